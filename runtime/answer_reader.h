@@ -1,0 +1,40 @@
+// List-directed input of one answer per read: an integer, a real or a short text.
+// Blank lines are skipped, the value ends at a blank, tab, comma, slash or line end, and the
+// rest of its line is discarded. A lone comma or slash is a null answer (std::nullopt).
+// Malformed answers and the end of input throw FatalError with the runtime's texts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+class AnswerReader {
+ public:
+  // Reads from a descriptor the reader does not own (standard input).
+  explicit AnswerReader(int fd);
+  // Reads from a copy of text (in-process drivers, fuzzing).
+  explicit AnswerReader(std::string_view text);
+
+  std::optional<std::int32_t> read_integer();
+  std::optional<double> read_real();
+  // The text cut to length characters or padded with blanks.
+  std::optional<std::string> read_text(std::size_t length);
+
+ private:
+  int peek();  // next byte, or -1 at the end of input
+  int get();
+  void skip_to_value();  // skips blanks, tabs and line ends; end of input is fatal
+  void discard_line();
+  bool fill();
+  [[noreturn]] void fail(const char* what);
+
+  int fd_ = -1;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+  bool eof_ = false;
+};
+
+}  // namespace runtime
