@@ -29,8 +29,8 @@ class Format {
   enum class Kind { fixed, blanks, literal, new_line };
   struct Op {
     Kind kind;
-    int width;      // Fw.d: w; nX: n; literal: offset into text_
-    int decimals;   // Fw.d: d; literal: length
+    int width;     // Fw.d: w; nX: n; literal: offset into text_
+    int decimals;  // Fw.d: d; literal: length
   };
   std::vector<Op> ops_;
   std::string text_;

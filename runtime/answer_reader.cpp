@@ -1,0 +1,198 @@
+// List-directed reading of one value per answer, with the runtime's fatal texts.
+#include "runtime/answer_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "runtime/fatal_error.h"
+#include "runtime/interrupt.h"
+
+namespace runtime {
+namespace {
+
+const char kEndOfFile[] = "list in: end of file";
+const char kBadNumber[] = "invalid number: incomprehensible list input";
+const char kBadInteger[] = "invalid integer: read unexpected character";
+const char kBadExponent[] = "exponent field: incomprehensible list input";
+
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
+bool is_exponent_letter(int c) {
+  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+bool ends_value(int c) {
+  return c == -1 || c == ' ' || c == '\t' || c == ',' || c == '/' || c == '\n';
+}
+
+}  // namespace
+
+AnswerReader::AnswerReader(int fd) : fd_(fd) {}
+
+AnswerReader::AnswerReader(std::string_view text) : buffer_(text), eof_(true) {}
+
+bool AnswerReader::fill() {
+  if (eof_) return false;
+  if (pos_ > 0) {
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+  }
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+    if (n > 0) {
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+      return true;
+    }
+    if (n < 0 && errno == EINTR) {
+      check_interrupt();
+      continue;
+    }
+    eof_ = true;  // end of input, or a console that can no longer be read
+    return false;
+  }
+}
+
+int AnswerReader::peek() {
+  if (pos_ >= buffer_.size() && !fill()) return -1;
+  return static_cast<unsigned char>(buffer_[pos_]);
+}
+
+int AnswerReader::get() {
+  const int c = peek();
+  if (c != -1) ++pos_;
+  return c;
+}
+
+void AnswerReader::fail(const char* what) {
+  throw FatalError{what, "standard input"};
+}
+
+void AnswerReader::skip_to_value() {
+  for (;;) {
+    const int c = peek();
+    if (c == -1) fail(kEndOfFile);
+    if (c != ' ' && c != '\t' && c != '\n') return;
+    ++pos_;
+  }
+}
+
+void AnswerReader::discard_line() {
+  for (;;) {
+    const int c = get();
+    if (c == -1 || c == '\n') return;
+  }
+}
+
+std::optional<std::int32_t> AnswerReader::read_integer() {
+  skip_to_value();
+  int c = peek();
+  if (c == ',' || c == '/') {
+    discard_line();
+    return std::nullopt;
+  }
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    ++pos_;
+  }
+  if (!is_digit(peek())) fail(kBadNumber);
+  std::int64_t magnitude = 0;
+  bool too_large = false;
+  while (is_digit(c = peek())) {
+    if (!too_large) {
+      magnitude = magnitude * 10 + (c - '0');
+      too_large = magnitude > 2147483648LL;
+    }
+    ++pos_;
+  }
+  if (c == '.' || is_exponent_letter(c)) fail(kBadInteger);
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (too_large || value > 2147483647LL) fail(kBadInteger);  // no 32-bit integer holds it
+  discard_line();
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<double> AnswerReader::read_real() {
+  skip_to_value();
+  int c = peek();
+  if (c == ',' || c == '/') {
+    discard_line();
+    return std::nullopt;
+  }
+  std::string text;
+  if (c == '+' || c == '-') {
+    text += static_cast<char>(c);
+    ++pos_;
+  }
+  int digits = 0;
+  while (is_digit(c = peek())) {
+    text += static_cast<char>(c);
+    ++digits;
+    ++pos_;
+  }
+  if (c == '.') {
+    text += '.';
+    ++pos_;
+    while (is_digit(c = peek())) {
+      text += static_cast<char>(c);
+      ++digits;
+      ++pos_;
+    }
+  }
+  if (digits == 0) fail(kBadNumber);
+  // An exponent: a letter with an optionally signed integer, or a sign with an integer.
+  if (is_exponent_letter(c) || c == '+' || c == '-') {
+    ++pos_;
+    text += 'e';
+    if (c == '+' || c == '-') {
+      text += static_cast<char>(c);
+    } else if ((c = peek()) == '+' || c == '-') {
+      text += static_cast<char>(c);
+      ++pos_;
+    }
+    if (!is_digit(peek())) fail(kBadExponent);
+    while (is_digit(c = peek())) {
+      text += static_cast<char>(c);
+      ++pos_;
+    }
+  }
+  discard_line();
+  return std::strtod(text.c_str(), nullptr);
+}
+
+std::optional<std::string> AnswerReader::read_text(std::size_t length) {
+  skip_to_value();
+  int c = peek();
+  if (c == ',' || c == '/') {
+    discard_line();
+    return std::nullopt;
+  }
+  std::string text;
+  if (c == '\'' || c == '"') {
+    const int quote = c;
+    ++pos_;
+    for (;;) {
+      c = peek();
+      if (c == -1 || c == '\n') break;
+      ++pos_;
+      if (c == quote) {
+        if (peek() != quote) break;  // a doubled quote stands for one
+        ++pos_;
+      }
+      text += static_cast<char>(c);
+    }
+  } else {
+    while (!ends_value(c = peek())) {
+      text += static_cast<char>(c);
+      ++pos_;
+    }
+  }
+  discard_line();
+  text.resize(length, ' ');
+  return text;
+}
+
+}  // namespace runtime

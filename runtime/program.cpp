@@ -1,0 +1,48 @@
+// Every way out of a program goes through here: status 0, 1 after an interrupt, 2 after a
+// fatal error, with every output file flushed and closed first.
+#include "runtime/program.h"
+
+#include <unistd.h>
+
+#include "runtime/fatal_error.h"
+#include "runtime/interrupt.h"
+
+namespace runtime {
+
+int run_in_process(Console& console, const std::function<void(Console&)>& body, std::string* err) {
+  note_direction(Direction::writing);
+  // The body owns its output files: they are flushed and closed as the error unwinds out of
+  // it, and it closes them itself (reporting any failure) when it ends normally.
+  try {
+    body(console);
+    console.out().close();
+    return 0;
+  } catch (const FatalError& error) {
+    console.out().close_quietly();
+    err->append(error.what);
+    err->append("\napparent state: ");
+    err->append(error.where);
+    err->append(lately() == Direction::reading ? "\nlately reading\n" : "\nlately writing\n");
+    return 2;
+  } catch (const Interrupted&) {
+    console.out().close_quietly();
+    err->append("Interrupt\n");
+    return 1;
+  }
+}
+
+int run_program(const std::function<void(Console&)>& body) {
+  install_signal_handlers();
+  Console console;
+  std::string err;
+  const int status = run_in_process(console, body, &err);
+  std::size_t done = 0;
+  while (done < err.size()) {
+    const ssize_t n = ::write(STDERR_FILENO, err.data() + done, err.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return status;
+}
+
+}  // namespace runtime
