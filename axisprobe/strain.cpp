@@ -1,0 +1,21 @@
+// The true strain along one loading direction.
+#include "axisprobe/strain.h"
+
+#include <cmath>
+
+#include "kernel/algebra.h"
+
+namespace axisprobe {
+
+void strain(const kernel::Mat3& D, const kernel::Vec3& v, double& eps, runtime::Channel& out) {
+  static const runtime::Format kStrainLine("('the true strain is: ',F8.4,/)");
+  kernel::Vec3 w;
+  kernel::matrix_vector(D, v, w);
+  double ww, vv;
+  kernel::dot(w, w, ww);
+  kernel::dot(v, v, vv);
+  eps = std::log(std::sqrt(ww) / std::sqrt(vv));
+  out.write(kStrainLine, {eps});
+}
+
+}  // namespace axisprobe

@@ -1,0 +1,54 @@
+// The survey's dialogue and loop.
+#include "axisprobe/survey.h"
+
+#include "axisprobe/strain.h"
+#include "axisprobe/twin_selection.h"
+#include "kernel/algebra.h"
+#include "kernel/uniform_draw.h"
+#include "runtime/interrupt.h"
+
+namespace axisprobe {
+
+void ask_settings(runtime::Console& console, RunSettings& settings) {
+  static const runtime::Format kCountPrompt(
+      "(/,2X,'How many directions do you want to calculate?')");
+  // A null answer keeps the setting, which starts at 0.
+  console.write(kCountPrompt);
+  settings.directionCount = console.read_integer().value_or(settings.directionCount);
+  console.say("  TENSION OR COMPRESSION");
+  console.say("  1:  TENSION");
+  console.say(" -1:  COMPRESSION");
+  settings.sense = console.read_integer().value_or(settings.sense);
+}
+
+void run_survey(const RunSettings& settings, runtime::Console& console) {
+  static const runtime::Format kPoint("(F8.4,2X,F8.4,2X,F8.4)");
+  runtime::Channel file;
+  for (std::int32_t i = 0; i < settings.directionCount; ++i) {
+    runtime::check_interrupt();
+    // A point of the cube [-0.5, 0.5]^3, made a unit direction.
+    const double r1 = kernel::uniform_draw();
+    const double r2 = kernel::uniform_draw();
+    const double r3 = kernel::uniform_draw();
+    kernel::Vec3 v{{r1 - 0.5, r2 - 0.5, r3 - 0.5}};
+    kernel::norm(v);
+    file.open_new("ALL-DIRECTION.TXT");  // creates the file once, then finds it open
+    kernel::Mat3 D;
+    twin(D, v, settings.sense);
+    double eps;
+    strain(D, v, eps, console.out());
+    double point[3];
+    for (int c = 0; c < 3; ++c) point[c] = eps > 0 ? eps * v.v[c] : -(eps * v.v[c]);
+    file.write(kPoint, point);
+  }
+  file.close();
+}
+
+void run(runtime::Console& console) {
+  kernel::restart_uniform_draws();
+  RunSettings settings;
+  ask_settings(console, settings);
+  run_survey(settings, console);
+}
+
+}  // namespace axisprobe
