@@ -1,0 +1,18 @@
+// How strongly a loading drives a twin system: the Schmid factor for an axial load and the
+// resolved shear stress for a full stress tensor. Both normalise their vectors in place.
+#pragma once
+
+#include "kernel/types.h"
+#include "twinning/loading_code.h"
+
+namespace twinning {
+
+// m := code * (a . h) * (a . u), after normalising a, then h, then u in place (the caller's
+// vectors come back of unit length). A larger m favours the system for either sense of load.
+void schmid(double& m, kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u, LoadingCode code);
+
+// F := the shear stress of S (crystal axes) resolved on plane h along u, after normalising h,
+// then u, in place. A traction S h exactly equal to h gives 0.
+void strainenergy(double& F, const kernel::Mat3& S, kernel::Vec3& h, kernel::Vec3& u);
+
+}  // namespace twinning

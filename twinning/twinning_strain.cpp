@@ -1,0 +1,100 @@
+// Twinning strain of a grain and of the polycrystal. The mean deformation is never formed as a
+// matrix: each sample axis is deformed variant by variant, in rank order.
+#include "twinning/twinning_strain.h"
+
+#include <cmath>
+
+#include "kernel/algebra.h"
+#include "twinning/deformation.h"
+#include "twinning/driving_force.h"
+#include "twinning/ranking.h"
+#include "twinning/twin_system.h"
+
+namespace twinning {
+
+void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
+  TwinSystemTable systems;
+  build_twin_systems(systems);
+
+  kernel::TwinMatrices deformations;
+  for (int k = 0; k < 12; ++k) {
+    deform(deformations[k], systems[k].h, systems[k].u);
+  }
+
+  Ranking ranking;
+  for (int k = 0; k < 12; ++k) {
+    if (code == kStressTensor) {
+      strainenergy(ranking[k].force, S, systems[k].h, systems[k].u);
+    } else {
+      schmid(ranking[k].force, y, systems[k].h, systems[k].u, code);
+    }
+  }
+  for (int k = 1; k <= 12; ++k) {
+    makearray(deformations[k - 1], systems[k - 1].h, systems[k - 1].u, ranking, k);
+  }
+  sort(ranking);
+  for (int n = 0; n < 12; ++n) {
+    W[n] = ranking[n].matrix;
+  }
+}
+
+void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {
+  kernel::Mat3 Q;
+  kernel::inverse(G, Q);
+  for (int k = 0; k < 3; ++k) {
+    kernel::Vec3 e;
+    e.v[k] = 1.0;
+    kernel::Vec3 column;
+    kernel::matrix_vector(Q, e, column);
+    kernel::matrix_vector(R, column, P[k]);
+  }
+}
+
+void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+            const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+            double f, const kernel::Mat3& G) {
+  for (int k = 0; k < 3; ++k) {
+    kernel::Vec3 a;
+    for (int i = 0; i < 3; ++i) {
+      a.v[i] = (1.0 - f) * P[k].v[i];
+    }
+    for (int j = 0; j < m; ++j) {
+      kernel::Vec3 q;
+      kernel::matrix_vector(W[j], P[k], q);
+      for (int i = 0; i < 3; ++i) {
+        a.v[i] = a.v[i] + fractions[j] * q.v[i];
+      }
+    }
+    kernel::Vec3 b;
+    kernel::matrix_vector(Rinv, a, b);
+    kernel::matrix_vector(G, b, F[k]);
+  }
+}
+
+void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F) {
+  for (int k = 0; k < 3; ++k) {
+    for (int i = 0; i < 3; ++i) {
+      A[k].v[i] = A[k].v[i] + F[k].v[i];
+    }
+  }
+}
+
+void strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out) {
+  static const runtime::Format kAxisRecord(
+      "('--------------------------------------------------',/,'net P:','[',3F12.4,']',"
+      "' MAGF=',F12.4,' MAGA=',F12.4)");
+  static const runtime::Format kElongationRecord(
+      "('the total elongation for the polycrystal is:',F8.4)");
+  for (int k = 0; k < 3; ++k) {
+    const kernel::Vec3& axis = A[k];
+    const double magf =
+        std::sqrt(axis.v[0] * axis.v[0] + axis.v[1] * axis.v[1] + axis.v[2] * axis.v[2]);
+    const double maga = static_cast<double>(N);
+    // True strain along sample axis k: the stretch of the mean image of the unit axis.
+    const double elongation = std::log(magf / maga);
+    out.write(kAxisRecord, {axis.v[0], axis.v[1], axis.v[2], magf, maga});
+    out.write(kElongationRecord, {elongation});
+  }
+}
+
+}  // namespace twinning

@@ -1,0 +1,39 @@
+// The twinning strain of a grain (its mean shape deformation applied to the sample axes) and of
+// the polycrystal (the accumulated axes and their logarithmic elongation, reported per axis).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "kernel/types.h"
+#include "runtime/channel.h"
+#include "twinning/loading_code.h"
+
+namespace twinning {
+
+// Volume fractions of the operating variants, index j-1 for the variant ranked j-th.
+using VariantFractions = std::array<double, 12>;
+
+// W := the shape deformations of the twelve systems in rank order (W[n-1] belongs to the
+// system ranked n-th). y, the loading axis in crystal axes, is read and left normalised when
+// code is not 2; S, the stress tensor in crystal axes, is read only when code is 2.
+void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code);
+
+// P[k-1] := R G^-1 e_k, the grain's crystal components of sample axis k.
+void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G);
+
+// F[k-1] := G R^-1 ((1 - f) P_k + sum_{j<=m} fractions[j-1] W_j P_k): sample axis k deformed by
+// the grain's mean deformation, in sample components. f is the total twinned fraction; it is
+// not checked against the fractions.
+void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+            const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+            double f, const kernel::Mat3& G);
+
+// A_k := A_k + F_k, component by component.
+void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F);
+
+// The polycrystal report for N grains: per sample axis, the accumulated axis with its length and
+// N, then the true strain ln(|A_k| / N). N = 0 gives NaN strains, reported as such.
+void strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out);
+
+}  // namespace twinning
