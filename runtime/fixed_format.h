@@ -12,6 +12,10 @@ namespace runtime {
 // Writes exactly w characters at out and returns out + w. Requires 1 <= w <= 64, 0 <= d < w.
 char* put_fixed(char* out, double value, int w, int d);
 
+// The same field, always from std::to_chars: the reference that put_fixed's shortcut for
+// common fields must match bit for bit.
+char* put_fixed_exact(char* out, double value, int w, int d);
+
 // Convenience for tests and cold paths.
 std::string fixed(double value, int w, int d);
 

@@ -76,3 +76,39 @@ TEST(FixedFormat, DigitsAgreeWithPrintf) {
 
 }  // namespace
 }  // namespace runtime
+
+namespace runtime {
+namespace {
+
+// The shortcut for common fields gives exactly the characters of the exact conversion,
+// across widths, decimals, magnitudes, signs and values next to a rounding point.
+TEST(FixedFormat, ShortcutMatchesExactConversion) {
+  std::mt19937_64 engine(2024);
+  std::uniform_real_distribution<double> exponent(-6.0, 7.0);
+  const int fields[][2] = {{8, 4}, {9, 4}, {12, 4}, {16, 9}, {5, 4}, {6, 4}, {4, 1}, {5, 0}};
+  for (int i = 0; i < 400000; ++i) {
+    double value = std::pow(10.0, exponent(engine));
+    if (engine() & 1) value = -value;
+    const auto& f = fields[i % 8];
+    if (i % 3 == 0) {  // just beside a half unit of the last decimal
+      const double unit = std::pow(10.0, -f[1]);
+      value = (std::round(value / unit) + 0.5) * unit;
+      value = std::nextafter(value, (engine() & 1) ? 1e300 : -1e300);
+    }
+    char fast[64], exact[64];
+    put_fixed(fast, value, f[0], f[1]);
+    put_fixed_exact(exact, value, f[0], f[1]);
+    ASSERT_EQ(std::string(fast, f[0]), std::string(exact, f[0])) << value << " F" << f[0];
+  }
+  for (double tie : {1.03125, -1.03125, 0.5, 2.5, 0.125, 1e-9, 5e-5}) {
+    for (const auto& f : fields) {
+      char fast[64], exact[64];
+      put_fixed(fast, tie, f[0], f[1]);
+      put_fixed_exact(exact, tie, f[0], f[1]);
+      EXPECT_EQ(std::string(fast, f[0]), std::string(exact, f[0])) << tie << " F" << f[0];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace runtime
