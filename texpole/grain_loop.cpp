@@ -11,6 +11,7 @@
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
 #include "runtime/interrupt.h"
+#include "texpole/grain_strain.h"
 #include "texpole/orientation_step.h"
 #include "twinning/twin_orientation.h"
 #include "twinning/twinning_strain.h"
@@ -58,11 +59,10 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
 
   kernel::AxisTriple accumulator{};
   Vec3 d, n, y;
-  Mat3 R, G, Ginv, Rinv, S, partial;
-  kernel::TwinMatrices TW, W;
+  Mat3 R, G, Ginv, S, partial;
+  kernel::TwinMatrices TW;
   std::array<double, 12> X, Y;
   kernel::VariantAngles PhiT, phi1T, phi2T;
-  kernel::AxisTriple P, F;
 
   for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
     runtime::check_interrupt();
@@ -102,18 +102,9 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
       }
     }
 
-    kernel::sjgmatrix(d, n, G);
-    twinning::find_ptrans(R, P, G);
-    kernel::inverse(R, Rinv);
-    if (tensor) {
-      kernel::inverse(G, Ginv);
-      kernel::similarity_matrix(Ginv, settings.stressTensor, partial);
-      kernel::similarity_matrix(R, partial, S);
-    }
-    twinning::twin(W, y, tensor ? S : settings.stressTensor, settings.loadingCode);
-    twinning::fcovrt(W, Rinv, F, settings.volumeFractions, P, settings.variantCount,
-                     settings.totalFraction, G);
-    twinning::ffinal(accumulator, F);
+    add_grain_strain(d, n, R, y, settings.loadingCode, settings.stressTensor,
+                     settings.volumeFractions, settings.variantCount, settings.totalFraction,
+                     accumulator);
   }
 
   twinning::strain(accumulator, settings.grainCount, console.out());

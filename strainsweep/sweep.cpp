@@ -1,0 +1,33 @@
+// The sweep: for every step angle a fresh polycrystal scattered by at most that angle, its
+// grains twinned as texpole twins them, and one row of true strains.
+#include "strainsweep/sweep.h"
+
+#include "runtime/interrupt.h"
+#include "strainsweep/strain.h"
+#include "texpole/grain_strain.h"
+#include "texpole/orientation_step.h"
+
+namespace strainsweep {
+
+void run_sweep(const RunSettings& settings, runtime::Channel& strainFile) {
+  static const runtime::Format kRow("(F16.9,2X,F16.9,2X,F16.9,2X,F16.9)");
+  kernel::AxisTriple accumulator{};
+  kernel::Vec3 d, n, y, E;
+  kernel::Mat3 R;
+  for (std::int32_t k = 1; k <= settings.stepCount; ++k) {
+    runtime::check_interrupt();
+    const double theta = static_cast<double>(k - 1) * settings.angleInterval;
+    for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
+      texpole::orientation_step(settings.textureChoice, settings.textured, settings.idealDirection,
+                                settings.idealNormal, theta, g, d, n, R, y);
+      texpole::add_grain_strain(d, n, R, y, settings.loadingCode, settings.stressTensor,
+                                settings.volumeFractions, settings.variantCount,
+                                settings.totalFraction, accumulator);
+    }
+    strain(accumulator, settings.grainCount, E);
+    strainFile.write(kRow, {theta, E.v[0], E.v[1], E.v[2]});
+    accumulator = kernel::AxisTriple{};
+  }
+}
+
+}  // namespace strainsweep
