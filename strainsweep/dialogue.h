@@ -1,0 +1,40 @@
+// strainsweep's console dialogue: texpole's pieces with strainsweep's texture menu, sweep
+// range and equal-fractions question, until the user quits or confirms the answers.
+#pragma once
+
+#include <fcntl.h>
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/channel.h"
+#include "runtime/console.h"
+#include "strainsweep/equal_fractions_question.h"
+#include "strainsweep/run_settings.h"
+#include "strainsweep/sweep_range_prompt.h"
+#include "texpole/deformation_menu.h"
+#include "texpole/remembered_answer.h"
+#include "texpole/volume_fraction_entry.h"
+
+namespace strainsweep {
+
+// The last answer of every question, kept across the passes of one dialogue so that a null
+// answer can keep it.
+struct DialogueAnswers {
+  texpole::DeformationAnswers deformation;
+  texpole::Remembered<std::int32_t> texture;
+  SweepRangeAnswers sweepRange;
+  texpole::Remembered<std::int32_t> grainCount;
+  texpole::Remembered<std::int32_t> variantCount;
+  EqualFractionsAnswers equalFractions;
+  texpole::FractionAnswers fractions;
+  texpole::Remembered<std::string> confirmation;
+};
+
+// Returns false when the user quits (0 at the deformation-type menu), true after the final
+// "Y" with every field of settings filled by the last pass. The strain file of the chosen
+// texture is opened on strainFile (in dirFd) at the texture menu and stays open either way.
+bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Channel& strainFile,
+                  int dirFd = AT_FDCWD);
+
+}  // namespace strainsweep

@@ -1,0 +1,45 @@
+// Equal shares are the total divided by the variant count, one division per slot; a total of
+// exactly 1 and any total below it (negative ones too) are accepted.
+#include "strainsweep/equal_fractions_question.h"
+
+#include "texpole/yes_no_answer.h"
+
+namespace strainsweep {
+namespace {
+
+void run_total_fraction_prompt(runtime::Console& console, texpole::Remembered<double>& last,
+                               double& totalFraction) {
+  for (;;) {
+    console.say("WHAT IS THE TOTAL VOLUME FRACTION? MAXIMUM IS 1");
+    totalFraction = texpole::read_real_value(console, last);
+    if (!(totalFraction > 1.0)) return;
+    console.say("WRONG INPUT");
+  }
+}
+
+}  // namespace
+
+bool run_equal_fractions_question(runtime::Console& console, EqualFractionsAnswers& answers,
+                                  std::int32_t variantCount,
+                                  std::array<double, 12>& volumeFractions, double& totalFraction) {
+  for (;;) {
+    console.say("  ARE THEY EQUAL IN VOLUME FRACTION?");
+    console.say("  Y: YES, THEY ARE EQUAL.");
+    console.say("  N: NO, THEY HAVE NOT.");
+    switch (texpole::read_yes_no(console, answers.equal)) {
+      case texpole::YesNo::yes:
+        run_total_fraction_prompt(console, answers.totalFraction, totalFraction);
+        for (std::int32_t i = 0; i < variantCount; ++i) {
+          volumeFractions[i] = totalFraction / static_cast<double>(variantCount);
+        }
+        return true;
+      case texpole::YesNo::no:
+        return false;
+      case texpole::YesNo::neither:
+        console.say("WRONG INPUT!!!");
+        break;
+    }
+  }
+}
+
+}  // namespace strainsweep

@@ -1,0 +1,26 @@
+// strainsweep's sweep-range prompt: the largest scatter angle and the step between rows, and
+// from them the number of rows.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/console.h"
+#include "texpole/remembered_answer.h"
+
+namespace strainsweep {
+
+struct SweepRangeAnswers {
+  texpole::Remembered<double> maxRotationAngle;
+  texpole::Remembered<double> angleInterval;
+};
+
+// maxRotationAngle / angleInterval truncated toward zero; -2147483648 when the quotient is
+// NaN, infinite or its truncation has no 32-bit value.
+std::int32_t step_count(double maxRotationAngle, double angleInterval);
+
+// Asks both angles (unchecked) and sets stepCount from them.
+void run_sweep_range_prompt(runtime::Console& console, SweepRangeAnswers& answers,
+                            double& maxRotationAngle, double& angleInterval,
+                            std::int32_t& stepCount);
+
+}  // namespace strainsweep

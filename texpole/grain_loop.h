@@ -1,0 +1,12 @@
+// The run of texpole after the final "Y": the output files, the loop over grains and the
+// polycrystal report.
+#pragma once
+
+#include "runtime/console.h"
+#include "texpole/run_settings.h"
+
+namespace texpole {
+
+void run_grain_loop(const RunSettings& settings, runtime::Console& console);
+
+}  // namespace texpole

@@ -1,0 +1,42 @@
+// texpole's texture menu: the initial texture of the polycrystal, and the ideal orientation
+// (d, n) of the textures that have a single one. strainsweep builds its own menu from these.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "kernel/types.h"
+#include "runtime/console.h"
+#include "texpole/remembered_answer.h"
+#include "texpole/run_settings.h"
+
+namespace texpole {
+
+// The menu's title and the entries 1 to 10, printed before the random texture's entry.
+inline constexpr std::array<std::string_view, 11> kTextureMenuLines = {
+    "  SLECT MATRIX TYPE:",
+    "    1 : CUBE",
+    "    2 : GOSS",
+    "    3 : BRASS",
+    "    4 : COPPER",
+    "    5 : MULTI: Cube-Goss-Brass-Copper",
+    "    6 : VORN. a-FIBER: <110>//ND",
+    "    7 : VORN. HOT ROLLING",
+    "    8 : VORN. COLD ROLLING",
+    "    9 : VORN. TENSILE TEST",
+    "    10: VORN: r-FIBRE"};
+inline constexpr std::string_view kRandomTextureLine = "    0 : RANDOM";
+inline constexpr std::string_view kWrongTextureMessage = "  WRONG INPUTE!!!!";
+
+// For a choice 0..10: sets textured (false only for 0) and, for choices 0, 1, 2 and 4, d and n
+// normalised in place, d first; the other choices leave d and n to the orientation step.
+// Returns false, changing nothing, for any other choice.
+bool apply_texture_choice(std::int32_t choice, bool& textured, kernel::Vec3& idealDirection,
+                          kernel::Vec3& idealNormal);
+
+// Asks until a choice 0..10 and sets textureChoice, textured, idealDirection, idealNormal.
+void run_texture_menu(runtime::Console& console, Remembered<std::int32_t>& last,
+                      RunSettings& settings);
+
+}  // namespace texpole
