@@ -1,0 +1,58 @@
+// Euler angles (Phi, phi1, phi2) in degrees of a grain and of its twelve twin variants.
+// Degrees use the single-precision factor 180/3.1416, so a right angle comes out as 89.9998.
+#include "kernel/euler.h"
+
+#include <cmath>
+
+#include "kernel/algebra.h"
+#include "kernel/angles.h"
+
+namespace kernel {
+namespace {
+
+// Maps an arc cosine in [0, 180] into [0, 90]. A NaN fails the comparison and stays NaN;
+// exactly 90 is not folded.
+double fold(double angle) {
+  return angle > 90.0 ? 180.0 - angle : angle;
+}
+
+// u: unit crystal direction along sample axis 1, w: along sample axis 3. Bunge: w is
+// (sin phi2 sin Phi, cos phi2 sin Phi, cos Phi) and u3 is sin phi1 sin Phi.
+void angles_of_frame(const Vec3& u, const Vec3& w, double& Phi, double& phi1, double& phi2) {
+  Phi = kDegreesPerRadian * std::acos(w.v[2]);
+  phi2 = kDegreesPerRadian * std::acos(w.v[1] / std::sqrt(w.v[0] * w.v[0] + w.v[1] * w.v[1]));
+  phi1 = kDegreesPerRadian *
+         std::acos(std::sqrt(1.0 - u.v[2] * u.v[2] / (w.v[0] * w.v[0] + w.v[1] * w.v[1])));
+  Phi = fold(Phi);
+  phi2 = fold(phi2);
+  phi1 = fold(phi1);
+}
+
+}  // namespace
+
+void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatrices& TW,
+                   VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
+                   double& phi1, double& phi2) {
+  Vec3 u;
+  Vec3 w;
+  matrix_vector(R, d, u);
+  matrix_vector(R, n, w);
+  norm(w);
+  norm(u);
+  angles_of_frame(u, w, Phi, phi1, phi2);
+
+  for (std::size_t k = 0; k < TW.size(); ++k) {
+    // TW_n maps variant-crystal components to grain-crystal ones; its inverse maps back.
+    Mat3 Q;
+    inverse(TW[k], Q);
+    Vec3 q;
+    Vec3 p;
+    matrix_vector(Q, w, q);
+    matrix_vector(Q, u, p);
+    norm(q);
+    norm(p);
+    angles_of_frame(p, q, PhiT[k], phi1T[k], phi2T[k]);
+  }
+}
+
+}  // namespace kernel

@@ -1,0 +1,24 @@
+// Euler angles (Phi, phi1, phi2) in degrees of a grain and of its twelve twin variants.
+// Bunge relations, each angle folded into [0, 90]; the signs are lost and degenerate frames give
+// NaN.
+#pragma once
+
+#include <array>
+
+#include "kernel/types.h"
+
+namespace kernel {
+
+// One angle per twin variant: index n-1 holds variant n (the n-th of the ranking).
+using VariantAngles = std::array<double, 12>;
+
+// From the ideal orientation (d, n), the grain rotation R and the twin matrices TW (rank order):
+// the twelve variants' angles first, then the grain's, each group in the order Phi, phi1, phi2.
+// d and n are read only. Nothing is clamped: when sample axis 3 lies along a cube axis of the
+// crystal (w1 = w2 = 0) phi1 and phi2 are 0/0 = NaN, and a square-root or arc-cosine argument a
+// hair outside its domain also gives NaN.
+void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatrices& TW,
+                   VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
+                   double& phi1, double& phi2);
+
+}  // namespace kernel

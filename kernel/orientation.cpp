@@ -1,0 +1,30 @@
+// Orientation matrix of an ideal orientation (d, n), and the grain rotation of an unrotated grain.
+// The inverse is formed in full even though B is orthogonal for the callers' pairs: its rounding is
+// kept.
+#include "kernel/orientation.h"
+
+#include "kernel/algebra.h"
+
+namespace kernel {
+
+void sjgmatrix(Vec3& d, Vec3& n, Mat3& G) {
+  Vec3 t;
+  cross(d, n, t);  // from d and n as given, before their normalisation
+  norm(d);
+  norm(n);
+  norm(t);
+  Mat3 B;
+  for (int i = 0; i < 3; ++i) {
+    B.a[3 * i] = d.v[i];
+    B.a[3 * i + 1] = t.v[i];
+    B.a[3 * i + 2] = n.v[i];
+  }
+  inverse(B, G);
+}
+
+void rot_ori(Mat3& R, Vec3& y, const Vec3& x) {
+  R = identity_matrix();
+  matrix_vector(R, x, y);
+}
+
+}  // namespace kernel

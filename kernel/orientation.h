@@ -1,0 +1,19 @@
+// Orientation matrix of an ideal orientation (d, n), and the grain rotation of an unrotated grain.
+// Frames: sample axis 1 along d, axis 2 along d x n, axis 3 along n (a left-handed set, det G =
+// -1).
+#pragma once
+
+#include "kernel/types.h"
+
+namespace kernel {
+
+// G := the orientation matrix of (d, n), mapping crystal components to sample components.
+// t = d x n is formed first; then d, n (in place, the caller's vectors) and t are normalised,
+// and G is the full inverse of the matrix with columns d, t, n. For d perpendicular to n the
+// rows of G are d, d x n, n. Nothing is checked: d parallel to n gives an all-NaN G.
+void sjgmatrix(Vec3& d, Vec3& n, Mat3& G);
+
+// R := identity and y := R x (a copy of x). Same argument order as rot_rand and rot_textured.
+void rot_ori(Mat3& R, Vec3& y, const Vec3& x);
+
+}  // namespace kernel

@@ -1,0 +1,65 @@
+// Pole families and the stereographic pole-figure points of a grain and of its twelve twin
+// variants. A point (X, Y) lies in the unit disc: X along sample axis 1, Y along sample axis 2 (d x
+// n), ND at the centre.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "kernel/types.h"
+
+namespace kernel {
+
+// The poles of each family, in the order the pole-figure files list them, each with its opposite.
+// Integer Miller indices: callers normalise a copy of each before use.
+inline constexpr std::array<Vec3, 6> kPoles100 = {{
+    {{1, 0, 0}},
+    {{0, 1, 0}},
+    {{0, 0, 1}},
+    {{-1, 0, 0}},
+    {{0, -1, 0}},
+    {{0, 0, -1}},
+}};
+inline constexpr std::array<Vec3, 12> kPoles110 = {{
+    {{1, 1, 0}},
+    {{-1, 1, 0}},
+    {{1, -1, 0}},
+    {{-1, -1, 0}},
+    {{1, 0, 1}},
+    {{-1, 0, 1}},
+    {{1, 0, -1}},
+    {{-1, 0, -1}},
+    {{0, -1, -1}},
+    {{0, 1, 1}},
+    {{0, -1, 1}},
+    {{0, 1, -1}},
+}};
+inline constexpr std::array<Vec3, 8> kPoles111 = {{
+    {{1, 1, 1}},
+    {{-1, -1, -1}},
+    {{-1, -1, 1}},
+    {{1, -1, -1}},
+    {{-1, 1, -1}},
+    {{1, -1, 1}},
+    {{1, 1, -1}},
+    {{-1, 1, 1}},
+}};
+
+// The poles of family 100, 110 or 111; an empty span for any other code.
+std::span<const Vec3> pole_family(std::int32_t familyCode);
+
+// Stereographic point of the unit sample vector s, projected from the opposite pole of its own
+// hemisphere: (X, Y) = (s1, s2) / (1 + |s3|). A pole and its opposite plot symmetric through the
+// centre.
+void tdttd(const Vec3& s, double& X, double& Y);
+
+// Point of the grain's pole p (unit, grain crystal frame): s = G R^-1 p, then tdttd.
+void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y);
+
+// Point of pole p (unit, in each variant's own crystal frame) for every variant n of TW (rank
+// order): s = G (R^-1 TW_n) p, then tdttd into X[n-1], Y[n-1].
+void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
+           std::array<double, 12>& X, std::array<double, 12>& Y);
+
+}  // namespace kernel
