@@ -1,0 +1,21 @@
+// strainsweep's road: dialogue, sweep, the strain file closed.
+#include "strainsweep/program.h"
+
+#include "kernel/uniform_draw.h"
+#include "runtime/channel.h"
+#include "strainsweep/dialogue.h"
+#include "strainsweep/sweep.h"
+
+namespace strainsweep {
+
+void run(runtime::Console& console) {
+  kernel::restart_uniform_draws();
+  RunSettings settings;
+  // Closed by its destructor when a fatal error unwinds; closed here, reporting a failed
+  // write, when the program ends normally (the quit answer leaves it open and empty).
+  runtime::Channel strainFile;
+  if (run_dialogue(console, settings, strainFile)) run_sweep(settings, strainFile);
+  if (strainFile.is_open()) strainFile.close();
+}
+
+}  // namespace strainsweep

@@ -1,0 +1,12 @@
+// The whole of strainsweep: the banner and dialogue (which creates the strain file), then,
+// after the final "Y", the sweep.
+#pragma once
+
+#include "runtime/console.h"
+
+namespace strainsweep {
+
+// Starts the random draws afresh, as a program start does.
+void run(runtime::Console& console);
+
+}  // namespace strainsweep

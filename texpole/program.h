@@ -1,0 +1,11 @@
+// The whole of texpole: the banner and dialogue, then, after the final "Y", the grain loop.
+#pragma once
+
+#include "runtime/console.h"
+
+namespace texpole {
+
+// Starts the random draws afresh, as a program start does.
+void run(runtime::Console& console);
+
+}  // namespace texpole
