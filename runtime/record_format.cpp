@@ -11,33 +11,33 @@
 namespace runtime {
 namespace {
 
-int parse_number(std::string_view spec, std::size_t& i) {
+int parse_number(std::string_view descriptors, std::size_t& i) {
   int value = 0;
-  while (i < spec.size() && std::isdigit(static_cast<unsigned char>(spec[i]))) {
-    value = value * 10 + (spec[i] - '0');
+  while (i < descriptors.size() && std::isdigit(static_cast<unsigned char>(descriptors[i]))) {
+    value = value * 10 + (descriptors[i] - '0');
     ++i;
   }
   return value;
 }
 
-[[noreturn]] void bad_format(std::string_view spec) {
-  throw std::invalid_argument("bad format: " + std::string(spec));
+[[noreturn]] void bad_format(std::string_view descriptors) {
+  throw std::invalid_argument("bad format: " + std::string(descriptors));
 }
 
 }  // namespace
 
-Format::Format(std::string_view spec) {
+Format::Format(std::string_view descriptors) {
   std::size_t i = 0;
   auto skip_blanks = [&] {
-    while (i < spec.size() && spec[i] == ' ') ++i;
+    while (i < descriptors.size() && descriptors[i] == ' ') ++i;
   };
   skip_blanks();
-  if (i >= spec.size() || spec[i] != '(') bad_format(spec);
+  if (i >= descriptors.size() || descriptors[i] != '(') bad_format(descriptors);
   ++i;
   for (;;) {
     skip_blanks();
-    if (i >= spec.size()) bad_format(spec);
-    const char c = spec[i];
+    if (i >= descriptors.size()) bad_format(descriptors);
+    const char c = descriptors[i];
     if (c == ')') break;
     if (c == ',') {
       ++i;
@@ -49,9 +49,9 @@ Format::Format(std::string_view spec) {
       ++i;
       const int offset = static_cast<int>(text_.size());
       for (;;) {
-        if (i >= spec.size()) bad_format(spec);
-        if (spec[i] == '\'') {
-          if (i + 1 < spec.size() && spec[i + 1] == '\'') {
+        if (i >= descriptors.size()) bad_format(descriptors);
+        if (descriptors[i] == '\'') {
+          if (i + 1 < descriptors.size() && descriptors[i + 1] == '\'') {
             text_ += '\'';
             i += 2;
             continue;
@@ -59,33 +59,33 @@ Format::Format(std::string_view spec) {
           ++i;
           break;
         }
-        text_ += spec[i++];
+        text_ += descriptors[i++];
       }
       const int length = static_cast<int>(text_.size()) - offset;
       ops_.push_back({Kind::literal, offset, length});
       max_length_ += static_cast<std::size_t>(length);
     } else if (std::isdigit(static_cast<unsigned char>(c)) || c == 'F' || c == 'f') {
-      const int count = std::isdigit(static_cast<unsigned char>(c)) ? parse_number(spec, i) : 1;
-      if (i >= spec.size()) bad_format(spec);
-      if (spec[i] == 'X' || spec[i] == 'x') {
+      const int count = std::isdigit(static_cast<unsigned char>(c)) ? parse_number(descriptors, i) : 1;
+      if (i >= descriptors.size()) bad_format(descriptors);
+      if (descriptors[i] == 'X' || descriptors[i] == 'x') {
         ++i;
         ops_.push_back({Kind::blanks, count, 0});
         max_length_ += static_cast<std::size_t>(count);
-      } else if (spec[i] == 'F' || spec[i] == 'f') {
+      } else if (descriptors[i] == 'F' || descriptors[i] == 'f') {
         ++i;
-        const int w = parse_number(spec, i);
-        if (i >= spec.size() || spec[i] != '.') bad_format(spec);
+        const int w = parse_number(descriptors, i);
+        if (i >= descriptors.size() || descriptors[i] != '.') bad_format(descriptors);
         ++i;
-        const int d = parse_number(spec, i);
-        if (w < 1 || w > 64 || d >= w) bad_format(spec);
+        const int d = parse_number(descriptors, i);
+        if (w < 1 || w > 64 || d >= w) bad_format(descriptors);
         for (int k = 0; k < count; ++k) ops_.push_back({Kind::fixed, w, d});
         field_count_ += count;
         max_length_ += static_cast<std::size_t>(count * w);
       } else {
-        bad_format(spec);
+        bad_format(descriptors);
       }
     } else {
-      bad_format(spec);
+      bad_format(descriptors);
     }
   }
 }

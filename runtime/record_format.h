@@ -13,8 +13,8 @@ namespace runtime {
 
 class Format {
  public:
-  // spec is a parenthesised list such as "(F8.4,2X,F8.4)" or "(/,2X,'How many?')".
-  explicit Format(std::string_view spec);
+  // descriptors is a parenthesised list such as "(F8.4,2X,F8.4)" or "(/,2X,'How many?')".
+  explicit Format(std::string_view descriptors);
 
   // Upper bound of the characters one record of this format produces (line ends included).
   std::size_t max_length() const { return max_length_; }
