@@ -60,6 +60,11 @@ int AnswerReader::peek() {
   return static_cast<unsigned char>(buffer_[pos_]);
 }
 
+int AnswerReader::peek_after() {
+  if (pos_ + 1 >= buffer_.size() && !fill()) return -1;
+  return pos_ + 1 < buffer_.size() ? static_cast<unsigned char>(buffer_[pos_ + 1]) : -1;
+}
+
 int AnswerReader::get() {
   const int c = peek();
   if (c != -1) ++pos_;
@@ -98,7 +103,11 @@ std::optional<std::int32_t> AnswerReader::read_integer() {
     negative = c == '-';
     ++pos_;
   }
-  if (!is_digit(peek())) fail(kBadNumber);
+  if (!is_digit(peek())) {
+    // A real where an integer is wanted (".5") is the integer error; a lone point is not.
+    if (peek() == '.' && is_digit(peek_after())) fail(kBadInteger);
+    fail(kBadNumber);
+  }
   std::int64_t magnitude = 0;
   bool too_large = false;
   while (is_digit(c = peek())) {

@@ -24,7 +24,8 @@ class AnswerReader {
   std::optional<std::string> read_text(std::size_t length);
 
  private:
-  int peek();  // next byte, or -1 at the end of input
+  int peek();        // next byte, or -1 at the end of input
+  int peek_after();  // the byte after it
   int get();
   void skip_to_value();  // skips blanks, tabs and line ends; end of input is fatal
   void discard_line();

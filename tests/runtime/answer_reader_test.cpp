@@ -102,6 +102,8 @@ TEST(AnswerReader, FatalTexts) {
       {"3e2\n", 'i', integer},
       {"7D\n", 'i', integer},
       {"abc\n", 'i', number},
+      {".5\n", 'i', integer},
+      {"-.5\n", 'i', integer},
       {"+\n", 'i', number},
       {".\n", 'i', number},
       {"x\n", 'r', number},
