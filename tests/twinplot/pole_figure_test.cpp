@@ -1,0 +1,172 @@
+// The pole figure as a reader sees it: one marker per finite record in its series' colour,
+// the sample axes where the labels say, the family and grain count in the title.
+#include "twinplot/pole_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+#include "fixture_files.h"
+#include "svg_scan.h"
+#include "twinplot/palette.h"
+#include "twinplot/plot_error.h"
+
+namespace {
+
+using twinplot_test::FixtureFolder;
+using twinplot_test::pole_record;
+using twinplot_test::scan_svg;
+using twinplot_test::select;
+using twinplot_test::SvgElement;
+using twinplot_test::text_element;
+
+std::vector<SvgElement> draw(const FixtureFolder& folder, int family = 0, int variant = 0) {
+  return scan_svg(
+      twinplot::draw_pole_figure(twinplot::load_pole_figure(folder.path(), family, variant)));
+}
+
+std::string twin_name(int family, int rank) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%d-TWIN-%02d.TXT", family, rank);
+  return name;
+}
+
+std::string variant_class(int rank) {
+  char name[32];
+  std::snprintf(name, sizeof name, "variant-%02d", rank);
+  return name;
+}
+
+std::string error_of(const FixtureFolder& folder, int family = 0, int variant = 0) {
+  try {
+    twinplot::load_pole_figure(folder.path(), family, variant);
+  } catch (const twinplot::PlotError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+// The unrotated Cube grain's {100} poles in list order: [010] plots at Y = -1.
+const std::vector<std::string> cube_grain = {pole_record(1, 0), pole_record(0, -1),
+                                             pole_record(0, 0), pole_record(-1, 0),
+                                             pole_record(0, 1), pole_record(0, 0)};
+
+TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
+  FixtureFolder folder;
+  std::vector<std::string> matrix = cube_grain;
+  matrix.insert(matrix.end(), cube_grain.begin(), cube_grain.end() - 1);
+  matrix.push_back("     NaN       NaN");
+  twinplot_test::write_pole_files(folder, 100, matrix, {});
+  for (int rank = 1; rank <= 12; ++rank) {
+    std::vector<std::string> twin;
+    for (int k = 0; k < 12; ++k) twin.push_back(pole_record(0.05 * rank, -0.07 * k));
+    if (rank == 5) twin[3] = "********    0.1000";
+    folder.write(twin_name(100, rank), twin);
+  }
+
+  const auto svg = draw(folder);
+  const auto matrix_markers = select(svg, "circle", {"pole", "matrix"});
+  EXPECT_EQ(matrix_markers.size(), 11u);
+  for (const auto& marker : matrix_markers) EXPECT_EQ(marker.attribute("fill"), "#000000");
+  std::set<std::string> colours = {"#000000"};
+  for (int rank = 1; rank <= 12; ++rank) {
+    const auto markers = select(svg, "circle", {"pole", variant_class(rank)});
+    EXPECT_EQ(markers.size(), rank == 5 ? 11u : 12u) << rank;
+    for (const auto& marker : markers) {
+      EXPECT_EQ(marker.attribute("fill"), twinplot::variant_colour(rank));
+    }
+    colours.insert(std::string(twinplot::variant_colour(rank)));
+    text_element(svg, "variant " + std::to_string(rank) + (rank == 5 ? " (11)" : " (12)"));
+  }
+  EXPECT_EQ(colours.size(), 13u) << "every series has a colour of its own";
+  EXPECT_EQ(select(svg, "circle", {"pole"}).size(), 11u + 12u * 12u - 1u);
+  text_element(svg, "matrix (11)");
+  text_element(svg, "not finite, skipped: 2");
+  text_element(svg, "{100} pole figure, 2 grains");
+}
+
+TEST(TwinplotPoles, PolesAlongTheSampleAxesLieWhereTheLabelsSay) {
+  FixtureFolder folder;
+  twinplot_test::write_pole_files(folder, 100, cube_grain, {pole_record(0.5, -0.25)});
+  const auto svg = draw(folder);
+  const SvgElement circle = select(svg, "circle", {"unit-circle"}).at(0);
+  const double cx = circle.number("cx");
+  const double cy = circle.number("cy");
+  const double r = circle.number("r");
+  const auto marker = select(svg, "circle", {"pole", "matrix"});
+  ASSERT_EQ(marker.size(), 6u);
+  // (1, 0) on the right edge of the circle, (0, 1) on the top, (0, 0) at the centre.
+  EXPECT_DOUBLE_EQ(marker[0].number("cx"), cx + r);
+  EXPECT_DOUBLE_EQ(marker[0].number("cy"), cy);
+  EXPECT_DOUBLE_EQ(marker[4].number("cx"), cx);
+  EXPECT_DOUBLE_EQ(marker[4].number("cy"), cy - r);
+  EXPECT_DOUBLE_EQ(marker[1].number("cy"), cy + r);
+  EXPECT_DOUBLE_EQ(marker[2].number("cx"), cx);
+  EXPECT_DOUBLE_EQ(marker[2].number("cy"), cy);
+  const auto twin = select(svg, "circle", {"pole", "variant-01"}).at(0);
+  EXPECT_DOUBLE_EQ(twin.number("cx"), cx + 0.5 * r);
+  EXPECT_DOUBLE_EQ(twin.number("cy"), cy + 0.25 * r);
+
+  const SvgElement rd = text_element(svg, "RD");
+  const SvgElement td = text_element(svg, "TD");
+  const SvgElement nd = text_element(svg, "ND");
+  EXPECT_GT(rd.number("x"), cx + r);
+  EXPECT_NEAR(rd.number("y"), cy, 10.0);
+  EXPECT_LT(td.number("y"), cy - r);
+  EXPECT_NEAR(td.number("x"), cx, 1.0);
+  EXPECT_NEAR(nd.number("x"), cx, 20.0);
+  EXPECT_NEAR(nd.number("y"), cy, 20.0);
+  text_element(svg, "{100} pole figure, 1 grain");
+}
+
+TEST(TwinplotPoles, VariantOptionShowsTheMatrixAndThatVariantOnly) {
+  FixtureFolder folder;
+  folder.write("111-MATRIX.TXT", std::vector<std::string>(16, pole_record(0.1, 0.2)));
+  folder.write(twin_name(111, 3), std::vector<std::string>(16, pole_record(-0.3, 0.4)));
+  const auto svg = draw(folder, 0, 3);  // the other twin files are not needed
+  EXPECT_EQ(select(svg, "circle", {"pole"}).size(), 32u);
+  EXPECT_EQ(select(svg, "circle", {"pole", "variant-03"}).size(), 16u);
+  text_element(svg, "{111} pole figure, 2 grains, matrix and variant 3");
+  text_element(svg, "variant 3 (16)");
+  for (const auto& legend : select(svg, "text", {"legend"})) {
+    EXPECT_EQ(legend.text.find("variant 1 "), std::string::npos);
+  }
+}
+
+TEST(TwinplotPoles, TheFamilyIsTheOneInTheFolderOrMustBeChosen) {
+  FixtureFolder folder;
+  EXPECT_NE(error_of(folder).find("found none of 100-MATRIX.TXT, 110-MATRIX.TXT, 111-MATRIX.TXT"),
+            std::string::npos);
+
+  twinplot_test::write_pole_files(folder, 110, std::vector<std::string>(30, pole_record(0, 0)), {});
+  const auto svg = draw(folder);
+  text_element(svg, "{110} pole figure, 2 grains (and an incomplete one)");
+
+  twinplot_test::write_pole_files(folder, 111, {pole_record(0, 0)}, {});
+  EXPECT_NE(error_of(folder).find("families 110, 111: choose one with --family"),
+            std::string::npos);
+  text_element(draw(folder, 111), "{111} pole figure, 0 grains (and an incomplete one)");
+}
+
+TEST(TwinplotPoles, AMissingTwinFileOrABadLineIsNamed) {
+  FixtureFolder folder;
+  twinplot_test::write_pole_files(folder, 100, cube_grain, cube_grain);
+  std::filesystem::remove(folder / twin_name(100, 7));
+  EXPECT_NE(error_of(folder).find("100-TWIN-07.TXT: no such file"), std::string::npos);
+  EXPECT_EQ(error_of(folder, 0, 6), "no error");
+
+  folder.write(twin_name(100, 7), {pole_record(0, 0), pole_record(0, 0), "  0.1000  0.2000 x"});
+  EXPECT_NE(error_of(folder).find("100-TWIN-07.TXT:3: more than 2 fields"), std::string::npos);
+
+  EXPECT_NE(error_of(FixtureFolder()).find("no pole-figure files"), std::string::npos);
+  try {
+    twinplot::load_pole_figure(folder / "100-MATRIX.TXT", 0, 0);
+    ADD_FAILURE() << "took a file for the folder";
+  } catch (const twinplot::PlotError& error) {
+    EXPECT_NE(std::string(error.what()).find("100-MATRIX.TXT is a file, not a folder"),
+              std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The command line of twinplot. Options may stand anywhere after the subcommand; a word
+// that is not an option is the input (DIR or FILE), at most one.
+#include "twinplot/command_line.h"
+
+#include <charconv>
+
+#include "twinplot/plot_error.h"
+
+namespace twinplot {
+
+namespace {
+
+[[noreturn]] void usage_error(const std::string& message) {
+  throw PlotError(message + " (twinplot --help lists the commands)");
+}
+
+bool parse_picture_kind(const std::string& word, PictureKind& kind) {
+  if (word == "poles") {
+    kind = PictureKind::poles;
+  } else if (word == "section") {
+    kind = PictureKind::section;
+  } else if (word == "sweep") {
+    kind = PictureKind::sweep;
+  } else if (word == "surface") {
+    kind = PictureKind::surface;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+int parse_whole_number(const std::string& option, const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) {
+    usage_error(option + " needs a whole number, not '" + text + "'");
+  }
+  return value;
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE".
+std::string option_value(const std::vector<std::string>& args, std::size_t& i,
+                         const std::string& name) {
+  const std::string& word = args[i];
+  if (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
+      word[name.size()] == '=') {
+    return word.substr(name.size() + 1);
+  }
+  if (i + 1 >= args.size()) usage_error(name + " needs a value");
+  ++i;
+  return args[i];
+}
+
+bool is_option(const std::string& word, const std::string& name) {
+  return word == name || (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
+                          word[name.size()] == '=');
+}
+
+}  // namespace
+
+Options parse_command_line(const std::vector<std::string>& args) {
+  Options options;
+  for (const std::string& word : args) {
+    if (word == "--help" || word == "-h") {
+      options.help = true;
+      return options;
+    }
+  }
+  if (args.empty()) usage_error("no picture named: give poles, section, sweep or surface");
+  if (!parse_picture_kind(args[0], options.kind)) {
+    usage_error("unknown picture '" + args[0] + "': give poles, section, sweep or surface");
+  }
+
+  bool have_input = false;
+  bool only_inputs = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (!only_inputs && word == "--") {
+      only_inputs = true;
+    } else if (!only_inputs && word == "--force") {
+      options.force = true;
+    } else if (!only_inputs && word == "-o") {
+      if (i + 1 >= args.size()) usage_error("-o needs a file name");
+      options.output = args[++i];
+      if (options.output.empty()) usage_error("-o needs a file name");
+    } else if (!only_inputs && is_option(word, "--variant")) {
+      options.variant = parse_whole_number("--variant", option_value(args, i, "--variant"));
+      if (options.variant < 1 || options.variant > 12) {
+        usage_error("--variant must be a rank from 1 to 12");
+      }
+    } else if (!only_inputs && is_option(word, "--family")) {
+      options.family = parse_whole_number("--family", option_value(args, i, "--family"));
+      if (options.family != 100 && options.family != 110 && options.family != 111) {
+        usage_error("--family must be 100, 110 or 111");
+      }
+    } else if (!only_inputs && word.size() > 1 && word[0] == '-') {
+      usage_error("unknown option '" + word + "'");
+    } else if (have_input) {
+      usage_error("more than one input given: '" + options.input + "' and '" + word + "'");
+    } else {
+      options.input = word;
+      have_input = true;
+    }
+  }
+
+  const bool takes_variant =
+      options.kind == PictureKind::poles || options.kind == PictureKind::section;
+  if (options.variant != 0 && !takes_variant) {
+    usage_error("--variant belongs to poles and section");
+  }
+  if (options.family != 0 && options.kind != PictureKind::poles) {
+    usage_error("--family belongs to poles");
+  }
+  if (!have_input) {
+    switch (options.kind) {
+      case PictureKind::poles:
+      case PictureKind::section:
+        options.input = ".";
+        break;
+      case PictureKind::sweep:
+        usage_error("sweep needs the strain file to draw, for instance STRAIN-CUBE.TXT");
+      case PictureKind::surface:
+        options.input = "ALL-DIRECTION.TXT";
+        break;
+    }
+  }
+  if (options.output.empty()) options.output = default_output_name(options.kind);
+  return options;
+}
+
+std::string default_output_name(PictureKind kind) {
+  switch (kind) {
+    case PictureKind::poles:
+      return "poles.svg";
+    case PictureKind::section:
+      return "section.svg";
+    case PictureKind::sweep:
+      return "sweep.svg";
+    case PictureKind::surface:
+      return "surface.svg";
+  }
+  return "twinplot.svg";
+}
+
+std::string help_text() {
+  return R"(twinplot draws the result files of texpole, strainsweep and axisprobe as SVG pictures.
+
+usage:
+  twinplot poles [DIR] [--variant N] [--family F]
+      pole figure from 100-, 110- or 111-MATRIX.TXT and its -TWIN-01..12.TXT files in DIR;
+      --variant N shows the matrix and twin variant N (rank 1..12) only; --family picks
+      100, 110 or 111 when DIR holds more than one family.            writes poles.svg
+  twinplot section [DIR] [--variant N]
+      phi2 = 45 degree section from PHIS-MATRIX.TXT and PHIS-TWIN-01..12.TXT in DIR,
+      records with 40 <= phi2 <= 45 only.                             writes section.svg
+  twinplot sweep FILE
+      true strains E1, E2, E3 against the scatter angle from a strainsweep file such as
+      STRAIN-GOSS.TXT or a-FIBRE.TXT.                                 writes sweep.svg
+  twinplot surface [FILE]
+      strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT), stereographic map in
+      crystal axes, coloured by the magnitude of the strain.          writes surface.svg
+
+DIR defaults to the current folder; the picture is written to the current folder.
+options:
+  -o FILE     write the picture to FILE instead of the default name
+  --force     replace the output file if it exists (otherwise an existing file is kept
+              and twinplot stops with an error)
+  --help      show this text
+Records that are not finite (NaN angles of a cube-oriented grain) are skipped and counted in
+the legend. A missing file or a line that is not a record ends twinplot with exit status 2.
+)";
+}
+
+}  // namespace twinplot

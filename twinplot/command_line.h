@@ -1,0 +1,29 @@
+// The command line of twinplot: a subcommand naming the picture, its input, output options.
+// Parsing only; nothing here touches the file system.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace twinplot {
+
+enum class PictureKind { poles, section, sweep, surface };
+
+struct Options {
+  bool help = false;
+  PictureKind kind = PictureKind::poles;
+  std::string input;   // DIR (poles, section) or FILE (sweep, surface)
+  std::string output;  // the SVG file to create
+  bool force = false;  // replace an existing output file
+  int variant = 0;     // 1..12: the matrix and this twin variant only; 0: all twelve
+  int family = 0;      // 100, 110 or 111; 0: the one family whose files are in DIR
+};
+
+// args are the words after the program name. Throws PlotError for a command line that is
+// not understood; the message says what is wrong.
+Options parse_command_line(const std::vector<std::string>& args);
+
+std::string default_output_name(PictureKind kind);
+std::string help_text();
+
+}  // namespace twinplot

@@ -1,0 +1,34 @@
+// The phi2 = 45 degree section: texpole's Euler-angle records (Phi, phi1, phi2) from
+// "PHIS-MATRIX.TXT" and "PHIS-TWIN-01.TXT".."PHIS-TWIN-12.TXT" whose phi2 lies in 40..45.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace twinplot {
+
+struct SectionSeries {
+  int rank = 0;  // 0: the matrix; 1..12: the twin variant ranked so
+  std::string file;
+  std::vector<std::array<double, 2>> points;  // (phi1, Phi) of the records in the section
+  int skipped = 0;                            // records with a field that is not finite
+  int outside = 0;                            // finite records with phi2 outside 40..45
+};
+
+struct EulerSection {
+  int variant = 0;                    // the one variant shown, or 0 for all twelve
+  std::vector<SectionSeries> series;  // the matrix first, then the variants by rank
+};
+
+// The rule of the 45 section: 40 <= phi2 <= 45, closed at both ends.
+bool in_section_45(double phi2);
+
+// variant 0 reads all twelve twin files. Throws PlotError for a missing file or a line that
+// is not a record.
+EulerSection load_euler_section(const std::filesystem::path& dir, int variant);
+
+std::string draw_euler_section(const EulerSection& section);
+
+}  // namespace twinplot

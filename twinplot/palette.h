@@ -1,0 +1,19 @@
+// The colours of the pictures: black for the matrix, twelve distinct colours for the twin
+// variants by rank, and a sequential scale (dark blue to yellow) for magnitudes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace twinplot {
+
+inline constexpr std::string_view matrix_colour = "#000000";
+
+// rank 1..12, the rank of the variant by driving force.
+std::string_view variant_colour(int rank);
+
+// t in [0, 1] (clamped) to "#rrggbb", from dark blue-violet at 0 to yellow at 1; it stays
+// readable in grey print because its lightness rises steadily.
+std::string sequential_colour(double t);
+
+}  // namespace twinplot
