@@ -20,9 +20,7 @@ void run_sweep(const RunSettings& settings, runtime::Channel& strainFile) {
     for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
       texpole::orientation_step(settings.textureChoice, settings.textured, settings.idealDirection,
                                 settings.idealNormal, theta, g, d, n, R, y);
-      texpole::add_grain_strain(d, n, R, y, settings.loadingCode, settings.stressTensor,
-                                settings.volumeFractions, settings.variantCount,
-                                settings.totalFraction, accumulator);
+      texpole::add_grain_strain(d, n, R, y, settings, accumulator);
     }
     strain(accumulator, settings.grainCount, E);
     strainFile.write(kRow, {theta, E.v[0], E.v[1], E.v[2]});

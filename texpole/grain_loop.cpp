@@ -102,9 +102,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
       }
     }
 
-    add_grain_strain(d, n, R, y, settings.loadingCode, settings.stressTensor,
-                     settings.volumeFractions, settings.variantCount, settings.totalFraction,
-                     accumulator);
+    add_grain_strain(d, n, R, y, settings, accumulator);
   }
 
   twinning::strain(accumulator, settings.grainCount, console.out());

@@ -4,28 +4,28 @@
 
 #include "kernel/algebra.h"
 #include "kernel/orientation.h"
+#include "twinning/twinning_strain.h"
 
 namespace texpole {
 
 void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
-                      twinning::LoadingCode loadingCode, const kernel::Mat3& stressTensor,
-                      const twinning::VariantFractions& volumeFractions, std::int32_t variantCount,
-                      double totalFraction, kernel::AxisTriple& accumulator) {
+                      const SharedSettings& settings, kernel::AxisTriple& accumulator) {
   kernel::Mat3 G, Rinv, Ginv, partial, S;
   kernel::AxisTriple P, F;
   kernel::TwinMatrices W;
   kernel::sjgmatrix(d, n, G);
   twinning::find_ptrans(R, P, G);
   kernel::inverse(R, Rinv);
-  const bool tensor = loadingCode == 2;
+  const bool tensor = settings.loadingCode == 2;
   if (tensor) {
     // The sample-frame stress in the grain's crystal frame, for every grain (R G^-1 T G R^-1).
     kernel::inverse(G, Ginv);
-    kernel::similarity_matrix(Ginv, stressTensor, partial);
+    kernel::similarity_matrix(Ginv, settings.stressTensor, partial);
     kernel::similarity_matrix(R, partial, S);
   }
-  twinning::twin(W, y, tensor ? S : stressTensor, loadingCode);
-  twinning::fcovrt(W, Rinv, F, volumeFractions, P, variantCount, totalFraction, G);
+  twinning::twin(W, y, tensor ? S : settings.stressTensor, settings.loadingCode);
+  twinning::fcovrt(W, Rinv, F, settings.volumeFractions, P, settings.variantCount,
+                   settings.totalFraction, G);
   twinning::ffinal(accumulator, F);
 }
 
