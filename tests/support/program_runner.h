@@ -3,15 +3,20 @@
 #pragma once
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test_support {
@@ -62,34 +67,109 @@ inline std::vector<std::string> read_lines(const fs::path& path) {
   return lines;
 }
 
-// Runs exe in dir with input on standard input. Standard input, output and error are files
-// beside the folder, so nothing can block on a pipe.
-inline RunResult run_program(const std::string& exe, const std::string& input,
-                             const fs::path& dir) {
-  const fs::path io = dir.parent_path() / (dir.filename().string() + ".io");
-  fs::create_directories(io);
-  write_file(io / "stdin", input);
-  const pid_t pid = fork();
-  if (pid == 0) {
+// How a program is started besides its input and folder.
+struct RunOptions {
+  // RLIMIT_FSIZE of the program in bytes (the shell's ulimit -f); the program itself must
+  // turn the signal that the limit raises into a failed write.
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+  // Standard output a pipe that the test reads (RunningProgram::stdoutPipe) and may close.
+  bool stdoutPipe = false;
+};
+
+// A program started by start_program and not yet waited for.
+struct RunningProgram {
+  pid_t pid = -1;
+  int stdoutPipe = -1;  // the read end when RunOptions::stdoutPipe, else -1
+  fs::path io;          // the folder of its standard input, output and error files
+};
+
+// Starts exe in dir with input on standard input. Standard input and error (and standard
+// output unless it is a pipe) are files beside the folder, so nothing can block on them.
+inline RunningProgram start_program(const std::string& exe, const std::string& input,
+                                    const fs::path& dir, const RunOptions& options = {}) {
+  RunningProgram running;
+  running.io = dir.parent_path() / (dir.filename().string() + ".io");
+  fs::create_directories(running.io);
+  write_file(running.io / "stdin", input);
+  int pipeEnds[2] = {-1, -1};
+  if (options.stdoutPipe && pipe(pipeEnds) != 0) return running;
+  running.pid = fork();
+  if (running.pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
-    const int in = open((io / "stdin").c_str(), O_RDONLY);
-    const int out = open((io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open((io / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int in = open((running.io / "stdin").c_str(), O_RDONLY);
+    const int out = options.stdoutPipe
+                        ? pipeEnds[1]
+                        : open((running.io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open((running.io / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (options.stdoutPipe) close(pipeEnds[0]);
+    if (options.fileSizeLimit != RLIM_INFINITY) {
+      const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+    }
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  int raw = 0;
-  waitpid(pid, &raw, 0);
+  if (options.stdoutPipe) {
+    close(pipeEnds[1]);
+    running.stdoutPipe = pipeEnds[0];
+  }
+  return running;
+}
+
+// Reads the pipe of a running program up to and including its first line end.
+inline std::string read_first_line(const RunningProgram& running) {
+  std::string line;
+  char c;
+  while (read(running.stdoutPipe, &c, 1) == 1) {
+    line += c;
+    if (c == '\n') break;
+  }
+  return line;
+}
+
+// Closes the test's end of the standard-output pipe: the program's next write fails.
+inline void close_stdout_pipe(RunningProgram& running) {
+  if (running.stdoutPipe >= 0) close(running.stdoutPipe);
+  running.stdoutPipe = -1;
+}
+
+// Waits for the program; after timeoutSeconds it is killed (status 128 + SIGKILL), so that a
+// hang fails the test instead of stopping the suite. Standard output is empty if it was a pipe.
+inline RunResult finish_program(RunningProgram& running, int timeoutSeconds = 120) {
   RunResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  result.out = read_file(io / "stdout");
-  result.err = read_file(io / "stderr");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  int raw = 0;
+  bool ended = false;
+  while (running.pid > 0 && !ended) {
+    const pid_t done = waitpid(running.pid, &raw, WNOHANG);
+    if (done == running.pid) {
+      ended = true;
+    } else if (done < 0 && errno != EINTR) {
+      break;  // not our child any more: status -1
+    } else if (std::chrono::steady_clock::now() > deadline) {
+      kill(running.pid, SIGKILL);
+      ended = waitpid(running.pid, &raw, 0) == running.pid;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  close_stdout_pipe(running);
+  if (ended) result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  result.out = read_file(running.io / "stdout");
+  result.err = read_file(running.io / "stderr");
   std::error_code ignored;
-  fs::remove_all(io, ignored);
+  fs::remove_all(running.io, ignored);
   return result;
+}
+
+// Runs exe in dir with input on standard input, standard output and error into files.
+inline RunResult run_program(const std::string& exe, const std::string& input, const fs::path& dir,
+                             const RunOptions& options = {}) {
+  RunningProgram running = start_program(exe, input, dir, options);
+  return finish_program(running);
 }
 
 // The names in dir, sorted.

@@ -1,0 +1,55 @@
+// Any bytes as axisprobe's two answers, then a short survey: the program ends normally or
+// with a list-input error, and "ALL-DIRECTION.TXT" holds one whole line per direction.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "axisprobe/survey.h"
+#include "fuzz/fuzz_support.h"
+#include "kernel/uniform_draw.h"
+#include "runtime/program.h"
+
+namespace {
+constexpr std::int32_t kMostDirections = 4;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::enter_work_folder();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::enter_work_folder();
+  const std::string answers(reinterpret_cast<const char*>(data), size);
+  std::string out, err;
+  runtime::Console console(answers, &out);
+  axisprobe::RunSettings settings;
+  bool asked = false;
+  const int status = runtime::run_in_process(
+      console,
+      [&](runtime::Console& c) {
+        kernel::restart_uniform_draws();
+        axisprobe::ask_settings(c, settings);
+        asked = true;
+        settings.directionCount = std::min(settings.directionCount, kMostDirections);
+        axisprobe::run_survey(settings, c);
+      },
+      &err);
+
+  fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
+  if (status == 2) {
+    fuzz::require_fatal_report(err, fuzz::is_answer_error);
+    fuzz::require(!asked, "the survey itself reads no answer");
+  } else {
+    fuzz::require(err.empty(), "a normal end writes nothing on standard error");
+  }
+  if (asked && settings.directionCount > 0) {
+    fuzz::require(fuzz::require_records("ALL-DIRECTION.TXT", 28) ==
+                      static_cast<std::size_t>(settings.directionCount),
+                  "one line per direction");
+  } else {
+    fuzz::require(!fuzz::file_exists("ALL-DIRECTION.TXT"), "no file without a direction");
+  }
+  fuzz::clear_work_folder();
+  return 0;
+}

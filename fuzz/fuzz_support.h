@@ -1,0 +1,44 @@
+// What every fuzz target shares: a check that aborts (the fuzzer's finding), the fatal texts
+// a bad answer may give, and a private working folder for the files a program creates.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fuzz {
+
+// A broken promise: report it and abort, so that libFuzzer keeps the input and ctest fails.
+inline void require(bool holds, std::string_view what) {
+  if (holds) return;
+  std::fprintf(stderr, "broken promise: %.*s\n", static_cast<int>(what.size()), what.data());
+  std::abort();
+}
+
+// The only ways a malformed answer or the end of the input may end a read.
+inline bool is_answer_error(std::string_view what) {
+  return what == "list in: end of file" || what == "invalid number: incomprehensible list input" ||
+         what == "invalid integer: read unexpected character" ||
+         what == "exponent field: incomprehensible list input";
+}
+
+// The lines of a text (the last one without its line end, if it has none).
+std::vector<std::string> split_lines(std::string_view text);
+
+// The error output of run_in_process after a fatal error: three lines, the first one a
+// permitted text, the second naming standard input or a file, the third the direction.
+void require_fatal_report(std::string_view err, bool (*permitted)(std::string_view what));
+
+// Every record of a file is a whole line of exactly `width` characters; returns their count.
+std::size_t require_records(const std::string& name, std::size_t width);
+
+bool file_exists(const std::string& name);
+
+// A fresh folder of the fuzzer's own, made the current folder once; clear_work_folder()
+// removes whatever one input created in it.
+void enter_work_folder();
+void clear_work_folder();
+
+}  // namespace fuzz

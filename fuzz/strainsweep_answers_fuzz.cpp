@@ -1,0 +1,77 @@
+// Any bytes as strainsweep's answers, through the dialogue and, after a final "Y", a short
+// sweep: the program ends normally, with a list-input error, or because a strain file it
+// closed on a restart is chosen again; every strain file holds whole rows.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "kernel/uniform_draw.h"
+#include "runtime/channel.h"
+#include "runtime/program.h"
+#include "strainsweep/dialogue.h"
+#include "strainsweep/sweep.h"
+
+namespace {
+
+// Rows and grains per row kept small, so that one input stays quick.
+constexpr std::int32_t kMostSteps = 3;
+constexpr std::int32_t kMostGrains = 3;
+
+bool is_strainsweep_error(std::string_view what) {
+  return fuzz::is_answer_error(what) || what == "open: 'new' file exists";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::enter_work_folder();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::enter_work_folder();
+  const std::string answers(reinterpret_cast<const char*>(data), size);
+  std::string out, err;
+  runtime::Console console(answers, &out);
+  bool ran = false;
+  strainsweep::RunSettings settings;
+  std::string strainFileName;
+  const int status = runtime::run_in_process(
+      console,
+      [&](runtime::Console& c) {
+        kernel::restart_uniform_draws();
+        runtime::Channel strainFile;
+        if (strainsweep::run_dialogue(c, settings, strainFile)) {
+          settings.stepCount = std::min(settings.stepCount, kMostSteps);
+          settings.grainCount = std::min(settings.grainCount, kMostGrains);
+          ran = true;
+          strainFileName = strainFile.name();
+          strainsweep::run_sweep(settings, strainFile);
+        }
+        if (strainFile.is_open()) strainFile.close();
+      },
+      &err);
+
+  fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
+  if (status == 2) {
+    fuzz::require_fatal_report(err, is_strainsweep_error);
+    fuzz::require(!ran, "the sweep itself reads no answer and opens no file");
+  } else {
+    fuzz::require(err.empty(), "a normal end writes nothing on standard error");
+  }
+  // Strain files of earlier passes stay empty; the sweep's own has one row per step.
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    const std::string name = entry.path().filename();
+    const std::size_t rows = fuzz::require_records(name, 70);
+    if (ran && status == 0 && name == strainFileName) {
+      fuzz::require(rows == static_cast<std::size_t>(std::max(settings.stepCount, 0)),
+                    "the strain file has one row per step");
+    } else {
+      fuzz::require(rows == 0, "a strain file the sweep did not write is empty");
+    }
+  }
+  fuzz::clear_work_folder();
+  return 0;
+}

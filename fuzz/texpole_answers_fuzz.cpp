@@ -1,0 +1,69 @@
+// Any bytes as texpole's answers, through the dialogue and, after a final "Y", a short run of
+// the grain loop: the program ends normally or with a list-input error, and after a normal
+// end the 26 files hold whole records, as many as the grains asked for.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "kernel/pole_figure.h"
+#include "kernel/uniform_draw.h"
+#include "runtime/program.h"
+#include "texpole/dialogue.h"
+#include "texpole/grain_loop.h"
+
+namespace {
+// Enough grains for the first grain and the scattered ones, few enough for a quick input.
+constexpr std::int32_t kMostGrains = 3;
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::enter_work_folder();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::enter_work_folder();
+  const std::string answers(reinterpret_cast<const char*>(data), size);
+  std::string out, err;
+  runtime::Console console(answers, &out);
+  bool ran = false;
+  texpole::RunSettings settings;
+  const int status = runtime::run_in_process(
+      console,
+      [&](runtime::Console& c) {
+        kernel::restart_uniform_draws();
+        if (!texpole::run_dialogue(c, settings)) return;
+        settings.grainCount = std::min(settings.grainCount, kMostGrains);
+        ran = true;
+        texpole::run_grain_loop(settings, c);
+      },
+      &err);
+
+  fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
+  if (status == 2) {
+    fuzz::require_fatal_report(err, fuzz::is_answer_error);
+    fuzz::require(!ran, "the run itself reads no answer");
+  } else {
+    fuzz::require(err.empty(), "a normal end writes nothing on standard error");
+  }
+  if (ran && status == 0) {
+    const std::size_t poles = kernel::pole_family(settings.poleFamily).size();
+    const std::size_t grains = static_cast<std::size_t>(std::max(settings.grainCount, 0));
+    const std::string family = std::to_string(settings.poleFamily);
+    for (int n = 0; n <= 12; ++n) {
+      char suffix[16];
+      std::snprintf(suffix, sizeof suffix, n == 0 ? "MATRIX.TXT" : "TWIN-%02d.TXT", n);
+      fuzz::require(fuzz::require_records(family + "-" + suffix, 18) == grains * poles,
+                    "a pole-figure file has one record per grain and pole");
+      fuzz::require(fuzz::require_records(std::string("PHIS-") + suffix, 28) <= grains,
+                    "an Euler-angle file has at most one record per grain");
+    }
+    fuzz::require(out.find("the total elongation for the polycrystal is:") != std::string::npos,
+                  "the run ends with the polycrystal report");
+  } else {
+    fuzz::require(!fuzz::file_exists("PHIS-MATRIX.TXT"), "no file before the final answer");
+  }
+  fuzz::clear_work_folder();
+  return 0;
+}

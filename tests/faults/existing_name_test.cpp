@@ -1,0 +1,132 @@
+// An output name that exists already, as a file, a folder, a dangling symbolic link or a link to
+// a file: the runtime's error, and the thing under that name (and behind a link) untouched.
+#include <gtest/gtest.h>
+
+#include "tests/faults/fault_runs.h"
+
+namespace faults {
+namespace {
+
+using test_support::run_program;
+using test_support::TempDir;
+using test_support::write_file;
+
+enum class Kind { file, folder, dangling_link, link_to_file };
+
+struct Case {
+  std::string name;
+  const char* exe;
+  std::string answers;
+  std::string taken;  // the output name that exists
+  Kind kind;
+  std::size_t createdBefore;  // output files the program creates before it reaches that name
+};
+
+// Puts the thing under the name; the target of a link is "elsewhere" in the same folder.
+void occupy(const fs::path& dir, const std::string& name, Kind kind) {
+  switch (kind) {
+    case Kind::file:
+      write_file(dir / name, "earlier\n");
+      break;
+    case Kind::folder:
+      fs::create_directory(dir / name);
+      write_file(dir / name / "inside", "earlier\n");
+      break;
+    case Kind::dangling_link:
+      fs::create_symlink("elsewhere", dir / name);
+      break;
+    case Kind::link_to_file:
+      write_file(dir / "elsewhere", "earlier\n");
+      fs::create_symlink("elsewhere", dir / name);
+      break;
+  }
+}
+
+void expect_untouched(const fs::path& dir, const std::string& name, Kind kind) {
+  switch (kind) {
+    case Kind::file:
+      EXPECT_EQ(read_file(dir / name), "earlier\n");
+      break;
+    case Kind::folder:
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / name)));
+      EXPECT_EQ(read_file(dir / name / "inside"), "earlier\n");
+      break;
+    case Kind::dangling_link:
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / name)));
+      EXPECT_EQ(fs::read_symlink(dir / name), "elsewhere");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "elsewhere"))) << "written through";
+      break;
+    case Kind::link_to_file:
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / name)));
+      EXPECT_EQ(read_file(dir / "elsewhere"), "earlier\n");
+      break;
+  }
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ExistingName : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ExistingName, IsNeverWrittenThroughOrReplaced) {
+  const Case& c = GetParam();
+  TempDir dir;
+  occupy(dir.path(), c.taken, c.kind);
+  const auto before = test_support::list_files(dir.path());
+  const auto result = run_program(c.exe, c.answers, dir.path());
+
+  EXPECT_EQ(result.status, 2);
+  const std::vector<std::string> err = lines_of(result.err);
+  ASSERT_EQ(err.size(), 3u) << result.err;
+  EXPECT_EQ(err[0], "open: 'new' file exists");
+  EXPECT_EQ(err[1], "apparent state: file " + c.taken);
+  expect_untouched(dir.path(), c.taken, c.kind);
+  // The files created before it are there, empty; nothing else is.
+  const auto after = test_support::list_files(dir.path());
+  EXPECT_EQ(after.size(), before.size() + c.createdBefore);
+  for (const std::string& name : after) {
+    if (std::find(before.begin(), before.end(), name) == before.end()) {
+      EXPECT_EQ(read_file(dir / name), "") << name;
+    }
+  }
+}
+
+std::vector<Case> cases() {
+  // texpole meets the name in the middle of its 26 files: after the 13 pole-figure files,
+  // "PHIS-MATRIX.TXT" and "PHIS-TWIN-01.TXT" to "-04".
+  const struct {
+    const char* name;
+    const char* exe;
+    std::string answers;
+    const char* taken;
+    std::size_t createdBefore;
+  } programs[] = {
+      {"texpole", TEXPOLE_EXE, texpole_answers(3), "PHIS-TWIN-05.TXT", 18},
+      {"strainsweep", STRAINSWEEP_EXE, strainsweep_answers(3), "STRAIN-CUBE.TXT", 0},
+      {"axisprobe", AXISPROBE_EXE, axisprobe_answers(3), "ALL-DIRECTION.TXT", 0},
+  };
+  const struct {
+    const char* name;
+    Kind kind;
+  } kinds[] = {{"File", Kind::file},
+               {"Folder", Kind::folder},
+               {"DanglingLink", Kind::dangling_link},
+               {"LinkToFile", Kind::link_to_file}};
+  std::vector<Case> all;
+  for (const auto& p : programs) {
+    for (const auto& k : kinds) {
+      all.push_back(
+          Case{std::string(p.name) + k.name, p.exe, p.answers, p.taken, k.kind, p.createdBefore});
+    }
+  }
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ExistingName, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace faults

@@ -1,0 +1,117 @@
+// What the fault tests share: answer scripts for long runs of the three programs, and the
+// checks that a file holds only whole records and that a run stopped early lost nothing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/program_runner.h"
+
+namespace faults {
+
+namespace fs = std::filesystem;
+using test_support::read_file;
+
+// Tension, Cube scattered by 10 degrees, full Euler space, {100} poles, two variants.
+inline std::string texpole_answers(long long grains) {
+  return "1\n1\n10\n1\n100\n" + std::to_string(grains) + "\n2\n0.3\n0.2\nY\n";
+}
+// The 26 files of such a run, with the width of their records.
+struct OutputFile {
+  std::string name;
+  std::size_t width;
+};
+inline std::vector<OutputFile> texpole_files() {
+  std::vector<OutputFile> files;
+  for (int n = 0; n <= 12; ++n) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, n == 0 ? "MATRIX.TXT" : "TWIN-%02d.TXT", n);
+    files.push_back({std::string("100-") + suffix, 18});
+  }
+  for (int n = 0; n <= 12; ++n) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, n == 0 ? "MATRIX.TXT" : "TWIN-%02d.TXT", n);
+    files.push_back({std::string("PHIS-") + suffix, 28});
+  }
+  return files;
+}
+constexpr int kPolesOf100 = 6;
+
+// Tension, Cube, rows at 0, 1, 2, ... degrees up to the maximum, one variant with the whole
+// volume ("Y" at the equal fractions).
+inline std::string strainsweep_answers(long long maximum, int grainsPerRow = 5) {
+  return "1\n1\n" + std::to_string(maximum) + "\n1\n" + std::to_string(grainsPerRow) +
+         "\n1\nY\n1\nY\n";
+}
+constexpr std::size_t kStrainRowWidth = 70;  // (F16.9,2X,F16.9,2X,F16.9,2X,F16.9)
+
+inline std::string axisprobe_answers(long long directions) {
+  return std::to_string(directions) + "\n1\n";
+}
+constexpr std::size_t kDirectionWidth = 28;  // (F8.4,2X,F8.4,2X,F8.4)
+
+// The number of records of a file, after checking that each one is a whole line of its width.
+inline std::size_t whole_records(const fs::path& path, std::size_t width) {
+  const std::string text = read_file(path);
+  EXPECT_TRUE(text.empty() || text.back() == '\n') << path << " ends inside a record";
+  std::size_t records = 0;
+  for (std::size_t start = 0; start < text.size(); ++records) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    EXPECT_EQ(end - start, width) << path << ", record " << records + 1;
+    start = end + 1;
+  }
+  return records;
+}
+
+// The lines of a text, without their line ends.
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+inline bool starts_with(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Polls until the condition holds; false after the timeout.
+inline bool wait_until(const std::function<bool()>& condition, int timeoutSeconds = 60) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// The processor time a running process has used so far, from /proc.
+inline double cpu_seconds(pid_t pid) {
+  const std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t end = stat.rfind(')');  // the command name may hold blanks
+  if (end == std::string::npos) return 0.0;
+  std::istringstream fields(stat.substr(end + 2));
+  std::string field;
+  // After the name: state, then fields 4 to 13, then utime and stime (fields 14 and 15).
+  for (int i = 3; i <= 13; ++i) fields >> field;
+  long long utime = 0, stime = 0;
+  fields >> utime >> stime;
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+inline bool has_content(const fs::path& path) {
+  std::error_code ignored;
+  return fs::file_size(path, ignored) > 0 && !ignored;
+}
+
+}  // namespace faults
