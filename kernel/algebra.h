@@ -1,21 +1,52 @@
 // Vector and matrix algebra on Vec3 and Mat3: the lowest layer of the geometry.
 // Sums are formed in the written order, first term first; the last bits matter downstream.
+// The small routines are defined here, inline, so that the inner loops that call them per pole
+// and per variant pay no call; inlining changes no operation (no contraction, no reordering).
 #pragma once
+
+#include <cmath>
 
 #include "kernel/types.h"
 
 namespace kernel {
 
 // v := v / |v|, in place (a division per component, not a reciprocal product).
-void norm(Vec3& v);
+inline void norm(Vec3& v) {
+  const double length = std::sqrt(v.v[0] * v.v[0] + v.v[1] * v.v[1] + v.v[2] * v.v[2]);
+  v.v[0] = v.v[0] / length;
+  v.v[1] = v.v[1] / length;
+  v.v[2] = v.v[2] / length;
+}
+
 // w := a x b (right-handed).
-void cross(const Vec3& a, const Vec3& b, Vec3& w);
+inline void cross(const Vec3& a, const Vec3& b, Vec3& w) {
+  w.v[0] = a.v[1] * b.v[2] - a.v[2] * b.v[1];
+  w.v[1] = a.v[2] * b.v[0] - a.v[0] * b.v[2];
+  w.v[2] = a.v[0] * b.v[1] - a.v[1] * b.v[0];
+}
+
 // s := a . b
-void dot(const Vec3& a, const Vec3& b, double& s);
+inline void dot(const Vec3& a, const Vec3& b, double& s) {
+  s = a.v[0] * b.v[0] + a.v[1] * b.v[1] + a.v[2] * b.v[2];
+}
+
 // y := A x
-void matrix_vector(const Mat3& A, const Vec3& x, Vec3& y);
+inline void matrix_vector(const Mat3& A, const Vec3& x, Vec3& y) {
+  for (int i = 0; i < 3; ++i) {
+    y.v[i] = A.a[3 * i] * x.v[0] + A.a[3 * i + 1] * x.v[1] + A.a[3 * i + 2] * x.v[2];
+  }
+}
+
 // D := A B (A on the left).
-void matrix_matrix(const Mat3& A, const Mat3& B, Mat3& D);
+inline void matrix_matrix(const Mat3& A, const Mat3& B, Mat3& D) {
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      D.a[3 * i + j] =
+          A.a[3 * i] * B.a[j] + A.a[3 * i + 1] * B.a[3 + j] + A.a[3 * i + 2] * B.a[6 + j];
+    }
+  }
+}
+
 // B := A^-1 by the adjugate over the determinant, no pivoting, no transpose shortcut.
 void inverse(const Mat3& A, Mat3& B);
 // S := P M P^-1, formed as (P M) then P^-1 then the product.

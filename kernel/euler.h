@@ -21,4 +21,11 @@ void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatric
                    VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
                    double& phi1, double& phi2);
 
+// caleulerangle from the inverses of the twin matrices instead of the matrices:
+// TWinverse[n-1] is inverse(TW_n) as inverse forms it, which is all caleulerangle uses of TW_n.
+void caleulerangle_from_inverses(const Vec3& d, const Vec3& n, const Mat3& R,
+                                 const TwinMatrices& TWinverse, VariantAngles& PhiT,
+                                 VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
+                                 double& phi1, double& phi2);
+
 }  // namespace kernel

@@ -3,6 +3,7 @@
 #include "kernel/pole_figure.h"
 
 #include "kernel/algebra.h"
+#include "kernel/bit_pattern.h"
 
 namespace kernel {
 
@@ -20,37 +21,68 @@ std::span<const Vec3> pole_family(std::int32_t familyCode) {
 }
 
 void tdttd(const Vec3& s, double& X, double& Y) {
-  if (s.v[2] > 0.0) {
-    X = s.v[0] / (s.v[2] + 1.0);
-    Y = s.v[1] / (s.v[2] + 1.0);
-  } else {
-    X = s.v[0] / (1.0 - s.v[2]);
-    Y = s.v[1] / (1.0 - s.v[2]);
-  }
+  // The projection centre is the opposite pole of the point's own hemisphere; the denominator
+  // is chosen before the divisions (s3 + 1 or 1 - s3, as the two cases write it), so that the
+  // hemisphere costs no branch. A NaN s3 takes 1 - s3.
+  const double upper = s.v[2] + 1.0;
+  const double lower = 1.0 - s.v[2];
+  const double denominator = select_bits(s.v[2] > 0.0, upper, lower);
+  X = s.v[0] / denominator;
+  Y = s.v[1] / denominator;
 }
 
 void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y) {
+  Mat3 A;
+  mpog2_matrix(R, G, A);
+  mpog2_point(A, p, X, Y);
+}
+
+void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
+           std::array<double, 12>& X, std::array<double, 12>& Y) {
+  TwinMatrices A;
+  tpog2_matrices(TW, R, G, A);
+  tpog2_points(A, p, X, Y);
+}
+
+void mpog2_matrix(const Mat3& R, const Mat3& G, Mat3& A) {
   Mat3 Rinv;
   inverse(R, Rinv);
-  Mat3 A;
   matrix_matrix(G, Rinv, A);
+}
+
+void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y) {
   Vec3 s;
   matrix_vector(A, p, s);
   tdttd(s, X, Y);
 }
 
-void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
-           std::array<double, 12>& X, std::array<double, 12>& Y) {
+void tpog2_matrices(const TwinMatrices& TW, const Mat3& R, const Mat3& G, TwinMatrices& A) {
   Mat3 Rinv;
   inverse(R, Rinv);
   for (std::size_t k = 0; k < TW.size(); ++k) {
     Mat3 RinvTW;
     matrix_matrix(Rinv, TW[k], RinvTW);
-    Mat3 A;
-    matrix_matrix(G, RinvTW, A);
-    Vec3 s;
-    matrix_vector(A, p, s);
-    tdttd(s, X[k], Y[k]);
+    matrix_matrix(G, RinvTW, A[k]);
+  }
+}
+
+void tpog2_points(const TwinMatrices& A, const Vec3& p, std::array<double, 12>& X,
+                  std::array<double, 12>& Y) {
+  // s = A p with matrix_vector's sums, held in registers; tdttd's two quotients by the one
+  // denominator as one two-lane division, each lane the same IEEE division as the scalar one.
+  typedef double Pair __attribute__((vector_size(16)));
+  const double p1 = p.v[0], p2 = p.v[1], p3 = p.v[2];
+  for (std::size_t k = 0; k < A.size(); ++k) {
+    const double* a = A[k].a;
+    const double s1 = a[0] * p1 + a[1] * p2 + a[2] * p3;
+    const double s2 = a[3] * p1 + a[4] * p2 + a[5] * p3;
+    const double s3 = a[6] * p1 + a[7] * p2 + a[8] * p3;
+    const double denominator = select_bits(s3 > 0.0, s3 + 1.0, 1.0 - s3);
+    const Pair numerators = {s1, s2};
+    const Pair denominators = {denominator, denominator};
+    const Pair quotients = numerators / denominators;
+    X[k] = quotients[0];
+    Y[k] = quotients[1];
   }
 }
 

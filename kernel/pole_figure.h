@@ -62,4 +62,17 @@ void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y);
 void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
            std::array<double, 12>& X, std::array<double, 12>& Y);
 
+// The two routines in two halves, for a run of poles that share R, G and TW: the matrices, which
+// depend on R, G and TW only, and the points of one pole from them. Together they perform the
+// operations of mpog2 and tpog2, in the same order.
+// A := G R^-1 (mpog2's matrix).
+void mpog2_matrix(const Mat3& R, const Mat3& G, Mat3& A);
+// s = A p, then tdttd.
+void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y);
+// A[n-1] := G (R^-1 TW_n) (tpog2's matrices), n = 1..12.
+void tpog2_matrices(const TwinMatrices& TW, const Mat3& R, const Mat3& G, TwinMatrices& A);
+// s = A[n-1] p, then tdttd into X[n-1], Y[n-1].
+void tpog2_points(const TwinMatrices& A, const Vec3& p, std::array<double, 12>& X,
+                  std::array<double, 12>& Y);
+
 }  // namespace kernel

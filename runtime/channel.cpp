@@ -80,7 +80,8 @@ void Channel::say(std::string_view text) {
 
 void Channel::write(const Format& format, std::span<const double> values) {
   note_direction(Direction::writing);
-  char* p = reserve(format.max_length());
+  const std::size_t length = format.max_length();
+  char* p = buffer_ && used_ + length <= kBufferSize ? buffer_.get() + used_ : reserve(length);
   used_ = static_cast<std::size_t>(format.render(p, values) - buffer_.get());
 }
 

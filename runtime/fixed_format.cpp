@@ -2,9 +2,11 @@
 // value); this file only applies the field rules to them.
 #include "runtime/fixed_format.h"
 
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -33,31 +35,105 @@ char* put_non_finite(char* out, double value, int w) {
   return put_right_aligned(out, text, static_cast<int>(std::strlen(text)), w);
 }
 
-// Writes the field from the value rounded to an integer count of units of the last decimal.
-char* put_scaled(char* out, bool negative, std::uint64_t scaled, int w, int d) {
-  char text[32];
-  char* end = text + sizeof text;
-  char* p = end;
-  if (d == 0) *--p = '.';  // F w.0 still writes its decimal point
-  for (int i = 0; i < d; ++i) {
-    *--p = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
+// "00" to "99": the decimal digits of a field are made two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Blanks over the w characters of a field; two eight-byte stores for the usual widths.
+void put_blanks(char* out, int w) {
+  if (w >= 8 && w <= 16) {
+    std::memcpy(out, "        ", 8);
+    std::memcpy(out + w - 8, "        ", 8);
+  } else {
+    std::memset(out, ' ', static_cast<std::size_t>(w));
   }
-  if (d > 0) *--p = '.';
-  const bool below_one = scaled == 0;
-  do {
-    *--p = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
-  } while (scaled != 0);
-  if (negative) *--p = '-';
-  int length = static_cast<int>(end - p);
-  if (length == w + 1 && below_one && d > 0) {
-    // One character too many: drop the zero before the point.
-    if (negative) p[1] = '-';
-    ++p;
-    --length;
+}
+
+char* put_asterisks(char* out, int w) {
+  std::memset(out, '*', static_cast<std::size_t>(w));
+  return out + w;
+}
+
+std::uint64_t digit_pair(std::uint32_t pair) {
+  std::uint16_t chars;
+  std::memcpy(&chars, kDigitPairs + 2 * pair, 2);
+  return chars;
+}
+
+// F8.4 below 100 in magnitude, the pole-figure points and Euler angles: the eight characters
+// built in one word (first character in the lowest byte) and stored at once.
+[[gnu::always_inline]] inline char* put_f8_4(char* out, bool negative, std::uint32_t units) {
+  const std::uint32_t whole = units / 10000;
+  const std::uint32_t decimals = units - whole * 10000;
+  const std::uint32_t high = decimals / 100;
+  const std::uint64_t sign = negative ? '-' : ' ';
+  std::uint64_t word;
+  if (whole < 10) {
+    word = ' ' | sign << 8 | static_cast<std::uint64_t>('0' + whole) << 16;
+  } else {
+    const std::uint32_t tens = whole / 10;
+    word = sign | static_cast<std::uint64_t>('0' + tens) << 8 |
+           static_cast<std::uint64_t>('0' + (whole - tens * 10)) << 16;
   }
-  return put_right_aligned(out, p, length, w);
+  word |= static_cast<std::uint64_t>('.') << 24 | digit_pair(high) << 32 |
+          digit_pair(decimals - high * 100) << 48;
+  std::memcpy(out, &word, sizeof word);
+  return out + 8;
+}
+
+// Writes the field from the value rounded to an integer count of units of the last decimal:
+// blanks first, then the characters right to left into their places. The rules are those of
+// put_fixed_exact: the zero before the point goes only when the field is one character too
+// narrow for it, and a field too narrow for the digits and the sign is w asterisks. D is the
+// number of decimals when it is known at compile time (the common fields), or -1.
+template <int D>
+char* put_scaled(char* out, bool negative, std::uint64_t units, int w, int d) {
+  if constexpr (D >= 0) d = D;
+  if constexpr (D == 4 && std::endian::native == std::endian::little) {
+    if (w == 8 && units < 1000000)
+      return put_f8_4(out, negative, static_cast<std::uint32_t>(units));
+  }
+  put_blanks(out, w);
+  char* p = out + w;
+  int i = d;
+  for (; i >= 2; i -= 2) {
+    const std::uint64_t rest = units / 100;
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (units - rest * 100), 2);
+    units = rest;
+  }
+  if (i == 1) {
+    const std::uint64_t rest = units / 10;
+    *--p = static_cast<char>('0' + (units - rest * 10));
+    units = rest;
+  }
+  *--p = '.';  // after the decimals, or last of all for F w.0
+  std::ptrdiff_t room = p - out;
+  if (units == 0) {
+    if (room >= 2) {
+      p[-1] = '0';
+      p[-2] = negative ? '-' : ' ';
+    } else if (room == 1) {
+      p[-1] = negative ? '-' : '0';  // a sign leaves no room for the zero
+    } else if (negative) {
+      return put_asterisks(out, w);
+    }
+    return out + w;
+  }
+  while (units != 0) {
+    if (room == 0) return put_asterisks(out, w);
+    const std::uint64_t rest = units / 10;
+    *--p = static_cast<char>('0' + (units - rest * 10));
+    units = rest;
+    --room;
+  }
+  if (negative) {
+    if (room == 0) return put_asterisks(out, w);
+    *--p = '-';
+  }
+  return out + w;
 }
 
 // The shortcut for the common fields: value * 10^d in double is within a tiny fraction of a
@@ -66,14 +142,25 @@ char* put_scaled(char* out, bool negative, std::uint64_t scaled, int w, int d) {
 char* put_fixed_fast(char* out, double value, int w, int d) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   if (d > 9) return nullptr;
-  const double magnitude = value < 0 ? -value : value;
-  const double scaled = magnitude * kPowers[d];
+  const double scaled = std::fabs(value) * kPowers[d];
   if (!(scaled < 1099511627776.0)) return nullptr;  // 2^40: the product is within 2^-13 of exact
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;
-  if (fraction > 0.499 && fraction < 0.501) return nullptr;
-  const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-  return put_scaled(out, value < 0 && units != 0, units, w, d);
+  // Adding 2^52 rounds the product to the nearest integer, which then stands in the low bits of
+  // the sum; the distance to it is exact. Within 0.001 of a half unit the exact route decides.
+  constexpr double kTwo52 = 4503599627370496.0;
+  const double shifted = scaled + kTwo52;
+  if (std::fabs(scaled - (shifted - kTwo52)) > 0.499) return nullptr;
+  std::uint64_t bits;
+  std::memcpy(&bits, &shifted, sizeof bits);
+  const std::uint64_t units = bits - 0x4330000000000000u;  // the bits of 2^52
+  const bool negative = std::signbit(value) && units != 0;
+  switch (d) {
+    case 4:
+      return put_scaled<4>(out, negative, units, w, d);
+    case 9:
+      return put_scaled<9>(out, negative, units, w, d);
+    default:
+      return put_scaled<-1>(out, negative, units, w, d);
+  }
 }
 
 }  // namespace
@@ -83,6 +170,25 @@ char* put_fixed(char* out, double value, int w, int d) {
   if (!std::isfinite(value)) return put_non_finite(out, value, w);
   if (char* end = put_fixed_fast(out, value, w, d)) return end;
   return put_fixed_exact(out, value, w, d);
+}
+
+char* put_fixed_8_4(char* out, double value) {
+  // The steps of put_fixed for F8.4 up to put_f8_4, without the tests that F8.4 passes anyway.
+  // A NaN fails the first comparison and takes the general route.
+  if constexpr (std::endian::native == std::endian::little) {
+    const double scaled = std::fabs(value) * 1e4;
+    if (scaled < 999999.0) {
+      constexpr double kTwo52 = 4503599627370496.0;
+      const double shifted = scaled + kTwo52;
+      if (!(std::fabs(scaled - (shifted - kTwo52)) > 0.499)) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &shifted, sizeof bits);
+        const std::uint64_t units = bits - 0x4330000000000000u;
+        return put_f8_4(out, std::signbit(value) && units != 0, static_cast<std::uint32_t>(units));
+      }
+    }
+  }
+  return put_fixed(out, value, 8, 4);
 }
 
 char* put_fixed_exact(char* out, double value, int w, int d) {

@@ -12,6 +12,10 @@ namespace runtime {
 // Writes exactly w characters at out and returns out + w. Requires 1 <= w <= 64, 0 <= d < w.
 char* put_fixed(char* out, double value, int w, int d);
 
+// put_fixed(out, value, 8, 4), the field of every pole-figure and Euler-angle record, with its
+// common case (a finite value below 100 in magnitude) taken first.
+char* put_fixed_8_4(char* out, double value);
+
 // The same field, always from std::to_chars: the reference that put_fixed's shortcut for
 // common fields must match bit for bit.
 char* put_fixed_exact(char* out, double value, int w, int d);

@@ -1,4 +1,5 @@
-// Parsing a format once into operations, and rendering a record from them.
+// Parsing a format once into the layout of its record, and rendering a record from it: the
+// layout's characters in one copy, then each field over its place.
 #include "runtime/record_format.h"
 
 #include <cassert>
@@ -18,6 +19,20 @@ int parse_number(std::string_view descriptors, std::size_t& i) {
     ++i;
   }
   return value;
+}
+
+// memcpy for the short layouts of the records: two overlapping fixed-size copies, which the
+// compiler makes into plain moves, instead of a call.
+void copy_layout(char* out, const char* from, std::size_t length) {
+  if (length >= 16 && length <= 32) {
+    std::memcpy(out, from, 16);
+    std::memcpy(out + length - 16, from + length - 16, 16);
+  } else if (length >= 8 && length < 16) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + length - 8, from + length - 8, 8);
+  } else {
+    std::memcpy(out, from, length);
+  }
 }
 
 [[noreturn]] void bad_format(std::string_view descriptors) {
@@ -42,35 +57,30 @@ Format::Format(std::string_view descriptors) {
     if (c == ',') {
       ++i;
     } else if (c == '/') {
-      ops_.push_back({Kind::new_line, 0, 0});
-      max_length_ += 1;
+      layout_ += '\n';
       ++i;
     } else if (c == '\'') {
       ++i;
-      const int offset = static_cast<int>(text_.size());
       for (;;) {
         if (i >= descriptors.size()) bad_format(descriptors);
         if (descriptors[i] == '\'') {
           if (i + 1 < descriptors.size() && descriptors[i + 1] == '\'') {
-            text_ += '\'';
+            layout_ += '\'';
             i += 2;
             continue;
           }
           ++i;
           break;
         }
-        text_ += descriptors[i++];
+        layout_ += descriptors[i++];
       }
-      const int length = static_cast<int>(text_.size()) - offset;
-      ops_.push_back({Kind::literal, offset, length});
-      max_length_ += static_cast<std::size_t>(length);
     } else if (std::isdigit(static_cast<unsigned char>(c)) || c == 'F' || c == 'f') {
-      const int count = std::isdigit(static_cast<unsigned char>(c)) ? parse_number(descriptors, i) : 1;
+      const int count =
+          std::isdigit(static_cast<unsigned char>(c)) ? parse_number(descriptors, i) : 1;
       if (i >= descriptors.size()) bad_format(descriptors);
       if (descriptors[i] == 'X' || descriptors[i] == 'x') {
         ++i;
-        ops_.push_back({Kind::blanks, count, 0});
-        max_length_ += static_cast<std::size_t>(count);
+        layout_.append(static_cast<std::size_t>(count), ' ');
       } else if (descriptors[i] == 'F' || descriptors[i] == 'f') {
         ++i;
         const int w = parse_number(descriptors, i);
@@ -78,9 +88,10 @@ Format::Format(std::string_view descriptors) {
         ++i;
         const int d = parse_number(descriptors, i);
         if (w < 1 || w > 64 || d >= w) bad_format(descriptors);
-        for (int k = 0; k < count; ++k) ops_.push_back({Kind::fixed, w, d});
-        field_count_ += count;
-        max_length_ += static_cast<std::size_t>(count * w);
+        for (int k = 0; k < count; ++k) {
+          fields_.push_back({layout_.size(), w, d, w == 8 && d == 4});
+          layout_.append(static_cast<std::size_t>(w), ' ');
+        }
       } else {
         bad_format(descriptors);
       }
@@ -91,28 +102,20 @@ Format::Format(std::string_view descriptors) {
 }
 
 char* Format::render(char* out, std::span<const double> values) const {
-  std::size_t next = 0;
-  for (const Op& op : ops_) {
-    switch (op.kind) {
-      case Kind::fixed:
-        if (next == values.size()) goto done;
-        out = put_fixed(out, values[next++], op.width, op.decimals);
-        break;
-      case Kind::blanks:
-        std::memset(out, ' ', static_cast<std::size_t>(op.width));
-        out += op.width;
-        break;
-      case Kind::literal:
-        std::memcpy(out, text_.data() + op.width, static_cast<std::size_t>(op.decimals));
-        out += op.decimals;
-        break;
-      case Kind::new_line:
-        *out++ = '\n';
-        break;
+  assert(values.size() <= fields_.size());
+  // Without a value for every field the record ends where the first field without one begins.
+  const std::size_t filled = values.size() < fields_.size() ? values.size() : fields_.size();
+  const std::size_t length = filled < fields_.size() ? fields_[filled].offset : layout_.size();
+  copy_layout(out, layout_.data(), length);
+  for (std::size_t k = 0; k < filled; ++k) {
+    const Field& field = fields_[k];
+    if (field.eightFour) {
+      put_fixed_8_4(out + field.offset, values[k]);
+    } else {
+      put_fixed(out + field.offset, values[k], field.width, field.decimals);
     }
   }
-done:
-  assert(next == values.size());
+  out += length;
   *out++ = '\n';
   return out;
 }

@@ -1,4 +1,4 @@
-// A format of edit descriptors, parsed once (at construction) into a list of operations:
+// A format of edit descriptors, parsed once (at construction) into the layout of its record:
 // Fw.d (with an optional repeat count, as in 3F12.4), nX, quoted literals and slashes.
 // Formats are built as constants and applied to records without any parsing.
 #pragma once
@@ -17,25 +17,25 @@ class Format {
   explicit Format(std::string_view descriptors);
 
   // Upper bound of the characters one record of this format produces (line ends included).
-  std::size_t max_length() const { return max_length_; }
+  std::size_t max_length() const { return layout_.size() + 1; }
   // Number of Fw.d fields, repeat counts expanded.
-  int field_count() const { return field_count_; }
+  int field_count() const { return static_cast<int>(fields_.size()); }
 
   // Writes the record for these values at out, ending with a line end; returns the new end.
   // Output stops at the first field with no value left (the literals before it are written).
   char* render(char* out, std::span<const double> values) const;
 
  private:
-  enum class Kind { fixed, blanks, literal, new_line };
-  struct Op {
-    Kind kind;
-    int width;     // Fw.d: w; nX: n; literal: offset into text_
-    int decimals;  // Fw.d: d; literal: length
+  struct Field {
+    std::size_t offset;  // where the field begins in the record
+    int width;
+    int decimals;
+    bool eightFour;  // F8.4: put_fixed_8_4
   };
-  std::vector<Op> ops_;
-  std::string text_;
-  std::size_t max_length_ = 1;
-  int field_count_ = 0;
+  // The record's characters without its final line end: literals, blanks for nX and for the
+  // fields, a line end for each slash.
+  std::string layout_;
+  std::vector<Field> fields_;
 };
 
 }  // namespace runtime

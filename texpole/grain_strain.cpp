@@ -10,6 +10,13 @@ namespace texpole {
 
 void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
                       const SharedSettings& settings, kernel::AxisTriple& accumulator) {
+  twinning::VariantOrderMemo ranking;
+  add_grain_strain(d, n, R, y, settings, accumulator, ranking);
+}
+
+void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
+                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
+                      twinning::VariantOrderMemo& ranking) {
   kernel::Mat3 G, Rinv, Ginv, partial, S;
   kernel::AxisTriple P, F;
   kernel::TwinMatrices W;
@@ -23,7 +30,7 @@ void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, k
     kernel::similarity_matrix(Ginv, settings.stressTensor, partial);
     kernel::similarity_matrix(R, partial, S);
   }
-  twinning::twin(W, y, tensor ? S : settings.stressTensor, settings.loadingCode);
+  twinning::twin(W, y, tensor ? S : settings.stressTensor, settings.loadingCode, ranking);
   twinning::fcovrt(W, Rinv, F, settings.volumeFractions, P, settings.variantCount,
                    settings.totalFraction, G);
   twinning::ffinal(accumulator, F);

@@ -4,6 +4,7 @@
 
 #include "kernel/types.h"
 #include "texpole/shared_settings.h"
+#include "twinning/variant_order.h"
 
 namespace texpole {
 
@@ -11,5 +12,9 @@ namespace texpole {
 // (sjgmatrix); y is left normalised when the loading code is not 2.
 void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
                       const SharedSettings& settings, kernel::AxisTriple& accumulator);
+// The same, with the ranking of the grain's loading remembered in ranking (twinning::twin).
+void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
+                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
+                      twinning::VariantOrderMemo& ranking);
 
 }  // namespace texpole

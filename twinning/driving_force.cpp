@@ -10,6 +10,17 @@ void schmid(double& m, kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u, Loadin
   kernel::norm(a);
   kernel::norm(h);
   kernel::norm(u);
+  schmid_factor(m, a, h, u, code);
+}
+
+void strainenergy(double& F, const kernel::Mat3& S, kernel::Vec3& h, kernel::Vec3& u) {
+  kernel::norm(h);
+  kernel::norm(u);
+  resolved_shear_stress(F, S, h, u);
+}
+
+void schmid_factor(double& m, const kernel::Vec3& a, const kernel::Vec3& h, const kernel::Vec3& u,
+                   LoadingCode code) {
   double cos_phi = 0.0;
   double cos_lambda = 0.0;
   kernel::dot(a, h, cos_phi);
@@ -17,9 +28,8 @@ void schmid(double& m, kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u, Loadin
   m = static_cast<double>(code) * cos_phi * cos_lambda;
 }
 
-void strainenergy(double& F, const kernel::Mat3& S, kernel::Vec3& h, kernel::Vec3& u) {
-  kernel::norm(h);
-  kernel::norm(u);
+void resolved_shear_stress(double& F, const kernel::Mat3& S, const kernel::Vec3& h,
+                           const kernel::Vec3& u) {
   kernel::Vec3 traction;
   kernel::matrix_vector(S, h, traction);
   if (traction.v[0] == h.v[0] && traction.v[1] == h.v[1] && traction.v[2] == h.v[2]) {

@@ -15,4 +15,11 @@ void schmid(double& m, kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u, Loadin
 // then u, in place. A traction S h exactly equal to h gives 0.
 void strainenergy(double& F, const kernel::Mat3& S, kernel::Vec3& h, kernel::Vec3& u);
 
+// The two forces on vectors that are unit already: what schmid and strainenergy compute after
+// their normalisations, by the same operations.
+void schmid_factor(double& m, const kernel::Vec3& a, const kernel::Vec3& h, const kernel::Vec3& u,
+                   LoadingCode code);
+void resolved_shear_stress(double& F, const kernel::Mat3& S, const kernel::Vec3& h,
+                           const kernel::Vec3& u);
+
 }  // namespace twinning

@@ -26,4 +26,42 @@ void sort(Ranking& ranking) {
   }
 }
 
+void sort_order(std::array<double, 12>& forces, VariantOrder& order) {
+  // Twelve distinct forces, none NaN: sort's passes leave them in decreasing order, the one
+  // order there is, and each entry's position is the number of forces above it. Those counts
+  // are independent comparisons with no exchange to wait for. Ties and NaN, whose order only
+  // the passes themselves tell, take the passes.
+  int above[12];
+  bool distinct = true;
+  for (int k = 0; k < 12; ++k) {
+    int greater = 0;
+    int equal = 0;
+    for (int j = 0; j < 12; ++j) {
+      greater += forces[j] > forces[k];
+      equal += forces[j] == forces[k];
+    }
+    above[k] = greater;
+    distinct = distinct && equal == 1;  // itself only; a NaN equals nothing
+  }
+  if (distinct) {
+    std::array<double, 12> sorted;
+    for (int k = 0; k < 12; ++k) {
+      order[above[k]] = k;
+      sorted[above[k]] = forces[k];
+    }
+    forces = sorted;
+    return;
+  }
+  for (int k = 0; k < 12; ++k) order[k] = k;
+  // The exchanges of sort depend on the forces alone, so they are made here on (force, index).
+  for (int i = 1; i <= 11; ++i) {
+    for (int j = 12; j >= i + 1; --j) {
+      if (forces[j - 2] <= forces[j - 1]) {
+        std::swap(forces[j - 2], forces[j - 1]);
+        std::swap(order[j - 2], order[j - 1]);
+      }
+    }
+  }
+}
+
 }  // namespace twinning

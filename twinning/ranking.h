@@ -28,4 +28,12 @@ void makearray(const kernel::Mat3& M, const kernel::Vec3& h, const kernel::Vec3&
 // the one the output depends on; a NaN force never takes part in an exchange.
 void sort(Ranking& ranking);
 
+// The table index (0-based) of the system at each position of a sorted ranking.
+using VariantOrder = std::array<int, 12>;
+
+// sort's passes on the forces alone, carrying each system's index: order[n] is the index of the
+// entry that sort would move to position n + 1 of a ranking filled in table order with these
+// forces. forces comes back sorted.
+void sort_order(std::array<double, 12>& forces, VariantOrder& order);
+
 }  // namespace twinning

@@ -1,11 +1,10 @@
-// Twin matrices of the twelve systems and their ranking. Every call rebuilds the tables from
-// integers and recomputes the matrices, so the last bits are those of the same fixed route.
+// Twin matrices of the twelve systems and their ranking. The matrices are constants of the
+// system, computed once by mjtmatrix (twin_constants); the ranking is redone on every call.
 #include "twinning/twin_orientation.h"
 
 #include "kernel/algebra.h"
-#include "twinning/driving_force.h"
-#include "twinning/ranking.h"
-#include "twinning/twin_system.h"
+#include "twinning/twin_constants.h"
+#include "twinning/variant_order.h"
 
 namespace twinning {
 
@@ -63,31 +62,12 @@ void mjtmatrix(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
 
 void mjtmall(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
              LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
-  TwinFrameTable frames;
-  build_twin_frames(frames);
-
-  kernel::TwinMatrices mirrors;
-  for (int k = 0; k < 12; ++k) {
-    mjtmatrix(mirrors[k], systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
-  }
-
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    if (code == kStressTensor) {
-      strainenergy(ranking[k].force, S, systems[k].h, systems[k].u);
-    } else {
-      schmid(ranking[k].force, a, systems[k].h, systems[k].u, code);
-    }
-  }
-  for (int k = 1; k <= 12; ++k) {
-    makearray(mirrors[k - 1], systems[k - 1].h, systems[k - 1].u, ranking, k);
-  }
-  sort(ranking);
-  for (int n = 0; n < 12; ++n) {
-    twins[n] = ranking[n].matrix;
-  }
+  // The tables, the twelve mirrors and the forces are those of the fresh route (build, mjtmatrix,
+  // schmid or strainenergy, makearray, sort); the constant parts are computed once.
+  VariantOrder order;
+  rank_variants(order, a, S, code);
+  const TwinConstants& c = twin_constants();
+  for (int n = 0; n < 12; ++n) twins[n] = c.mirrors[order[n]];
 }
 
 }  // namespace twinning

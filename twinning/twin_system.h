@@ -1,5 +1,5 @@
 // The twelve {111}<112> twin systems of the fcc lattice and the twinning shear.
-// The table is rebuilt from integer indices by every routine that needs it, never cached.
+// The table is built from integer indices; the ranking routines keep one copy (twin_constants).
 #pragma once
 
 #include <array>

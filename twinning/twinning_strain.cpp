@@ -5,37 +5,26 @@
 #include <cmath>
 
 #include "kernel/algebra.h"
-#include "twinning/deformation.h"
-#include "twinning/driving_force.h"
-#include "twinning/ranking.h"
-#include "twinning/twin_system.h"
+#include "twinning/twin_constants.h"
+#include "twinning/variant_order.h"
 
 namespace twinning {
 
 void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
+  // The shape deformations are constants (deform of each system, computed once); the ranking is
+  // mjtmall's, redone on every call.
+  VariantOrder order;
+  rank_variants(order, y, S, code);
+  const TwinConstants& c = twin_constants();
+  for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
+}
 
-  kernel::TwinMatrices deformations;
-  for (int k = 0; k < 12; ++k) {
-    deform(deformations[k], systems[k].h, systems[k].u);
-  }
-
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    if (code == kStressTensor) {
-      strainenergy(ranking[k].force, S, systems[k].h, systems[k].u);
-    } else {
-      schmid(ranking[k].force, y, systems[k].h, systems[k].u, code);
-    }
-  }
-  for (int k = 1; k <= 12; ++k) {
-    makearray(deformations[k - 1], systems[k - 1].h, systems[k - 1].u, ranking, k);
-  }
-  sort(ranking);
-  for (int n = 0; n < 12; ++n) {
-    W[n] = ranking[n].matrix;
-  }
+void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code,
+          VariantOrderMemo& memo) {
+  VariantOrder order;
+  rank_variants(order, y, S, code, memo);
+  const TwinConstants& c = twin_constants();
+  for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
 }
 
 void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {

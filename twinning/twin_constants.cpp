@@ -1,0 +1,36 @@
+// The constant tables of the twelve twin systems, built once by the routines that define them.
+#include "twinning/twin_constants.h"
+
+#include "kernel/algebra.h"
+#include "twinning/deformation.h"
+#include "twinning/twin_orientation.h"
+
+namespace twinning {
+namespace {
+
+TwinConstants build() {
+  TwinConstants c;
+  build_twin_systems(c.systems);
+  TwinFrameTable frames;
+  build_twin_frames(frames);
+  for (int k = 0; k < 12; ++k) {
+    const TwinSystem& system = c.systems[k];
+    mjtmatrix(c.mirrors[k], system.h, frames[k].hneg, system.u, frames[k].t);
+    kernel::inverse(c.mirrors[k], c.mirrorInverses[k]);
+    deform(c.deformations[k], system.h, system.u);
+    c.h[k] = system.h;
+    c.u[k] = system.u;
+    kernel::norm(c.h[k]);
+    kernel::norm(c.u[k]);
+  }
+  return c;
+}
+
+}  // namespace
+
+const TwinConstants& twin_constants() {
+  static const TwinConstants constants = build();
+  return constants;
+}
+
+}  // namespace twinning

@@ -1,0 +1,32 @@
+// The tables the ranking routines would rebuild on every call, built once: the twin-system
+// vectors, the twin matrices and the shape deformations of the twelve systems.
+#pragma once
+
+#include <array>
+
+#include "kernel/types.h"
+#include "twinning/twin_system.h"
+
+namespace twinning {
+
+// Every entry is computed by the route the routines take, so it holds the bits they would
+// compute afresh (the same operations on the same inputs give the same bits).
+struct TwinConstants {
+  // build_twin_systems: each h and u normalised once from its integer indices.
+  TwinSystemTable systems;
+  // systems[k].h and .u normalised once more: what schmid and strainenergy leave in the fresh
+  // copies that mjtmall and twin hand them, and then use.
+  std::array<kernel::Vec3, 12> h;
+  std::array<kernel::Vec3, 12> u;
+  // mjtmatrix of system k from the once-normalised h, u and the frames of build_twin_frames.
+  kernel::TwinMatrices mirrors;
+  // kernel::inverse of each mirror.
+  kernel::TwinMatrices mirrorInverses;
+  // deform of system k from the once-normalised h and u.
+  kernel::TwinMatrices deformations;
+};
+
+// Built on the first call; the same object afterwards.
+const TwinConstants& twin_constants();
+
+}  // namespace twinning
