@@ -3,23 +3,19 @@
 set(TWIN_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TWIN_FUZZ_TARGETS answer_reader texpole_answers strainsweep_answers axisprobe_answers)
 
-# The program bodies past the dialogue live beside each program's main; the targets compile
-# them in.
+# The program targets run each program's dialogue and then its loop with small counts, from
+# the program's own library.
 set(twin_fuzz_libs_answer_reader twin_runtime)
-set(twin_fuzz_libs_texpole_answers texpole_pieces)
-set(twin_fuzz_sources_texpole_answers ${CMAKE_SOURCE_DIR}/texpole/grain_loop.cpp)
-set(twin_fuzz_libs_strainsweep_answers strainsweep_pieces)
-set(twin_fuzz_sources_strainsweep_answers
-  ${CMAKE_SOURCE_DIR}/strainsweep/strain.cpp ${CMAKE_SOURCE_DIR}/strainsweep/sweep.cpp)
+set(twin_fuzz_libs_texpole_answers texpole_program)
+set(twin_fuzz_libs_strainsweep_answers strainsweep_program)
 set(twin_fuzz_libs_axisprobe_answers axisprobe_lib)
 
-# twin_fuzz_executable(exe target [sources...]): the target's code, its extra sources and
-# libraries, plus the given sources (the replay main, or none for libFuzzer's own).
+# twin_fuzz_executable(exe target [sources...]): the target's code and libraries, plus the
+# given sources (the replay main, or none for libFuzzer's own).
 function(twin_fuzz_executable exe target)
   add_executable(${exe}
     ${TWIN_FUZZ_DIR}/${target}_fuzz.cpp
     ${TWIN_FUZZ_DIR}/fuzz_support.cpp
-    ${twin_fuzz_sources_${target}}
     ${ARGN})
   target_link_libraries(${exe} PRIVATE ${twin_fuzz_libs_${target}})
 endfunction()
