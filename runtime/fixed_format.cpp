@@ -68,7 +68,9 @@ std::uint64_t digit_pair(std::uint32_t pair) {
   const std::uint32_t whole = units / 10000;
   const std::uint32_t decimals = units - whole * 10000;
   const std::uint32_t high = decimals / 100;
-  const std::uint64_t sign = negative ? '-' : ' ';
+  // '-' or ' ' by arithmetic: the signs of pole-figure points are as good as random, and a
+  // branch on them would be mispredicted every other time.
+  const std::uint64_t sign = ' ' + ('-' - ' ') * static_cast<std::uint64_t>(negative);
   std::uint64_t word;
   if (whole < 10) {
     word = ' ' | sign << 8 | static_cast<std::uint64_t>('0' + whole) << 16;
@@ -184,7 +186,8 @@ char* put_fixed_8_4(char* out, double value) {
         std::uint64_t bits;
         std::memcpy(&bits, &shifted, sizeof bits);
         const std::uint64_t units = bits - 0x4330000000000000u;
-        return put_f8_4(out, std::signbit(value) && units != 0, static_cast<std::uint32_t>(units));
+        const bool negative = std::signbit(value) & (units != 0);
+        return put_f8_4(out, negative, static_cast<std::uint32_t>(units));
       }
     }
   }

@@ -129,35 +129,45 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
                      settings.idealNormal, settings.maxRotationAngle, g, d, n, R, y);
 
     PoleWork work;  // a new R
+    // A pole carries d, n and y (normalised in place) to the next one. Once a pole hands them on
+    // bit-identical to what it was given, every later pole repeats its work exactly, and only
+    // the points of its own pole remain to be computed.
+    bool steady = false;
     for (const Vec3& p : poles) {
-      orientation.sjgmatrix(d, n, G);
-      if (tensor && !(work.stressValid && same_bits(G, work.stressG))) {
-        kernel::inverse(G, Ginv);
-        kernel::similarity_matrix(Ginv, settings.stressTensor, work.S);
-        if (g >= 2) {
-          partial = work.S;
-          kernel::similarity_matrix(R, partial, work.S);
+      const Vec3 dGiven = d, nGiven = n, yGiven = y;
+      if (!steady) {
+        orientation.sjgmatrix(d, n, G);
+        if (tensor && !(work.stressValid && same_bits(G, work.stressG))) {
+          kernel::inverse(G, Ginv);
+          kernel::similarity_matrix(Ginv, settings.stressTensor, work.S);
+          if (g >= 2) {
+            partial = work.S;
+            kernel::similarity_matrix(R, partial, work.S);
+          }
+          work.stressG = G;
+          work.stressValid = true;
         }
-        work.stressG = G;
-        work.stressValid = true;
-      }
-      // mjtmall: the twin matrices in the rank order of the loading.
-      twinning::rank_variants(order, y, tensor ? work.S : settings.stressTensor,
-                              settings.loadingCode, ranking);
-      if (!(work.twinsValid && same_bits(G, work.twinsG) && order == work.twinsOrder)) {
-        for (int v = 0; v < 12; ++v) TW[v] = twins.mirrors[order[v]];
-        kernel::tpog2_matrices(TW, R, G, work.twinPoints);
-        work.twinsG = G;
-        work.twinsOrder = order;
-        work.twinsValid = true;
+        // mjtmall: the twin matrices in the rank order of the loading.
+        twinning::rank_variants(order, y, tensor ? work.S : settings.stressTensor,
+                                settings.loadingCode, ranking);
+        if (!(work.twinsValid && same_bits(G, work.twinsG) && order == work.twinsOrder)) {
+          for (int v = 0; v < 12; ++v) TW[v] = twins.mirrors[order[v]];
+          kernel::tpog2_matrices(TW, R, G, work.twinPoints);
+          work.twinsG = G;
+          work.twinsOrder = order;
+          work.twinsValid = true;
+        }
       }
       kernel::tpog2_points(work.twinPoints, p, X, Y);
       for (int v = 1; v <= 12; ++v) poleFiles[v].write(kPoint, {X[v - 1], Y[v - 1]});
-      orientation.sjgmatrix(d, n, G);
-      if (!(work.grainValid && same_bits(G, work.grainG))) {
-        kernel::mpog2_matrix(R, G, work.grainPoint);
-        work.grainG = G;
-        work.grainValid = true;
+      if (!steady) {
+        orientation.sjgmatrix(d, n, G);
+        if (!(work.grainValid && same_bits(G, work.grainG))) {
+          kernel::mpog2_matrix(R, G, work.grainPoint);
+          work.grainG = G;
+          work.grainValid = true;
+        }
+        steady = same_bits(d, dGiven) && same_bits(n, nGiven) && same_bits(y, yGiven);
       }
       double x, yy;
       kernel::mpog2_point(work.grainPoint, p, x, yy);
