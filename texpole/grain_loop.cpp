@@ -25,6 +25,7 @@ namespace texpole {
 namespace {
 
 using kernel::Mat3;
+using kernel::same_bits;
 using kernel::Vec3;
 
 // Index 0 is the matrix (the grain itself), index n the twin variant ranked n.
@@ -44,8 +45,6 @@ void create_files(std::int32_t poleFamily, FileSet& poleFiles, FileSet& eulerFil
     eulerFiles[n].open_new(name);
   }
 }
-
-using kernel::same_bits;
 
 // sjgmatrix of the last (d, n) handed in. The routine is a function of the bits of d and n and
 // normalises them in place; the normalisation need not leave them unchanged the next time, so

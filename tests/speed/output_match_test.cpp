@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,8 +91,7 @@ TEST(OutputMatch, TexpoleFilesAndConsole) {
         const std::size_t line =
             static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
         ADD_FAILURE() << name << " differs at line " << line + 1 << ": written \""
-                      << written.substr(at - at % 1, 40) << "\", expected \"" << text.substr(at, 40)
-                      << "\"";
+                      << written.substr(at, 40) << "\", expected \"" << text.substr(at, 40) << "\"";
       }
     }
   }
