@@ -53,7 +53,7 @@ TEST(BrokenPipe, TexpoleFailsAtItsReportWithEveryRecordOfTheRun) {
   TempDir dir;
   auto running = start_program(TEXPOLE_EXE, texpole_answers(kGrains), dir.path(), piped());
   EXPECT_EQ(read_first_line(running), "\n");
-  ASSERT_TRUE(wait_until([&] { return fs::exists(dir / "PHIS-TWIN-12.TXT"); }));
+  ASSERT_TRUE(reaches(running, [&] { return fs::exists(dir / "PHIS-TWIN-12.TXT"); }));
   close_stdout_pipe(running);
   const auto result = finish_program(running);
 
@@ -75,7 +75,7 @@ TEST(BrokenPipe, StrainsweepEndsQuietlyWithEveryRow) {
   TempDir dir;
   auto running = start_program(STRAINSWEEP_EXE, strainsweep_answers(kRows), dir.path(), piped());
   EXPECT_EQ(read_first_line(running), "\n");
-  ASSERT_TRUE(wait_until([&] { return has_content(dir / "STRAIN-CUBE.TXT"); }));
+  ASSERT_TRUE(reaches(running, [&] { return has_content(dir / "STRAIN-CUBE.TXT"); }));
   close_stdout_pipe(running);
   const auto result = finish_program(running);
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -85,14 +87,24 @@ inline bool starts_with(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// Polls until the condition holds; false after the timeout.
-inline bool wait_until(const std::function<bool()>& condition, int timeoutSeconds = 60) {
+// Polls until the condition holds while the program runs. If the program ends first or the
+// condition never holds, the program is killed and waited for (a failed test leaves nothing
+// running) and the answer is false.
+inline bool reaches(test_support::RunningProgram& running, const std::function<bool()>& condition,
+                    int timeoutSeconds = 60) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+  for (;;) {
+    if (condition()) return true;
+    siginfo_t info{};
+    const bool ended =
+        waitid(P_PID, static_cast<id_t>(running.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == running.pid;
+    if (ended || std::chrono::steady_clock::now() > deadline) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return true;
+  kill(running.pid, SIGKILL);
+  test_support::finish_program(running);
+  return false;
 }
 
 // The processor time a running process has used so far, from /proc.

@@ -18,7 +18,7 @@ TEST(Interrupt, TexpoleStopsBetweenGrainsWithEveryFileFlushed) {
   TempDir dir;
   auto running = start_program(TEXPOLE_EXE, texpole_answers(2000000000), dir.path());
   // The first buffer of a pole-figure file has reached the disk: the loop is well under way.
-  ASSERT_TRUE(wait_until([&] { return has_content(dir / "100-MATRIX.TXT"); }));
+  ASSERT_TRUE(reaches(running, [&] { return has_content(dir / "100-MATRIX.TXT"); }));
   kill(running.pid, SIGINT);
   const auto result = finish_program(running);
 
@@ -49,7 +49,7 @@ TEST(Interrupt, StrainsweepStopsBetweenRowsWithTheStrainFileFlushed) {
   TempDir dir;
   auto running =
       start_program(STRAINSWEEP_EXE, strainsweep_answers(2000000000, kGrainsPerRow), dir.path());
-  ASSERT_TRUE(wait_until([&] { return cpu_seconds(running.pid) >= 0.3; }));
+  ASSERT_TRUE(reaches(running, [&] { return cpu_seconds(running.pid) >= 0.3; }));
   kill(running.pid, SIGINT);
   const auto result = finish_program(running);
 
