@@ -18,6 +18,7 @@ void run_sweep(const RunSettings& settings, runtime::Channel& strainFile) {
     runtime::check_interrupt();
     const double theta = static_cast<double>(k - 1) * settings.angleInterval;
     for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
+      runtime::check_interrupt();  // a row of many grains still stops at once; no row is partial
       texpole::orientation_step(settings.textureChoice, settings.textured, settings.idealDirection,
                                 settings.idealNormal, theta, g, d, n, R, y);
       texpole::add_grain_strain(d, n, R, y, settings, accumulator);
