@@ -31,6 +31,8 @@ TEST(BrokenPipe, AxisprobeStopsMidSurveyWithEveryDirectionSoFarInItsFile) {
   TempDir dir;
   auto running = start_program(AXISPROBE_EXE, axisprobe_answers(1000000), dir.path(), piped());
   EXPECT_EQ(read_first_line(running), "\n");
+  // Closed once the survey has begun; before that, the prompts would be the write that fails.
+  ASSERT_TRUE(reaches(running, [&] { return fs::exists(dir / "ALL-DIRECTION.TXT"); }));
   close_stdout_pipe(running);
   const auto result = finish_program(running);
 
