@@ -61,10 +61,6 @@ std::string series_class(int rank) {
   return name;
 }
 
-std::string_view series_colour(int rank) {
-  return rank == 0 ? matrix_colour : variant_colour(rank);
-}
-
 void draw_axes(SvgDocument& svg) {
   const double right = plot_left + plot_side;
   const double bottom = plot_top + plot_side;
@@ -203,7 +199,7 @@ std::string draw_euler_section(const EulerSection& section) {
 
   for (auto it = section.series.rbegin(); it != section.series.rend(); ++it) {
     svg.begin_group(
-        {{"class", series_class(it->rank)}, {"fill", std::string(series_colour(it->rank))}});
+        {{"class", series_class(it->rank)}, {"fill", std::string(rank_colour(it->rank))}});
     for (const auto& point : it->points) {
       svg.element("circle",
                   {{"cx", page_x(point[0])}, {"cy", page_y(point[1])}, {"r", marker_radius}});
@@ -217,17 +213,7 @@ std::string draw_euler_section(const EulerSection& section) {
   int outside = 0;
   bool twin_heading_done = false;
   for (const SectionSeries& series : section.series) {
-    if (series.rank != 0 && !twin_heading_done) {
-      twin_heading_done = true;
-      y += 8.0;
-      legend_note(svg, legend_x, y, "twin variants by rank:");
-      y += legend_row_height;
-    }
-    const std::string label =
-        series.rank == 0 ? "matrix" : "variant " + std::to_string(series.rank);
-    legend_marker(svg, legend_x, y, series_colour(series.rank),
-                  label + " (" + std::to_string(series.points.size()) + ")");
-    y += legend_row_height;
+    legend_rank_row(svg, legend_x, y, series.rank, series.points.size(), twin_heading_done);
     skipped += series.skipped;
     outside += series.outside;
   }

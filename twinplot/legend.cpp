@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "twinplot/palette.h"
+
 namespace twinplot {
 
 void draw_title(SvgDocument& svg, std::string_view title, std::string_view subtitle) {
@@ -38,6 +40,19 @@ void legend_line(SvgDocument& svg, double x, double y, std::string_view colour,
 
 void legend_note(SvgDocument& svg, double x, double y, std::string_view text) {
   svg.text(text, {{"class", "legend"}, {"x", x}, {"y", y}, {"fill", "#444444"}});
+}
+
+void legend_rank_row(SvgDocument& svg, double x, double& y, int rank, std::size_t points,
+                     bool& twin_heading_done) {
+  if (rank != 0 && !twin_heading_done) {
+    twin_heading_done = true;
+    y += 8.0;
+    legend_note(svg, x, y, "twin variants by rank:");
+    y += legend_row_height;
+  }
+  const std::string label = rank == 0 ? "matrix" : "variant " + std::to_string(rank);
+  legend_marker(svg, x, y, rank_colour(rank), label + " (" + std::to_string(points) + ")");
+  y += legend_row_height;
 }
 
 }  // namespace twinplot

@@ -2,6 +2,7 @@
 // side (a marker or line swatch with its text, or a plain note).
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "twinplot/svg_document.h"
@@ -19,6 +20,10 @@ void legend_marker(SvgDocument& svg, double x, double y, std::string_view colour
 // One legend row with a short line of the colour, for line plots.
 void legend_line(SvgDocument& svg, double x, double y, std::string_view colour,
                  std::string_view label);
+// One row of a legend by rank (0 the matrix, 1..12 the twin variants) with the number of
+// points shown; a heading comes before the first twin row. Moves y to the next row.
+void legend_rank_row(SvgDocument& svg, double x, double& y, int rank, std::size_t points,
+                     bool& twin_heading_done);
 // One legend row of text only (headings, counts of skipped records).
 void legend_note(SvgDocument& svg, double x, double y, std::string_view text);
 

@@ -72,10 +72,6 @@ std::string series_class(int rank) {
   return name;
 }
 
-std::string_view series_colour(int rank) {
-  return rank == 0 ? matrix_colour : variant_colour(rank);
-}
-
 std::string plural(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -178,7 +174,7 @@ std::string draw_pole_figure(const PoleFigure& figure) {
   // One group per series carries its class and colour, which keeps large figures small.
   for (auto it = figure.series.rbegin(); it != figure.series.rend(); ++it) {
     svg.begin_group(
-        {{"class", series_class(it->rank)}, {"fill", std::string(series_colour(it->rank))}});
+        {{"class", series_class(it->rank)}, {"fill", std::string(rank_colour(it->rank))}});
     for (const auto& point : it->points) {
       svg.element("circle", {{"cx", centre_x + radius * point[0]},
                              {"cy", centre_y - radius * point[1]},
@@ -192,17 +188,7 @@ std::string draw_pole_figure(const PoleFigure& figure) {
   int skipped = 0;
   bool twin_heading_done = false;
   for (const PoleSeries& series : figure.series) {
-    if (series.rank != 0 && !twin_heading_done) {
-      twin_heading_done = true;
-      y += 8.0;
-      legend_note(svg, legend_x, y, "twin variants by rank:");
-      y += legend_row_height;
-    }
-    const std::string label =
-        series.rank == 0 ? "matrix" : "variant " + std::to_string(series.rank);
-    legend_marker(svg, legend_x, y, series_colour(series.rank),
-                  label + " (" + std::to_string(series.points.size()) + ")");
-    y += legend_row_height;
+    legend_rank_row(svg, legend_x, y, series.rank, series.points.size(), twin_heading_done);
     skipped += series.skipped;
   }
   if (skipped > 0) {
