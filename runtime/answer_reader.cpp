@@ -84,6 +84,13 @@ void AnswerReader::skip_to_value() {
   }
 }
 
+bool AnswerReader::take_null_answer() {
+  const int c = peek();
+  if (c != ',' && c != '/') return false;
+  discard_line();
+  return true;
+}
+
 void AnswerReader::discard_line() {
   for (;;) {
     const int c = get();
@@ -93,11 +100,8 @@ void AnswerReader::discard_line() {
 
 std::optional<std::int32_t> AnswerReader::read_integer() {
   skip_to_value();
+  if (take_null_answer()) return std::nullopt;
   int c = peek();
-  if (c == ',' || c == '/') {
-    discard_line();
-    return std::nullopt;
-  }
   bool negative = false;
   if (c == '+' || c == '-') {
     negative = c == '-';
@@ -126,11 +130,8 @@ std::optional<std::int32_t> AnswerReader::read_integer() {
 
 std::optional<double> AnswerReader::read_real() {
   skip_to_value();
+  if (take_null_answer()) return std::nullopt;
   int c = peek();
-  if (c == ',' || c == '/') {
-    discard_line();
-    return std::nullopt;
-  }
   std::string text;
   if (c == '+' || c == '-') {
     text += static_cast<char>(c);
@@ -174,11 +175,8 @@ std::optional<double> AnswerReader::read_real() {
 
 std::optional<std::string> AnswerReader::read_text(std::size_t length) {
   skip_to_value();
+  if (take_null_answer()) return std::nullopt;
   int c = peek();
-  if (c == ',' || c == '/') {
-    discard_line();
-    return std::nullopt;
-  }
   std::string text;
   if (c == '\'' || c == '"') {
     const int quote = c;

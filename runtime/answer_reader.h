@@ -29,6 +29,7 @@ class AnswerReader {
   int get();
   void skip_to_value();  // skips blanks, tabs and line ends; end of input is fatal
   void discard_line();
+  bool take_null_answer();  // a lone comma or slash: its line is discarded
   bool fill();
   [[noreturn]] void fail(const char* what);
 
