@@ -18,7 +18,9 @@ struct Mat3 {
   double at(int i, int j) const { return a[(i - 1) * 3 + (j - 1)]; }
 };
 
-inline Mat3 identity_matrix() { return Mat3{{1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0}}; }
+inline Mat3 identity_matrix() {
+  return Mat3{{1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0}};
+}
 
 // Twelve matrices indexed by variant (position n = variant n, 0-based index n-1).
 using TwinMatrices = std::array<Mat3, 12>;

@@ -12,6 +12,8 @@ double uniform_draw() {
   return static_cast<double>(static_cast<float>(i / 32767.0));
 }
 
-void restart_uniform_draws() { engine = std::mt19937(); }
+void restart_uniform_draws() {
+  engine = std::mt19937();
+}
 
 }  // namespace kernel

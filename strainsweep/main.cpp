@@ -3,4 +3,6 @@
 #include "runtime/program.h"
 #include "strainsweep/program.h"
 
-int main() { return runtime::run_program(strainsweep::run); }
+int main() {
+  return runtime::run_program(strainsweep::run);
+}

@@ -3,4 +3,6 @@
 #include "runtime/program.h"
 #include "texpole/program.h"
 
-int main() { return runtime::run_program(texpole::run); }
+int main() {
+  return runtime::run_program(texpole::run);
+}
