@@ -69,34 +69,14 @@ void draw_axes(SvgDocument& svg) {
     const double y = page_y(degrees);
     const std::string label = std::to_string(degrees);
     if (degrees != 0 && degrees != 90) {
-      svg.element("line", {{"class", "grid"},
-                           {"x1", x},
-                           {"y1", plot_top},
-                           {"x2", x},
-                           {"y2", bottom},
-                           {"stroke", "#e4e4e4"}});
-      svg.element("line", {{"class", "grid"},
-                           {"x1", plot_left},
-                           {"y1", y},
-                           {"x2", right},
-                           {"y2", y},
-                           {"stroke", "#e4e4e4"}});
+      svg.line("grid", x, plot_top, x, bottom, "#e4e4e4");
+      svg.line("grid", plot_left, y, right, y, "#e4e4e4");
     }
-    svg.element("line", {{"class", "tick phi1"},
-                         {"x1", x},
-                         {"y1", bottom},
-                         {"x2", x},
-                         {"y2", bottom + 5.0},
-                         {"stroke", "#000000"}});
+    svg.line("tick phi1", x, bottom, x, bottom + 5.0, "#000000");
     svg.text(
         label,
         {{"class", "tick-label phi1"}, {"x", x}, {"y", bottom + 20.0}, {"text-anchor", "middle"}});
-    svg.element("line", {{"class", "tick Phi"},
-                         {"x1", plot_left - 5.0},
-                         {"y1", y},
-                         {"x2", plot_left},
-                         {"y2", y},
-                         {"stroke", "#000000"}});
+    svg.line("tick Phi", plot_left - 5.0, y, plot_left, y, "#000000");
     svg.text(label, {{"class", "tick-label Phi"},
                      {"x", plot_left - 9.0},
                      {"y", y + 4.5},

@@ -103,12 +103,7 @@ void draw_scale(SvgDocument& svg, const AxisScale& scale) {
                        {"stroke", "#000000"}});
   for (double tick : scale.ticks) {
     const double y = scale_bottom - tick / scale.high * (scale_bottom - scale_top);
-    svg.element("line", {{"class", "tick scale"},
-                         {"x1", scale_x + scale_width},
-                         {"y1", y},
-                         {"x2", scale_x + scale_width + 5.0},
-                         {"y2", y},
-                         {"stroke", "#000000"}});
+    svg.line("tick scale", scale_x + scale_width, y, scale_x + scale_width + 5.0, y, "#000000");
     svg.text(tick_label(tick, scale.decimals),
              {{"class", "tick-label scale"}, {"x", scale_x + scale_width + 9.0}, {"y", y + 4.5}});
   }

@@ -63,18 +63,8 @@ Mapping scales_of(const StrainSweep& sweep) {
 void draw_axes(SvgDocument& svg, const Mapping& map) {
   for (double tick : map.x.ticks) {
     const double x = map.page_x(tick);
-    svg.element("line", {{"class", "grid"},
-                         {"x1", x},
-                         {"y1", plot_top},
-                         {"x2", x},
-                         {"y2", plot_bottom},
-                         {"stroke", "#e4e4e4"}});
-    svg.element("line", {{"class", "tick x"},
-                         {"x1", x},
-                         {"y1", plot_bottom},
-                         {"x2", x},
-                         {"y2", plot_bottom + 5.0},
-                         {"stroke", "#000000"}});
+    svg.line("grid", x, plot_top, x, plot_bottom, "#e4e4e4");
+    svg.line("tick x", x, plot_bottom, x, plot_bottom + 5.0, "#000000");
     svg.text(tick_label(tick, map.x.decimals), {{"class", "tick-label x"},
                                                 {"x", x},
                                                 {"y", plot_bottom + 20.0},
@@ -82,18 +72,9 @@ void draw_axes(SvgDocument& svg, const Mapping& map) {
   }
   for (double tick : map.y.ticks) {
     const double y = map.page_y(tick);
-    svg.element("line", {{"class", tick == 0.0 ? "grid zero" : "grid"},
-                         {"x1", plot_left},
-                         {"y1", y},
-                         {"x2", plot_right},
-                         {"y2", y},
-                         {"stroke", tick == 0.0 ? "#888888" : "#e4e4e4"}});
-    svg.element("line", {{"class", "tick y"},
-                         {"x1", plot_left - 5.0},
-                         {"y1", y},
-                         {"x2", plot_left},
-                         {"y2", y},
-                         {"stroke", "#000000"}});
+    svg.line(tick == 0.0 ? "grid zero" : "grid", plot_left, y, plot_right, y,
+             tick == 0.0 ? "#888888" : "#e4e4e4");
+    svg.line("tick y", plot_left - 5.0, y, plot_left, y, "#000000");
     svg.text(tick_label(tick, map.y.decimals), {{"class", "tick-label y"},
                                                 {"x", plot_left - 9.0},
                                                 {"y", y + 4.5},

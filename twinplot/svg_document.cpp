@@ -82,6 +82,16 @@ void SvgDocument::element(std::string_view tag, std::initializer_list<Attribute>
   text_ += "/>\n";
 }
 
+void SvgDocument::line(std::string_view css_class, double x1, double y1, double x2, double y2,
+                       std::string_view stroke) {
+  element("line", {{"class", std::string(css_class)},
+                   {"x1", x1},
+                   {"y1", y1},
+                   {"x2", x2},
+                   {"y2", y2},
+                   {"stroke", std::string(stroke)}});
+}
+
 void SvgDocument::text(std::string_view content, std::initializer_list<Attribute> attributes) {
   start_line();
   text_ += "<text";

@@ -31,6 +31,9 @@ class SvgDocument {
 
   // <tag a="v" .../>
   void element(std::string_view tag, std::initializer_list<Attribute> attributes);
+  // <line class="..." x1=".." y1=".." x2=".." y2=".." stroke=".."/>
+  void line(std::string_view css_class, double x1, double y1, double x2, double y2,
+            std::string_view stroke);
   // <text a="v" ...>content</text>
   void text(std::string_view content, std::initializer_list<Attribute> attributes);
   // <g a="v" ...> ... </g>
