@@ -1,7 +1,10 @@
 // axisprobe: the twinning strain surface of one fcc crystal, from random loading directions.
+#include "axisprobe/command_line.h"
 #include "axisprobe/survey.h"
 #include "runtime/program.h"
 
-int main() {
-  return runtime::run_program(axisprobe::run);
+int main(int argc, char** argv) {
+  return runtime::run_program(
+      axisprobe::kProgramInfo, argc, argv,
+      [](runtime::Console& console, const runtime::Arguments&) { axisprobe::run(console); });
 }

@@ -31,18 +31,40 @@ int run_in_process(Console& console, const std::function<void(Console&)>& body, 
   }
 }
 
-int run_program(const std::function<void(Console&)>& body) {
-  install_signal_handlers();
-  Console console;
-  std::string err;
-  const int status = run_in_process(console, body, &err);
+namespace {
+
+void write_all(int fd, const std::string& text) {
   std::size_t done = 0;
-  while (done < err.size()) {
-    const ssize_t n = ::write(STDERR_FILENO, err.data() + done, err.size() - done);
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
-  return status;
+}
+
+}  // namespace
+
+int run_program(const ProgramInfo& info, int argc, const char* const* argv,
+                const std::function<void(Console&, const Arguments&)>& body) {
+  const std::string name(info.name);
+  try {
+    const Arguments arguments = parse_arguments(
+        info, std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    if (arguments.help || arguments.version) {
+      write_all(STDOUT_FILENO, arguments.help ? help_text(info) : version_text(info));
+      return 0;
+    }
+    install_signal_handlers();
+    Console console;
+    std::string err;
+    const int status = run_in_process(
+        console, [&](Console& c) { body(c, arguments); }, &err);
+    write_all(STDERR_FILENO, err);
+    return status;
+  } catch (const UsageError& error) {
+    write_all(STDERR_FILENO, name + ": " + error.what + " (see " + name + " --help)\n");
+    return 2;
+  }
 }
 
 }  // namespace runtime

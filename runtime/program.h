@@ -5,12 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "runtime/command_line.h"
 #include "runtime/console.h"
 
 namespace runtime {
 
-// For main: the process console and signal handlers. Returns 0, 1 (interrupt) or 2 (fatal).
-int run_program(const std::function<void(Console&)>& body);
+// For main: the command line first (--help and --version print and return 0; a command line
+// that is not understood, or a UsageError thrown by the body before its first prompt, prints
+// one line on stderr and returns 2), then the process console and signal handlers.
+// Returns 0, 1 (interrupt) or 2 (fatal).
+int run_program(const ProgramInfo& info, int argc, const char* const* argv,
+                const std::function<void(Console&, const Arguments&)>& body);
 
 // For in-process drivers: the given console; stderr text goes to *err. Same statuses.
 int run_in_process(Console& console, const std::function<void(Console&)>& body, std::string* err);

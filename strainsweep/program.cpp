@@ -8,7 +8,8 @@
 
 namespace strainsweep {
 
-void run(runtime::Console& console) {
+void run(runtime::Console& console, const Options& options) {
+  (void)options;
   kernel::restart_uniform_draws();
   RunSettings settings;
   // Closed by its destructor when a fatal error unwinds; closed here, reporting a failed

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "runtime/console.h"
+#include "strainsweep/command_line.h"
 
 namespace strainsweep {
 
 // Starts the random draws afresh, as a program start does.
-void run(runtime::Console& console);
+void run(runtime::Console& console, const Options& options = {});
 
 }  // namespace strainsweep

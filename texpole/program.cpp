@@ -7,7 +7,8 @@
 
 namespace texpole {
 
-void run(runtime::Console& console) {
+void run(runtime::Console& console, const Options& options) {
+  (void)options;
   kernel::restart_uniform_draws();
   RunSettings settings;
   if (!run_dialogue(console, settings)) return;

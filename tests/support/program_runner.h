@@ -74,6 +74,8 @@ struct RunOptions {
   rlim_t fileSizeLimit = RLIM_INFINITY;
   // Standard output a pipe that the test reads (RunningProgram::stdoutPipe) and may close.
   bool stdoutPipe = false;
+  // The command-line arguments after the program name.
+  std::vector<std::string> arguments;
 };
 
 // A program started by start_program and not yet waited for.
@@ -93,6 +95,9 @@ inline RunningProgram start_program(const std::string& exe, const std::string& i
   write_file(running.io / "stdin", input);
   int pipeEnds[2] = {-1, -1};
   if (options.stdoutPipe && pipe(pipeEnds) != 0) return running;
+  std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+  for (const std::string& word : options.arguments) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
   running.pid = fork();
   if (running.pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
@@ -109,7 +114,7 @@ inline RunningProgram start_program(const std::string& exe, const std::string& i
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
     }
-    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    execv(exe.c_str(), argv.data());
     _exit(127);
   }
   if (options.stdoutPipe) {

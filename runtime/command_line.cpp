@@ -1,0 +1,125 @@
+// Long options only, GNU style: `--name VALUE` and `--name=VALUE` are the same.
+#include "runtime/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+
+#ifndef TWIN_SUITE_VERSION
+#define TWIN_SUITE_VERSION "unknown"
+#endif
+
+namespace runtime {
+namespace {
+
+constexpr std::string_view kSuite = "fcc twinning suite";
+
+const OptionSpec* find_option(const ProgramInfo& info, std::string_view name) {
+  for (const OptionSpec& option : info.options) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+std::string quoted(std::string_view word) {
+  return "'" + std::string(word) + "'";
+}
+
+}  // namespace
+
+bool Arguments::has(std::string_view name) const {
+  return std::any_of(given_.begin(), given_.end(),
+                     [&](const auto& option) { return option.first == name; });
+}
+
+std::optional<std::string> Arguments::value(std::string_view name) const {
+  for (auto option = given_.rbegin(); option != given_.rend(); ++option) {
+    if (option->first == name) return option->second;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> Arguments::integer(std::string_view name, std::int32_t low,
+                                               std::int32_t high) const {
+  const std::optional<std::string> text = value(name);
+  if (!text) return std::nullopt;
+  std::int32_t number = 0;
+  const char* first = text->data();
+  const char* last = first + text->size();
+  const auto [end, error] = std::from_chars(first, last, number);
+  if (text->empty() || error != std::errc() || end != last || number < low || number > high) {
+    throw UsageError{"--" + std::string(name) + " wants a whole number from " +
+                     std::to_string(low) + " to " + std::to_string(high) + ", not " +
+                     quoted(*text)};
+  }
+  return number;
+}
+
+Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> words) {
+  Arguments arguments;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    const std::string_view word = words[k];
+    if (word == "--help") {
+      arguments.help = true;
+      continue;
+    }
+    if (word == "--version") {
+      arguments.version = true;
+      continue;
+    }
+    if (!word.starts_with("--") || word.size() == 2) {
+      throw UsageError{"unexpected argument " + quoted(word) +
+                       ": the answers come from standard input"};
+    }
+    const std::size_t equals = word.find('=');
+    const std::string_view name = word.substr(2, equals == word.npos ? word.npos : equals - 2);
+    const OptionSpec* option = find_option(info, name);
+    if (option == nullptr) throw UsageError{"unknown option " + quoted(word)};
+    std::string value;
+    if (option->valueName.empty()) {
+      if (equals != word.npos) throw UsageError{"--" + std::string(name) + " takes no value"};
+    } else if (equals != word.npos) {
+      value = word.substr(equals + 1);
+    } else if (k + 1 < words.size()) {
+      value = words[++k];
+    } else {
+      throw UsageError{"--" + std::string(name) + " needs a value (" +
+                       std::string(option->valueName) + ")"};
+    }
+    arguments.given_.emplace_back(name, std::move(value));
+  }
+  return arguments;
+}
+
+std::string help_text(const ProgramInfo& info) {
+  std::string text = "Usage: " + std::string(info.name) + " [OPTION]... < ANSWERS\n";
+  text += info.summary;
+  text += "\nOptions:\n";
+  std::vector<std::pair<std::string, std::string_view>> rows;
+  for (const OptionSpec& option : info.options) {
+    std::string left = "--" + std::string(option.name);
+    if (!option.valueName.empty()) left += " " + std::string(option.valueName);
+    rows.emplace_back(std::move(left), option.help);
+  }
+  rows.emplace_back("--help", "show this help and exit");
+  rows.emplace_back("--version", "show the version and exit");
+  std::size_t width = 0;
+  for (const auto& row : rows) width = std::max(width, row.first.size());
+  for (const auto& [left, help] : rows) {
+    text += "  " + left + std::string(width - left.size() + 2, ' ') + std::string(help) + "\n";
+  }
+  text +=
+      "\nThe README (README.md in the source tree, share/doc/fcc_twinning/README.md once\n"
+      "installed) describes the dialogue, the files and the examples.\n";
+  return text;
+}
+
+std::string version_text(const ProgramInfo& info) {
+  return std::string(info.name) + " (" + std::string(kSuite) + ") " + std::string(suite_version()) +
+         "\n";
+}
+
+std::string_view suite_version() {
+  return TWIN_SUITE_VERSION;
+}
+
+}  // namespace runtime

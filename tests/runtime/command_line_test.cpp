@@ -1,0 +1,73 @@
+// The shared command line: the forms of an option, and what is refused.
+#include "runtime/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace runtime {
+namespace {
+
+constexpr OptionSpec kOptions[] = {{"flag", "", "a flag"}, {"count", "N", "a count"}};
+const ProgramInfo kInfo{"prog", "Does things.\n", kOptions};
+
+Arguments parse(std::vector<const char*> words) {
+  return parse_arguments(kInfo, words);
+}
+
+TEST(CommandLine, OptionsInTheirForms) {
+  EXPECT_FALSE(parse({}).has("flag"));
+  EXPECT_TRUE(parse({"--flag"}).has("flag"));
+  EXPECT_EQ(parse({"--count", "7"}).integer("count", 1, 9), 7);
+  EXPECT_EQ(parse({"--count=7", "--flag"}).integer("count", 1, 9), 7);
+  EXPECT_EQ(parse({"--count=3", "--count=5"}).integer("count", 1, 9), 5);
+  EXPECT_EQ(parse({"--flag"}).integer("count", 1, 9), std::nullopt);
+  EXPECT_TRUE(parse({"--help"}).help);
+  EXPECT_TRUE(parse({"--flag", "--version"}).version);
+}
+
+TEST(CommandLine, RefusedWithAMessage) {
+  struct Case {
+    std::vector<const char*> words;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--frag"}, "unknown option '--frag'"},
+      {{"answers.txt"}, "unexpected argument 'answers.txt': the answers come from standard input"},
+      {{"-h"}, "unexpected argument '-h': the answers come from standard input"},
+      {{"--"}, "unexpected argument '--': the answers come from standard input"},
+      {{"--flag=1"}, "--flag takes no value"},
+      {{"--count"}, "--count needs a value (N)"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parse(c.words);
+      ADD_FAILURE() << c.message;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what, c.message);
+    }
+  }
+  for (const char* bad : {"0", "10", "", "3x", "+3", " 3", "99999999999"}) {
+    try {
+      parse({"--count", bad}).integer("count", 1, 9);
+      ADD_FAILURE() << bad;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what,
+                "--count wants a whole number from 1 to 9, not '" + std::string(bad) + "'");
+    }
+  }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+  const std::string help = help_text(kInfo);
+  EXPECT_TRUE(help.starts_with("Usage: prog [OPTION]... < ANSWERS\nDoes things.\n"));
+  for (const char* line : {"  --flag     a flag\n", "  --count N  a count\n",
+                           "  --help     show this help and exit\n"}) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(version_text(kInfo),
+            "prog (fcc twinning suite) " + std::string(suite_version()) + "\n");
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,23 @@
+// texpole's options. Without any, texpole is the classic dialogue and its 26 files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/command_line.h"
+
+namespace texpole {
+
+struct Options {
+  bool orientations = false;             // also write ORIENTATIONS.TXT
+  std::optional<std::string> grainList;  // --grains FILE: the grains of a measured texture
+  std::int32_t threads = 0;              // --threads N; 0: the default for this machine
+};
+
+extern const runtime::ProgramInfo kProgramInfo;
+
+// Throws runtime::UsageError for a value out of range.
+Options read_options(const runtime::Arguments& arguments);
+
+}  // namespace texpole
