@@ -3,8 +3,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <charconv>
+#include <limits>
+#include <system_error>
 
 #include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
@@ -16,6 +19,9 @@ const char kEndOfFile[] = "list in: end of file";
 const char kBadNumber[] = "invalid number: incomprehensible list input";
 const char kBadInteger[] = "invalid integer: read unexpected character";
 const char kBadExponent[] = "exponent field: incomprehensible list input";
+
+// An exponent beyond any that a double can use; longer ones are held at it.
+constexpr std::int64_t kExponentBound = 1'000'000'000;
 
 bool is_digit(int c) {
   return c >= '0' && c <= '9';
@@ -131,16 +137,25 @@ std::optional<std::int32_t> AnswerReader::read_integer() {
 std::optional<double> AnswerReader::read_real() {
   skip_to_value();
   if (take_null_answer()) return std::nullopt;
+  // text is the value as std::from_chars reads it: no leading '+', 'e' for any exponent letter.
+  // The place of the first nonzero digit tells which way a value that no double holds is out.
   int c = peek();
   std::string text;
+  bool negative = false;
   if (c == '+' || c == '-') {
-    text += static_cast<char>(c);
+    negative = c == '-';
+    if (negative) text += '-';
     ++pos_;
   }
+  std::int64_t integerDigits = 0;  // after its leading zeros
+  std::int64_t fractionZeros = 0;  // before its first nonzero digit
+  bool significant = false;
   int digits = 0;
   while (is_digit(c = peek())) {
     text += static_cast<char>(c);
     ++digits;
+    significant = significant || c != '0';
+    if (significant) ++integerDigits;
     ++pos_;
   }
   if (c == '.') {
@@ -149,28 +164,47 @@ std::optional<double> AnswerReader::read_real() {
     while (is_digit(c = peek())) {
       text += static_cast<char>(c);
       ++digits;
+      significant = significant || c != '0';
+      if (!significant) ++fractionZeros;
       ++pos_;
     }
   }
   if (digits == 0) fail(kBadNumber);
+  std::int64_t exponent = 0;  // held at kExponentBound
   // An exponent: a letter with an optionally signed integer, or a sign with an integer.
   if (is_exponent_letter(c) || c == '+' || c == '-') {
     ++pos_;
     text += 'e';
+    bool negativeExponent = false;
     if (c == '+' || c == '-') {
       text += static_cast<char>(c);
+      negativeExponent = c == '-';
     } else if ((c = peek()) == '+' || c == '-') {
       text += static_cast<char>(c);
+      negativeExponent = c == '-';
       ++pos_;
     }
     if (!is_digit(peek())) fail(kBadExponent);
     while (is_digit(c = peek())) {
       text += static_cast<char>(c);
+      exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), kExponentBound);
       ++pos_;
     }
+    if (negativeExponent) exponent = -exponent;
   }
   discard_line();
-  return std::strtod(text.c_str(), nullptr);
+  double value = 0.0;
+  const std::from_chars_result result =
+      std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large gives an infinity, too small a zero, each with the sign of the answer. The
+    // first nonzero digit stands for 10^lead; out of range means lead is far from 0 either way.
+    const std::int64_t lead =
+        exponent + (integerDigits > 0 ? integerDigits - 1 : -fractionZeros - 1);
+    value = lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    if (negative) value = -value;
+  }
+  return value;
 }
 
 std::optional<std::string> AnswerReader::read_text(std::size_t length) {

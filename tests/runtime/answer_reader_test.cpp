@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "runtime/fatal_error.h"
@@ -56,6 +61,100 @@ TEST(AnswerReader, Reals) {
     AnswerReader reader{std::string_view(c.input)};
     EXPECT_EQ(reader.read_real(), c.expected) << c.input;
   }
+}
+
+// Values that no double holds, and spellings at the edges of the grammar: the same bits as the
+// classic C conversion gave, sign of zero included.
+TEST(AnswerReader, RealsBeyondTheRangeAndEdgeSpellings) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double tiniest = std::numeric_limits<double>::denorm_min();
+  const std::string many_zeros(400, '0');
+  struct Case {
+    std::string input;
+    double expected;
+  } cases[] = {
+      {"1e400", inf},
+      {"-1e400", -inf},
+      {"+1e400", inf},
+      {"1.7976931348623159e308", inf},
+      {"1" + many_zeros, inf},
+      {"1e99999999999999999999", inf},
+      {"1e-400", 0.0},
+      {"-1e-400", -0.0},
+      {"2e-324", 0.0},
+      {"0." + many_zeros + "1", 0.0},
+      {"-0." + many_zeros + "1e10", -0.0},
+      {"1" + many_zeros + "e-800", 0.0},
+      {"1e-99999999999999999999", 0.0},
+      {"1e-310", 1e-310},
+      {"4.9e-324", tiniest},
+      {"0e99999999999999999999", 0.0},
+      {"-0", -0.0},
+      {"+0.5", 0.5},
+      {"+.5", 0.5},
+      {"0x1p3", 0.0},  // the x ends the value
+      {"1.5q", 1.5},
+  };
+  for (const Case& c : cases) {
+    AnswerReader reader{std::string_view(c.input + "\n")};
+    const double value = reader.read_real().value();
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.expected))
+        << c.input.substr(0, 40) << " gave " << value;
+  }
+}
+
+// Random answers of the real grammar against the C library's conversion in the "C" locale:
+// the same bits for every one, whatever the locale of the program.
+TEST(AnswerReader, RealsMatchTheCConversion) {
+  std::mt19937 draw(12345);
+  auto digits = [&](int most) {
+    std::string text;
+    const int count = static_cast<int>(draw() % static_cast<unsigned>(most + 1));
+    for (int i = 0; i < count; ++i) text += static_cast<char>('0' + draw() % 10);
+    return text;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = (draw() % 3 == 0) ? "-" : (draw() % 4 == 0 ? "+" : "");
+    std::string mantissa = digits(25);
+    if (draw() % 2) mantissa += "." + digits(25);
+    if (mantissa.find_first_of("0123456789") == std::string::npos) mantissa += "7";
+    text += mantissa;
+    if (draw() % 2) {
+      text += "eEdD"[draw() % 4];
+      if (draw() % 2) text += (draw() % 2) ? "-" : "+";
+      text += std::to_string(draw() % 700);
+    }
+    std::string classic = text;
+    for (char& ch : classic) {
+      if (ch == 'd' || ch == 'D') ch = 'e';
+    }
+    const double expected = std::strtod(classic.c_str(), nullptr);
+    AnswerReader reader{std::string_view(text + "\n")};
+    const double value = reader.read_real().value();
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
+}
+
+// Every kind of answer may carry a note after it on its line, as the shipped answer files do:
+// the note is never read, whatever it holds.
+TEST(AnswerReader, ANoteAfterTheAnswerIsDiscarded) {
+  AnswerReader reader{
+      std::string_view("1      tension, along [100]S / RD\n"
+                       "0.1\tfraction of the variant ranked 1: 0.2 or 3\n"
+                       "-1.5e2    a real with its exponent, then 'quoted' words\n"
+                       ",      keep the last answer, 5\n"
+                       "/      keep this one too\n"
+                       "Y      final confirmation\n"
+                       "'N'    a quoted text answer, N\n"
+                       "42\n")};
+  EXPECT_EQ(reader.read_integer(), 1);
+  EXPECT_EQ(reader.read_real(), 0.1);
+  EXPECT_EQ(reader.read_real(), -150.0);
+  EXPECT_EQ(reader.read_integer(), std::nullopt);
+  EXPECT_EQ(reader.read_text(2), std::nullopt);
+  EXPECT_EQ(reader.read_text(2), "Y ");
+  EXPECT_EQ(reader.read_text(2), "N ");
+  EXPECT_EQ(reader.read_integer(), 42);
 }
 
 TEST(AnswerReader, Texts) {
@@ -114,6 +213,9 @@ TEST(AnswerReader, FatalTexts) {
       {"2d+\n", 'r', exponent},
       {"3-\n", 'r', exponent},
       {"1ex\n", 'r', exponent},
+      {"inf\n", 'r', number},
+      {"nan\n", 'r', number},
+      {"+inf\n", 'r', number},
       {"99999999999\n", 'i', integer},
       {"2147483648\n", 'i', integer},
   };
