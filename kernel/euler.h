@@ -1,6 +1,5 @@
 // Euler angles (Phi, phi1, phi2) in degrees of a grain and of its twelve twin variants.
-// Bunge relations, each angle folded into [0, 90]; the signs are lost and degenerate frames give
-// NaN.
+// Bunge relations, each angle folded into [0, 90]; the signs are lost, degenerate frames give NaN.
 #pragma once
 
 #include <array>

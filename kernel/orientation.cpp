@@ -1,6 +1,6 @@
 // Orientation matrix of an ideal orientation (d, n), and the grain rotation of an unrotated grain.
-// The inverse is formed in full even though B is orthogonal for the callers' pairs: its rounding is
-// kept.
+// The inverse is formed in full even though B is orthogonal for the callers' pairs: its
+// rounding is kept.
 #include "kernel/orientation.h"
 
 #include "kernel/algebra.h"

@@ -1,6 +1,6 @@
 // Orientation matrix of an ideal orientation (d, n), and the grain rotation of an unrotated grain.
-// Frames: sample axis 1 along d, axis 2 along d x n, axis 3 along n (a left-handed set, det G =
-// -1).
+// Frames: sample axis 1 along d, axis 2 along d x n, axis 3 along n: a left-handed set, with
+// det G = -1.
 #pragma once
 
 #include "kernel/types.h"

@@ -1,6 +1,6 @@
 // Pole families and the stereographic pole-figure points of a grain and of its twelve twin
-// variants. A point (X, Y) lies in the unit disc: X along sample axis 1, Y along sample axis 2 (d x
-// n), ND at the centre.
+// variants. A point (X, Y) lies in the unit disc: X along sample axis 1, Y along sample axis 2
+// (d x n), ND at the centre.
 #pragma once
 
 #include <array>
@@ -50,8 +50,8 @@ inline constexpr std::array<Vec3, 8> kPoles111 = {{
 std::span<const Vec3> pole_family(std::int32_t familyCode);
 
 // Stereographic point of the unit sample vector s, projected from the opposite pole of its own
-// hemisphere: (X, Y) = (s1, s2) / (1 + |s3|). A pole and its opposite plot symmetric through the
-// centre.
+// hemisphere: (X, Y) = (s1, s2) / (1 + |s3|). A pole and its opposite plot symmetric through
+// the centre.
 void tdttd(const Vec3& s, double& X, double& Y);
 
 // Point of the grain's pole p (unit, grain crystal frame): s = G R^-1 p, then tdttd.

@@ -1,6 +1,6 @@
 // The answers of texpole's dialogue: written by the dialogue, read by the grain loop.
-// Every field is set before the final "Y"; answers of an earlier pass that the last pass did not
-// ask stay.
+// Every field is set before the final "Y"; the answers of an earlier pass to questions that the
+// last pass did not ask stay.
 #pragma once
 
 #include <cstdint>

@@ -9,22 +9,27 @@
 #include "twinning/variant_order.h"
 
 namespace twinning {
+namespace {
 
-void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
-  // The shape deformations are constants (deform of each system, computed once); the ranking is
-  // mjtmall's, redone on every call.
-  VariantOrder order;
-  rank_variants(order, y, S, code);
+// The shape deformations are constants (deform of each system, computed once), put in rank order.
+void deformations_in_order(const VariantOrder& order, kernel::TwinMatrices& W) {
   const TwinConstants& c = twin_constants();
   for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
+}
+
+}  // namespace
+
+void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
+  VariantOrder order;
+  rank_variants(order, y, S, code);  // mjtmall's ranking, redone on every call
+  deformations_in_order(order, W);
 }
 
 void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code,
           VariantOrderMemo& memo) {
   VariantOrder order;
   rank_variants(order, y, S, code, memo);
-  const TwinConstants& c = twin_constants();
-  for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
+  deformations_in_order(order, W);
 }
 
 void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {

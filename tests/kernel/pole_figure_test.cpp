@@ -90,8 +90,8 @@ TEST(Mpog2, CubeGrainPlotsItsSixCubePoles) {
 }
 
 TEST(Mpog2, TheRotatedLoadingAxisPlotsOnSampleAxisOne) {
-  // y = R d is the crystal direction along sample axis 1 whatever R is: G R^-1 R d = G d = (1, 0,
-  // 0).
+  // y = R d is the crystal direction along sample axis 1 whatever R is:
+  // G R^-1 R d = G d = (1, 0, 0).
   Vec3 d{{1, 1, -2}}, n{{1, -1, 0}};
   Mat3 G;
   sjgmatrix(d, n, G);
