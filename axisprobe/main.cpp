@@ -1,6 +1,6 @@
 // axisprobe: the twinning strain surface of one fcc crystal, from random loading directions.
 #include "axisprobe/command_line.h"
-#include "axisprobe/survey.h"
+#include "axisprobe/program.h"
 #include "runtime/program.h"
 
 int main(int argc, char** argv) {

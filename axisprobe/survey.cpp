@@ -44,11 +44,4 @@ void run_survey(const RunSettings& settings, runtime::Console& console) {
   file.close();
 }
 
-void run(runtime::Console& console) {
-  kernel::restart_uniform_draws();
-  RunSettings settings;
-  ask_settings(console, settings);
-  run_survey(settings, console);
-}
-
 }  // namespace axisprobe

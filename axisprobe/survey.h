@@ -16,7 +16,4 @@ struct RunSettings {
 void ask_settings(runtime::Console& console, RunSettings& settings);
 void run_survey(const RunSettings& settings, runtime::Console& console);
 
-// The whole program: the dialogue, then the survey.
-void run(runtime::Console& console);
-
 }  // namespace axisprobe

@@ -19,8 +19,7 @@ void run_sweep(const RunSettings& settings, runtime::Channel& strainFile) {
     const double theta = static_cast<double>(k - 1) * settings.angleInterval;
     for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
       runtime::check_interrupt();  // a row of many grains still stops at once; no row is partial
-      texpole::orientation_step(settings.textureChoice, settings.textured, settings.idealDirection,
-                                settings.idealNormal, theta, g, d, n, R, y);
+      texpole::orientation_step(settings, theta, g, d, n, R, y);
       texpole::add_grain_strain(d, n, R, y, settings, accumulator);
     }
     strain(accumulator, settings.grainCount, E);

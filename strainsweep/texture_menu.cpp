@@ -5,38 +5,34 @@
 
 #include <array>
 
-#include "kernel/algebra.h"
+#include "texpole/texture_component.h"
 #include "texpole/texture_menu.h"
 
 namespace strainsweep {
 namespace {
 
-constexpr std::int32_t kEOrientation = 11;
+constexpr std::array<std::string_view, texpole::kEOrientationTexture + 1> kStrainFileNames = {
+    "STRAIN-RANDOM.TXT",        // 0
+    "STRAIN-CUBE.TXT",          // 1
+    "STRAIN-GOSS.TXT",          // 2
+    "STRAIN-BRASS.TXT",         // 3
+    "STRAIN-COPPER.TXT",        // 4
+    "STRAIN-MULTI.TXT",         // 5
+    "a-FIBRE.TXT",              // 6
+    "STRAIN-HOT-ROLLING.TXT",   // 7
+    "STRAIN-COLD-ROLLING.TXT",  // 8
+    "STRAIN-TENSILE-TEST.TXT",  // 9
+    "r-FIBRE.TXT",              // 10
+    "STRAIN-E.TXT"};            // 11
 
-constexpr std::array<std::string_view, 12> kStrainFileNames = {"STRAIN-RANDOM.TXT",        // 0
-                                                               "STRAIN-CUBE.TXT",          // 1
-                                                               "STRAIN-GOSS.TXT",          // 2
-                                                               "STRAIN-BRASS.TXT",         // 3
-                                                               "STRAIN-COPPER.TXT",        // 4
-                                                               "STRAIN-MULTI.TXT",         // 5
-                                                               "a-FIBRE.TXT",              // 6
-                                                               "STRAIN-HOT-ROLLING.TXT",   // 7
-                                                               "STRAIN-COLD-ROLLING.TXT",  // 8
-                                                               "STRAIN-TENSILE-TEST.TXT",  // 9
-                                                               "r-FIBRE.TXT",              // 10
-                                                               "STRAIN-E.TXT"};            // 11
-
-// Sets the texture's flag and vectors; false for a choice outside 0..11.
+// Sets the texture's choice, flag and vectors; false for a choice outside 0..11.
 bool apply_choice(std::int32_t choice, RunSettings& settings) {
-  if (choice != kEOrientation) {
-    return texpole::apply_texture_choice(choice, settings.textured, settings.idealDirection,
-                                         settings.idealNormal);
-  }
+  if (choice != texpole::kEOrientationTexture)
+    return texpole::apply_texture_choice(choice, settings);
+  settings.textureChoice = choice;
   settings.textured = true;
-  settings.idealDirection = kernel::Vec3{{1.0, 1.0, 0.0}};
-  settings.idealNormal = kernel::Vec3{{1.0, -1.0, 1.0}};
-  kernel::norm(settings.idealDirection);
-  kernel::norm(settings.idealNormal);
+  texpole::set_component_orientation(texpole::TextureComponent::EOrientation,
+                                     settings.idealDirection, settings.idealNormal);
   return true;
 }
 
@@ -55,7 +51,6 @@ void run_texture_menu(runtime::Console& console, texpole::Remembered<std::int32_
     // A null answer with nothing to keep counts as an invalid answer (-1).
     const std::int32_t choice = texpole::read_choice(console, last).value_or(-1);
     if (apply_choice(choice, settings)) {
-      settings.textureChoice = choice;
       strainFile.open_new(strain_file_name(choice), dirFd);
       return;
     }

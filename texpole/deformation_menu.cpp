@@ -18,11 +18,11 @@ bool run_deformation_menu(runtime::Console& console, DeformationAnswers& answers
         return false;
       case 1:
         stressTensor = kernel::identity_matrix();
-        loadingCode = 1;
+        loadingCode = twinning::kTension;
         return true;
       case 2:
         stressTensor = kernel::identity_matrix();
-        loadingCode = -1;
+        loadingCode = twinning::kCompression;
         return true;
       case 3:
         run_stress_tensor_entry(console, answers.tensor, stressTensor, loadingCode);

@@ -19,7 +19,8 @@ struct DeformationAnswers {
 
 // Asks until a valid answer (an invalid one prints "  WRONG INPUT!!!" and asks again).
 // Returns false for the answer 0 (quit), with nothing printed after the menu; otherwise
-// loadingCode and stressTensor are set (1 and -1 with the identity, 2 from the entry).
+// loadingCode and stressTensor are set (kTension or kCompression with the identity,
+// kStressTensor from the entry).
 bool run_deformation_menu(runtime::Console& console, DeformationAnswers& answers,
                           twinning::LoadingCode& loadingCode, kernel::Mat3& stressTensor);
 

@@ -124,8 +124,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
 
   for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
     runtime::check_interrupt();
-    orientation_step(settings.textureChoice, settings.textured, settings.idealDirection,
-                     settings.idealNormal, settings.maxRotationAngle, g, d, n, R, y);
+    orientation_step(settings, settings.maxRotationAngle, g, d, n, R, y);
 
     PoleWork work;  // a new R
     // A pole carries d, n and y (normalised in place) to the next one. Once a pole hands them on

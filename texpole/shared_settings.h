@@ -11,11 +11,12 @@
 namespace texpole {
 
 struct SharedSettings {
-  // 1 tension along sample axis 1, -1 compression along it, 2 the full stress tensor.
+  // kTension along sample axis 1, kCompression along it, kStressTensor the full tensor.
   twinning::LoadingCode loadingCode = 0;
   // In the sample frame, row by row (TENSOR(k) is a[k-1]); the identity for codes 1 and -1.
   kernel::Mat3 stressTensor;
-  // The texture menu number: 0..10, and strainsweep's 11 (the E orientation).
+  // The texture menu number: 0..10, and strainsweep's 11 (the E orientation); the names are in
+  // texpole/texture_component.h.
   std::int32_t textureChoice = 0;
   // False for the random texture (choice 0).
   bool textured = false;

@@ -48,7 +48,7 @@ void show_echo(runtime::Console& console, const kernel::Mat3& t) {
 void run_stress_tensor_entry(runtime::Console& console, StressTensorAnswers& answers,
                              kernel::Mat3& stressTensor, twinning::LoadingCode& loadingCode) {
   enter_components(console, answers, stressTensor);
-  loadingCode = 2;
+  loadingCode = twinning::kStressTensor;
   for (;;) {
     show_echo(console, stressTensor);
     switch (read_yes_no(console, answers.confirmation)) {

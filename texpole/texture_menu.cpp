@@ -1,34 +1,33 @@
-// Ideal orientations as (d, n): the crystal direction along sample axis 1 and the crystal plane
-// normal along sample axis 3, given with integer components and normalised here.
+// The texture menu: the textures of a single orientation take their pair (d, n), the crystal
+// direction along sample axis 1 and the crystal plane normal along sample axis 3, from the
+// table of components.
 #include "texpole/texture_menu.h"
 
-#include "kernel/algebra.h"
+#include "texpole/texture_component.h"
 
 namespace texpole {
 
-bool apply_texture_choice(std::int32_t choice, bool& textured, kernel::Vec3& idealDirection,
-                          kernel::Vec3& idealNormal) {
-  if (choice < 0 || choice > 10) return false;
-  textured = choice != 0;
+bool apply_texture_choice(std::int32_t choice, SharedSettings& settings) {
+  if (choice < kRandomTexture || choice > kRFibreTexture) return false;
+  settings.textureChoice = choice;
+  settings.textured = choice != kRandomTexture;
   switch (choice) {
-    case 0:  // random: the first grain takes the cube orientation
-    case 1:  // Cube {001}<100>
-      idealDirection = kernel::Vec3{{1.0, 0.0, 0.0}};
-      idealNormal = kernel::Vec3{{0.0, 0.0, 1.0}};
+    case kRandomTexture:  // the first grain takes the cube orientation
+    case kCubeTexture:
+      set_component_orientation(TextureComponent::Cube, settings.idealDirection,
+                                settings.idealNormal);
       break;
-    case 2:  // Goss {110}<001>
-      idealDirection = kernel::Vec3{{0.0, 0.0, 1.0}};
-      idealNormal = kernel::Vec3{{1.0, 1.0, 0.0}};
+    case kGossTexture:
+      set_component_orientation(TextureComponent::Goss, settings.idealDirection,
+                                settings.idealNormal);
       break;
-    case 4:  // Copper {112}<11-1>
-      idealDirection = kernel::Vec3{{1.0, 1.0, -1.0}};
-      idealNormal = kernel::Vec3{{1.0, 1.0, 2.0}};
+    case kCopperTexture:
+      set_component_orientation(TextureComponent::Copper, settings.idealDirection,
+                                settings.idealNormal);
       break;
     default:  // orientation chosen grain by grain
-      return true;
+      break;
   }
-  kernel::norm(idealDirection);
-  kernel::norm(idealNormal);
   return true;
 }
 
@@ -39,11 +38,7 @@ void run_texture_menu(runtime::Console& console, Remembered<std::int32_t>& last,
     console.say(kRandomTextureLine);
     // A null answer with nothing to keep counts as an invalid answer (-1).
     const std::int32_t choice = read_choice(console, last).value_or(-1);
-    if (apply_texture_choice(choice, settings.textured, settings.idealDirection,
-                             settings.idealNormal)) {
-      settings.textureChoice = choice;
-      return;
-    }
+    if (apply_texture_choice(choice, settings)) return;
     console.say(kWrongTextureMessage);
   }
 }

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "kernel/types.h"
 #include "runtime/console.h"
 #include "texpole/remembered_answer.h"
 #include "texpole/run_settings.h"
+#include "texpole/shared_settings.h"
 
 namespace texpole {
 
@@ -29,13 +29,13 @@ inline constexpr std::array<std::string_view, 11> kTextureMenuLines = {
 inline constexpr std::string_view kRandomTextureLine = "    0 : RANDOM";
 inline constexpr std::string_view kWrongTextureMessage = "  WRONG INPUTE!!!!";
 
-// For a choice 0..10: sets textured (false only for 0) and, for choices 0, 1, 2 and 4, d and n
-// normalised in place, d first; the other choices leave d and n to the orientation step.
-// Returns false, changing nothing, for any other choice.
-bool apply_texture_choice(std::int32_t choice, bool& textured, kernel::Vec3& idealDirection,
-                          kernel::Vec3& idealNormal);
+// For a choice 0..10: sets textureChoice, textured (false only for the random texture) and, for
+// the textures of a single orientation (random, Cube, Goss, Copper), idealDirection and
+// idealNormal to its pair; the other choices leave d and n to the orientation step. Returns
+// false, changing nothing, for any other choice.
+bool apply_texture_choice(std::int32_t choice, SharedSettings& settings);
 
-// Asks until a choice 0..10 and sets textureChoice, textured, idealDirection, idealNormal.
+// Asks until a choice 0..10 and applies it.
 void run_texture_menu(runtime::Console& console, Remembered<std::int32_t>& last,
                       RunSettings& settings);
 

@@ -1,6 +1,6 @@
 // The loading code handed to the twinning routines: which driving force ranks the variants.
-// 2 selects the resolved shear stress of a full stress tensor; any other value scales the Schmid
-// factor.
+// 2 selects the resolved shear stress of a full stress tensor; any other value scales the
+// Schmid factor.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@ namespace twinning {
 // other than 2 are not rejected: each multiplies every Schmid factor (0 makes them all 0).
 using LoadingCode = std::int32_t;
 
+inline constexpr LoadingCode kTension = 1;
+inline constexpr LoadingCode kCompression = -1;
 inline constexpr LoadingCode kStressTensor = 2;
 
 }  // namespace twinning

@@ -10,6 +10,7 @@
 #include "kernel/algebra.h"
 #include "kernel/sampling.h"
 #include "tests/kernel/recorded_draws.h"
+#include "texpole/texture_component.h"
 
 namespace texpole {
 namespace {
@@ -53,8 +54,14 @@ struct Orientation {
 
 Orientation step(std::int32_t choice, bool textured, std::int32_t grain, double maxAngle = 20.0,
                  const FixedPair& fixed = menu_pair(Vec3{{1, 0, 0}}, Vec3{{0, 0, 1}})) {
+  SharedSettings settings;
+  settings.textureChoice = choice;
+  settings.textured = textured;
+  settings.idealDirection = fixed.d;
+  settings.idealNormal = fixed.n;
+  settings.maxRotationAngle = -1.0;  // the angle given apart is the one used
   Orientation o;
-  orientation_step(choice, textured, fixed.d, fixed.n, maxAngle, grain, o.d, o.n, o.R, o.y);
+  orientation_step(settings, maxAngle, grain, o.d, o.n, o.R, o.y);
   return o;
 }
 
@@ -111,9 +118,10 @@ TEST(TextureComponents, FixedComponentsAreTheirMillerPairsNormalisedOnce) {
     Vec3 d, n;
   };
   const Case cases[] = {
-      {C::Cube, {{1, 0, 0}}, {{0, 0, 1}}},         {C::Goss, {{0, 0, 1}}, {{1, 1, 0}}},
-      {C::BrassFirst, {{1, 1, -2}}, {{1, -1, 0}}}, {C::BrassSecond, {{1, 1, 2}}, {{1, -1, 0}}},
-      {C::Copper, {{1, 1, -1}}, {{1, 1, 2}}},      {C::ColdRolling, {{0, -2, 1}}, {{1, 1, 2}}},
+      {C::Cube, {{1, 0, 0}}, {{0, 0, 1}}},          {C::Goss, {{0, 0, 1}}, {{1, 1, 0}}},
+      {C::BrassFirst, {{1, 1, -2}}, {{1, -1, 0}}},  {C::BrassSecond, {{1, 1, 2}}, {{1, -1, 0}}},
+      {C::Copper, {{1, 1, -1}}, {{1, 1, 2}}},       {C::ColdRolling, {{0, -2, 1}}, {{1, 1, 2}}},
+      {C::EOrientation, {{1, 1, 0}}, {{1, -1, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.component));

@@ -1,0 +1,11 @@
+// The whole of axisprobe: its two questions, then the survey of random loading directions.
+#pragma once
+
+#include "runtime/console.h"
+
+namespace axisprobe {
+
+// Starts the random draws afresh, as a program start does.
+void run(runtime::Console& console);
+
+}  // namespace axisprobe
