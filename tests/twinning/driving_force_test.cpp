@@ -1,5 +1,5 @@
-// Schmid factors and resolved shear stresses of the twelve systems, and the rankings they give
-// once sorted: the tie orders here are what decides which twin becomes which variant.
+// Schmid factors and resolved shear stresses of the twelve systems, and the rankings the programs
+// make of them (rank_variants): the tie orders here decide which twin becomes which variant.
 #include "twinning/driving_force.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "kernel/algebra.h"
-#include "twinning/ranking.h"
-#include "twinning/twin_system.h"
+#include "twinning/twin_constants.h"
+#include "twinning/variant_order.h"
 
 namespace {
 
@@ -22,30 +22,24 @@ struct Ranked {
   std::vector<int> systems;             // by position after the sort
 };
 
-// Fills a ranking the way the twin routines do (table, forces, makearray, one sort), with the
-// system number carried in the matrix. code 2 uses S, any other code the axis a.
+// The ranking as the programs make it (rank_variants), and the force of each system as the
+// ranking took it: along the axis rank_variants leaves (the twelve normalisations settled) for an
+// axial load, from S for code 2.
 Ranked rank(kernel::Vec3 a, const kernel::Mat3& S, twinning::LoadingCode code) {
-  twinning::TwinSystemTable table;
-  twinning::build_twin_systems(table);
-  twinning::Ranking ranking;
+  twinning::VariantOrder order;
+  twinning::rank_variants(order, a, S, code);
+  const twinning::TwinConstants& c = twinning::twin_constants();
   Ranked result;
   for (int k = 0; k < 12; ++k) {
+    double force = 0.0;
     if (code == twinning::kStressTensor) {
-      twinning::strainenergy(ranking[k].force, S, table[k].h, table[k].u);
+      twinning::resolved_shear_stress(force, S, c.h[k], c.u[k]);
     } else {
-      twinning::schmid(ranking[k].force, a, table[k].h, table[k].u, code);
+      twinning::schmid_factor(force, a, c.h[k], c.u[k], code);
     }
-    result.force_by_system.push_back(ranking[k].force);
+    result.force_by_system.push_back(force);
   }
-  for (int k = 1; k <= 12; ++k) {
-    kernel::Mat3 marker;
-    marker.a[0] = k;
-    twinning::makearray(marker, table[k - 1].h, table[k - 1].u, ranking, k);
-  }
-  twinning::sort(ranking);
-  for (const twinning::TwinVariant& entry : ranking) {
-    result.systems.push_back(static_cast<int>(entry.matrix.a[0]));
-  }
+  for (int n = 0; n < 12; ++n) result.systems.push_back(order[n] + 1);
   return result;
 }
 

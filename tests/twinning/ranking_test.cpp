@@ -1,9 +1,12 @@
-// The exact bubble-sort passes: tie orders, whole-entry exchanges and NaN barriers.
+// The exact bubble-sort passes: tie orders, whole-entry exchanges and NaN barriers, through
+// sort_order (the programs' ranking) and through sort on whole entries.
 #include "twinning/ranking.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -65,6 +68,22 @@ void PrintTo(const SortCase& c, std::ostream* os) {
 
 class SortOrder : public testing::TestWithParam<SortCase> {};
 
+// The programs rank through sort_order: the systems in the same positions, and each force
+// carried along with its system, bit for bit.
+TEST_P(SortOrder, SortOrderFollowsTheFixedPasses) {
+  std::array<double, 12> forces = GetParam().forces;
+  twinning::VariantOrder order;
+  twinning::sort_order(forces, order);
+  std::vector<int> systems;
+  for (int n = 0; n < 12; ++n) {
+    systems.push_back(order[n] + 1);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(forces[n]),
+              std::bit_cast<std::uint64_t>(GetParam().forces[order[n]]))
+        << "position " << n + 1;
+  }
+  EXPECT_EQ(systems, GetParam().systems);
+}
+
 TEST_P(SortOrder, FollowsTheFixedPasses) {
   twinning::Ranking ranking = ranking_of(GetParam().forces);
   twinning::sort(ranking);
@@ -82,12 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"MixedTies",
                  {0.1, 0.2, 0.1, 0.2, 0.1, 0.2, 0.3, 0.3, 0.1, 0.0, 0.0, 0.3},
                  {12, 8, 7, 6, 4, 2, 9, 3, 5, 1, 10, 11}},
+        // Distinct forces take sort_order's counting route, the others its passes.
         SortCase{"AlreadyDecreasing",
                  {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         SortCase{"Increasing",
                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                  {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        SortCase{"Scrambled",
+                 {0.3, -0.1, 0.5, 0.2, -0.4, 0.1, 0.0, -0.2, 0.4, -0.3, 0.6, -0.5},
+                 {11, 3, 9, 1, 4, 6, 7, 2, 8, 10, 5, 12}},
+        // 0 and -0 are equal: a tie, exchanged like any other, so -0 comes first.
+        SortCase{"SignedZerosTie",
+                 {0.0, -0.0, 0.2, -0.1, 0.5, 0.3, -0.2, 0.4, 0.1, -0.3, -0.4, 0.6},
+                 {12, 5, 8, 6, 3, 9, 2, 1, 4, 7, 10, 11}},
         // A NaN never takes part in an exchange: nothing crosses it, each side sorts alone.
         SortCase{"NaNIsABarrier",
                  {1, 2, 3, 4, 5, kNaN, 7, 8, 9, 10, 11, 12},
