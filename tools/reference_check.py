@@ -967,6 +967,8 @@ def main():
     parser.add_argument("--only", default="", help="run the cases whose name holds this text")
     parser.add_argument("--keep", action="store_true", help="keep the folders of failed runs")
     args = parser.parse_args()
+    # The programs run in folders of their own: a relative build folder means the caller's.
+    args.build = os.path.abspath(args.build)
 
     check_engine = MersenneTwister()
     for _ in range(9999):

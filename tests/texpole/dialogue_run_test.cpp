@@ -230,9 +230,7 @@ TEST_P(TexpoleDialogueRun, GivesTheTranscript) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TexpoleDialogueRun, testing::ValuesIn(run_cases()),
-                         [](const testing::TestParamInfo<RunCase>& info) {
-                           return info.param.name;
-                         });
+                         [](const testing::TestParamInfo<RunCase>& c) { return c.param.name; });
 
 }  // namespace
 }  // namespace texpole

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                                -kHigh,
                                kLow,
                                {11, 10, 8, 7, 5, 4, 2, 1, 9, 3, 6, 12}}),
-    [](const testing::TestParamInfo<SchmidCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SchmidCase>& c) { return std::string(c.param.name); });
 
 TEST(Schmid, TensionAlong111) {
   const Ranked r = rank_schmid(kernel::Vec3{{1, 1, 1}}, 1);

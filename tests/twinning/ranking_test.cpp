@@ -122,6 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"AllNaN",
                  {kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN},
                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}),
-    [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SortCase>& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "net P:[      0.0000      0.0000      1.0000] MAGF=      1.0000 MAGA=      "
                        "1.0000\n" +
                        kElongation + "  0.0000\n"}),
-    [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReportCase>& c) { return std::string(c.param.name); });
 
 TEST(Strain, IdenticalGrainsGiveTheElongationsOfOneGrain) {
   kernel::AxisTriple A{};
