@@ -82,6 +82,8 @@ struct RunOptions {
   bool stdinPipe = false;
   // Set in the program's environment ("NAME=value").
   std::vector<std::string> environment;
+  // The program's arguments after its name.
+  std::vector<std::string> arguments;
 };
 
 // A program started by start_program and not yet waited for.
@@ -142,7 +144,12 @@ inline RunningProgram start_program(const std::string& exe, const std::string& i
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
     }
-    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& argument : options.arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(exe.c_str(), argv.data());
     _exit(127);
   }
   if (pipeEnds[1] >= 0) {
