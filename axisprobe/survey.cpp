@@ -5,6 +5,7 @@
 #include "axisprobe/twin_selection.h"
 #include "kernel/algebra.h"
 #include "kernel/uniform_draw.h"
+#include "runtime/counted_loop.h"
 #include "runtime/interrupt.h"
 
 namespace axisprobe {
@@ -24,7 +25,7 @@ void ask_settings(runtime::Console& console, RunSettings& settings) {
 void run_survey(const RunSettings& settings, runtime::Console& console) {
   static const runtime::Format kPoint("(F8.4,2X,F8.4,2X,F8.4)");
   runtime::Channel file;
-  for (std::int32_t i = 0; i < settings.directionCount; ++i) {
+  runtime::for_each_count(settings.directionCount, [&](std::int32_t) {
     runtime::check_interrupt();
     // A point of the cube [-0.5, 0.5]^3, made a unit direction.
     const double r1 = kernel::uniform_draw();
@@ -40,7 +41,7 @@ void run_survey(const RunSettings& settings, runtime::Console& console) {
     double point[3];
     for (int c = 0; c < 3; ++c) point[c] = eps > 0 ? eps * v.v[c] : -(eps * v.v[c]);
     file.write(kPoint, point);
-  }
+  });
   file.close();
 }
 

@@ -13,13 +13,13 @@ namespace {
 constexpr std::int32_t kMostDirections = 4;
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::enter_work_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::initialize_work_folder(argc, argv);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_work_folder();
+  const fuzz::InWorkFolder folder;
   const std::string answers(reinterpret_cast<const char*>(data), size);
   std::string out, err;
   runtime::Console console(answers, &out);
@@ -50,6 +50,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     fuzz::require(!fuzz::file_exists("ALL-DIRECTION.TXT"), "no file without a direction");
   }
-  fuzz::clear_work_folder();
   return 0;
 }

@@ -1,8 +1,13 @@
 // The fuzz targets' shared checks and their working folder.
 #include "fuzz/fuzz_support.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -52,28 +57,109 @@ bool file_exists(const std::string& name) {
 }
 
 namespace {
+
 std::string work_folder;
+
+void remove_work_folder() {
+  std::error_code ignored;
+  fs::remove_all(work_folder, ignored);
 }
 
-void enter_work_folder() {
-  if (!work_folder.empty()) return;
-  char pattern[] = "/tmp/twin_fuzz_XXXXXX";
-  const char* made = mkdtemp(pattern);
-  require(made != nullptr, "a working folder can be made");
-  work_folder = made;
-  require(chdir(made) == 0, "the working folder can be entered");
-  // The folder goes when the fuzzer or the replay ends normally.
-  std::atexit([] {
+std::string temporary_pattern() {
+  const char* tmp = std::getenv("TMPDIR");
+  return (tmp != nullptr && *tmp != '\0' ? std::string(tmp) : std::string("/tmp")) +
+         "/twin_fuzz_XXXXXX";
+}
+
+// The folder is made by a watchdog child, which sends its name back and then waits for the end
+// of a socket whose only other holder is the fuzzer (close-on-exec, so no program the fuzzer
+// starts holds it), and removes the folder: no moment exists in which the folder is there and
+// nobody is left to remove it. The watchdog ignores the stop signals, which a terminal sends to
+// the whole process group, so as to outlive the fuzzer.
+std::string make_watched_folder() {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return "";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_IGN);
+    close(ends[0]);
+    const int nothing = open("/dev/null", O_RDWR);
+    for (int fd = 0; fd <= 2; ++fd) dup2(nothing, fd);  // holds no test runner's output open
+    std::string pattern = temporary_pattern();
+    const bool made = mkdtemp(pattern.data()) != nullptr;
+    const std::string reply = (made ? pattern : std::string()) + "\n";
+    if (write(ends[1], reply.data(), reply.size()) != static_cast<ssize_t>(reply.size())) {
+      // The fuzzer has gone already: the folder goes below.
+    }
+    char byte;
+    while (read(ends[1], &byte, 1) < 0 && errno == EINTR) {
+    }
     std::error_code ignored;
-    fs::remove_all(work_folder, ignored);
-  });
+    if (made) fs::remove_all(pattern, ignored);
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string name;
+  char c;
+  while (pid > 0 && read(ends[0], &c, 1) == 1 && c != '\n') name += c;
+  if (pid <= 0) close(ends[0]);
+  return name;  // ends[0] stays open in the fuzzer until it ends
 }
 
-void clear_work_folder() {
+void make_work_folder() {
+  if (!work_folder.empty()) return;
+  work_folder = make_watched_folder();
+  if (work_folder.empty()) {  // no watchdog: the folder goes at a normal end only
+    std::string pattern = temporary_pattern();
+    require(mkdtemp(pattern.data()) != nullptr, "a working folder can be made");
+    work_folder = pattern;
+  }
+  std::atexit(remove_work_folder);  // at once on a normal end
+}
+
+// libFuzzer's arguments with its artifact paths absolute; the replay skips flags.
+void absolute_artifact_paths(int* argc, char*** argv) {
+  static std::vector<std::string> texts;
+  static std::vector<char*> pointers;
+  const fs::path here = fs::current_path();
+  bool prefixGiven = false;
+  for (int i = 0; i < *argc; ++i) {
+    std::string arg = (*argv)[i];
+    for (const std::string flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      if (arg.rfind(flag, 0) != 0) continue;
+      prefixGiven = true;
+      const fs::path value = arg.substr(flag.size());
+      if (value.is_relative()) arg = flag + (here / value).string();
+    }
+    texts.push_back(arg);
+  }
+  if (!prefixGiven) texts.push_back("-artifact_prefix=" + (here / "").string());
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  *argc = static_cast<int>(texts.size());
+  *argv = pointers.data();
+}
+
+}  // namespace
+
+void initialize_work_folder(int* argc, char*** argv) {
+  make_work_folder();
+  absolute_artifact_paths(argc, argv);
+}
+
+InWorkFolder::InWorkFolder() {
+  make_work_folder();
+  started_in_ = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  require(started_in_ >= 0 && chdir(work_folder.c_str()) == 0, "the working folder can be entered");
+}
+
+InWorkFolder::~InWorkFolder() {
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(work_folder, ignored)) {
     fs::remove_all(entry.path(), ignored);
   }
+  require(fchdir(started_in_) == 0, "the folder the fuzzer started in can be entered again");
+  close(started_in_);
 }
 
 }  // namespace fuzz

@@ -36,9 +36,26 @@ std::size_t require_records(const std::string& name, std::size_t width);
 
 bool file_exists(const std::string& name);
 
-// A fresh folder of the fuzzer's own, made the current folder once; clear_work_folder()
-// removes whatever one input created in it.
-void enter_work_folder();
-void clear_work_folder();
+// The working folder of the program targets: a fresh folder of the fuzzer's own under $TMPDIR
+// (or /tmp), made by LLVMFuzzerInitialize, in which each input runs. It is removed at exit and,
+// by a watchdog process that waits for the fuzzer to end however it ends, also when the fuzzer
+// is killed or crashes. Since an artifact (crash-..., timeout-...) is written while an input
+// runs in the folder, libFuzzer's artifact paths are made absolute here, the folder the fuzzer
+// was started in being the default.
+void initialize_work_folder(int* argc, char*** argv);
+
+// The run of one input: the working folder is the current folder during its life; at its end
+// the folder is emptied and the folder the fuzzer was started in is current again, so that the
+// fuzzer and the replay read their inputs by the paths they were given.
+class InWorkFolder {
+ public:
+  InWorkFolder();
+  ~InWorkFolder();
+  InWorkFolder(const InWorkFolder&) = delete;
+  InWorkFolder& operator=(const InWorkFolder&) = delete;
+
+ private:
+  int started_in_ = -1;
+};
 
 }  // namespace fuzz

@@ -1,5 +1,6 @@
 // Runs a fuzz target over files and folders of inputs, with any compiler and no fuzzing
 // engine: the seed corpus becomes an ordinary test, and a finding can be replayed by name.
+// Arguments that start with '-' (libFuzzer's flags) are skipped.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-') continue;  // a libFuzzer flag: the same command line replays
     const fs::path path(argv[i]);
     if (fs::is_directory(path)) {
       for (const auto& entry : fs::directory_iterator(path)) {

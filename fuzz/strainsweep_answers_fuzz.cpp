@@ -25,13 +25,13 @@ bool is_strainsweep_error(std::string_view what) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::enter_work_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::initialize_work_folder(argc, argv);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_work_folder();
+  const fuzz::InWorkFolder folder;
   const std::string answers(reinterpret_cast<const char*>(data), size);
   std::string out, err;
   runtime::Console console(answers, &out);
@@ -72,6 +72,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fuzz::require(rows == 0, "a strain file the sweep did not write is empty");
     }
   }
-  fuzz::clear_work_folder();
   return 0;
 }

@@ -20,11 +20,13 @@ function(twin_fuzz_executable exe target)
   target_link_libraries(${exe} PRIVATE ${twin_fuzz_libs_${target}})
 endfunction()
 
-# One test per target over its seed corpus.
+# One test per target over its seed corpus, named as the README's replay commands name it: by
+# a path relative to the source folder.
 function(twin_fuzz_replay_tests prefix)
   foreach(target IN LISTS TWIN_FUZZ_TARGETS)
     twin_fuzz_executable(${prefix}${target} ${target} ${TWIN_FUZZ_DIR}/replay_main.cpp)
-    add_test(NAME FuzzCorpus.${target}
-      COMMAND ${prefix}${target} ${TWIN_FUZZ_DIR}/corpus/${target})
+    file(RELATIVE_PATH corpus ${CMAKE_SOURCE_DIR} ${TWIN_FUZZ_DIR}/corpus/${target})
+    add_test(NAME FuzzCorpus.${target} COMMAND ${prefix}${target} ${corpus}
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   endforeach()
 endfunction()

@@ -17,13 +17,13 @@ namespace {
 constexpr std::int32_t kMostGrains = 3;
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::enter_work_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::initialize_work_folder(argc, argv);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::enter_work_folder();
+  const fuzz::InWorkFolder folder;
   const std::string answers(reinterpret_cast<const char*>(data), size);
   std::string out, err;
   runtime::Console console(answers, &out);
@@ -64,6 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     fuzz::require(!fuzz::file_exists("PHIS-MATRIX.TXT"), "no file before the final answer");
   }
-  fuzz::clear_work_folder();
   return 0;
 }

@@ -47,6 +47,7 @@ bool AnswerReader::fill() {
   }
   char chunk[4096];
   for (;;) {
+    wait_for_input(fd_);  // a stop signal at the prompt ends the wait
     const ssize_t n = ::read(fd_, chunk, sizeof chunk);
     if (n > 0) {
       buffer_.append(chunk, static_cast<std::size_t>(n));

@@ -1,13 +1,18 @@
 // Buffered output channels. Records go into a 64 KiB buffer and reach the system a buffer at a
-// time; a write that fails leaves the file cut after its last complete record.
+// time; a write that fails, or that a stop signal breaks off, leaves the file cut after its last
+// complete record.
 #include "runtime/channel.h"
 
+#include <limits.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "runtime/fatal_error.h"
+#include "runtime/interrupt.h"
 
 namespace runtime {
 
@@ -85,6 +90,28 @@ void Channel::write(const Format& format, std::span<const double> values) {
   used_ = static_cast<std::size_t>(format.render(p, values) - buffer_.get());
 }
 
+namespace {
+
+// After a stop signal a reader that takes nothing for this long counts as stalled.
+constexpr int kStalledReaderMs = 1000;
+
+// How much of a buffer may go to fd in one write once a stop signal has arrived: all of it for a
+// regular file; for a pipe, a terminal or a socket one pipe buffer, and only when the reader
+// has made room within kStalledReaderMs (0: it has not), so that the write cannot block.
+std::size_t writable_after_stop(int fd, std::size_t wanted) {
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) return wanted;
+  pollfd ready{fd, POLLOUT, 0};
+  if (::poll(&ready, 1, kStalledReaderMs) != 1 || (ready.revents & POLLOUT) == 0) {
+    // Gone, stalled or a second signal. A reader that has gone leaves POLLERR: the write
+    // reports it as before.
+    return (ready.revents & (POLLERR | POLLHUP)) != 0 ? wanted : 0;
+  }
+  return wanted < PIPE_BUF ? wanted : PIPE_BUF;
+}
+
+}  // namespace
+
 void Channel::flush() {
   if (used_ == 0 || failed_) {
     used_ = 0;
@@ -97,34 +124,52 @@ void Channel::flush() {
   }
   std::size_t written = 0;
   while (written < used_) {
-    const ssize_t n = ::write(fd_, buffer_.get() + written, used_ - written);
-    if (n > 0) {
-      written += static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;  // an interrupt is acted on where the program checks for it
-    } else {
-      fail_write(written);
+    std::size_t piece = used_ - written;
+    if (stop_signal() != 0) {
+      // Stopping: a reader that takes nothing must not hold the program.
+      piece = writable_after_stop(fd_, piece);
+      if (piece == 0) stop_writing(written);
     }
+    const ssize_t n = ::write(fd_, buffer_.get() + written, piece);
+    if (n > 0) written += static_cast<std::size_t>(n);
+    if (n == static_cast<ssize_t>(piece)) continue;
+    if (n > 0 || (n < 0 && errno == EINTR)) {
+      // Short or broken off by a signal: a stop signal ends the write here, at once, since the
+      // reader or the file system has stalled; any other signal, or a short write to a file
+      // that has room for no more, goes round again.
+      if (stop_signal() != 0) stop_writing(written);
+      continue;
+    }
+    fail_write(written);
   }
   used_ = 0;
 }
 
-void Channel::fail_write(std::size_t written) {
+void Channel::keep_whole_records(std::size_t written) {
   failed_ = true;
   if (owns_fd_) {
-    // Keep the complete records: cut the file after the last line end that reached it.
+    // Cut the file after the last line end that reached it.
     std::size_t keep = written;
     while (keep > 0 && buffer_[keep - 1] != '\n') --keep;
     const off_t end = ::lseek(fd_, 0, SEEK_CUR);
     if (end >= 0) {
       const off_t cut = end - static_cast<off_t>(written - keep);
       if (::ftruncate(fd_, cut) != 0) {
-        // Nothing more can be done for this file; the error below says what happened.
+        // Nothing more can be done for this file; the error or the stop says what happened.
       }
     }
   }
   used_ = 0;
+}
+
+void Channel::fail_write(std::size_t written) {
+  keep_whole_records(written);
   throw FatalError{kCantWrite, where_};
+}
+
+void Channel::stop_writing(std::size_t written) {
+  keep_whole_records(written);
+  throw Interrupted{stop_signal()};
 }
 
 void Channel::close() {

@@ -44,7 +44,10 @@ class Channel {
   }
   void write(const Format& format) { write(format, std::span<const double>()); }
 
-  // Hands the buffered records to the system; throws FatalError on failure.
+  // Hands the buffered records to the system; throws FatalError on failure. Once a stop signal
+  // has arrived, a write that the signal broke off, or a reader that takes nothing for a second,
+  // ends the writing of this channel: its file is cut after the last whole record, and
+  // Interrupted is thrown (the channel writes nothing more until it is opened again).
   void flush();
   // Flushes and closes; throws FatalError on failure. A closed channel can be opened again.
   void close();
@@ -54,7 +57,9 @@ class Channel {
  private:
   static constexpr std::size_t kBufferSize = 1 << 16;
   char* reserve(std::size_t n);
-  void fail_write(std::size_t written);
+  void keep_whole_records(std::size_t written);
+  [[noreturn]] void fail_write(std::size_t written);
+  [[noreturn]] void stop_writing(std::size_t written);
 
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

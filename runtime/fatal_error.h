@@ -13,8 +13,11 @@ struct FatalError {
   std::string where;  // "standard input", "standard output" or "file NAME"
 };
 
-// SIGINT reached a point where the program checks for it. "Interrupt" on stderr, status 1.
-struct Interrupted {};
+// A stop signal reached a point where the program checks for it. After SIGINT: "Interrupt" on
+// stderr, status 1; after SIGTERM or SIGHUP: nothing on stderr, the process ends by the signal.
+struct Interrupted {
+  int signal;  // SIGINT, SIGTERM or SIGHUP
+};
 
 // Whether the last input or output statement was reading or writing, for the third line.
 enum class Direction { reading, writing };

@@ -1,8 +1,11 @@
 // Every way out of a program goes through here: status 0, 1 after an interrupt, 2 after a
-// fatal error, with every output file flushed and closed first.
+// fatal error, the signal itself after SIGTERM or SIGHUP, with every output file flushed and
+// closed first.
 #include "runtime/program.h"
 
 #include <unistd.h>
+
+#include <csignal>
 
 #include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
@@ -24,10 +27,15 @@ int run_in_process(Console& console, const std::function<void(Console&)>& body, 
     err->append(error.where);
     err->append(lately() == Direction::reading ? "\nlately reading\n" : "\nlately writing\n");
     return 2;
-  } catch (const Interrupted&) {
+  } catch (const Interrupted& stop) {
     console.out().close_quietly();
-    err->append("Interrupt\n");
-    return 1;
+    // SIGINT is the program's own interrupt; the others end it as they end any Unix tool,
+    // which the shell reports ("Terminated", "Hangup").
+    if (stop.signal != SIGTERM && stop.signal != SIGHUP) {
+      err->append("Interrupt\n");
+      return 1;
+    }
+    return 128 + stop.signal;
   }
 }
 
@@ -60,6 +68,7 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
     const int status = run_in_process(
         console, [&](Console& c) { body(c, arguments); }, &err);
     write_all(STDERR_FILENO, err);
+    if (status > 128) end_by_signal(status - 128);
     return status;
   } catch (const UsageError& error) {
     write_all(STDERR_FILENO, name + ": " + error.what + " (see " + name + " --help)\n");

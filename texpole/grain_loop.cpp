@@ -14,6 +14,7 @@
 #include "kernel/euler.h"
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
+#include "runtime/counted_loop.h"
 #include "runtime/interrupt.h"
 #include "texpole/grain_strain.h"
 #include "texpole/orientation_step.h"
@@ -122,7 +123,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
   OrientationMatrixMemo orientation;
   twinning::VariantOrderMemo ranking;
 
-  for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
+  runtime::for_each_count(settings.grainCount, [&](std::int32_t g) {
     runtime::check_interrupt();
     orientation_step(settings, settings.maxRotationAngle, g, d, n, R, y);
 
@@ -192,7 +193,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
     }
 
     add_grain_strain(d, n, R, y, settings, accumulator, ranking);
-  }
+  });
 
   twinning::strain(accumulator, settings.grainCount, console.out());
   for (auto& file : poleFiles) file.close();

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Y"},
                {{2, "STRAIN-CUBE.TXT"}, {11, "STRAIN-RANDOM.TXT"}}},
         Script{"axisprobe", AXISPROBE_EXE, {"3", "1"}, {}}),
-    [](const ::testing::TestParamInfo<Script>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Script>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace faults

@@ -124,8 +124,8 @@ std::vector<Case> cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ExistingName, ::testing::ValuesIn(cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<Case>& paramInfo) {
+                           return paramInfo.param.name;
                          });
 
 }  // namespace

@@ -121,6 +121,15 @@ inline double cpu_seconds(pid_t pid) {
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Whether the process sleeps in the system call nr: /proc/PID/syscall names the call only while
+// the process is blocked in it ("running" otherwise).
+inline bool blocked_in(pid_t pid, long nr) {
+  std::istringstream fields(read_file("/proc/" + std::to_string(pid) + "/syscall"));
+  long current = -1;
+  fields >> current;
+  return current == nr;
+}
+
 inline bool has_content(const fs::path& path) {
   std::error_code ignored;
   return fs::file_size(path, ignored) > 0 && !ignored;

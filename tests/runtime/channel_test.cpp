@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "runtime/fatal_error.h"
+#include "runtime/interrupt.h"
+#include "tests/support/program_runner.h"
 
 namespace runtime {
 namespace {
@@ -108,6 +114,63 @@ TEST(ChannelFailure, FailedWriteIsFatalAndNamesTheOutput) {
   channel.close_quietly();
   close(fds[1]);
 }
+
+// A pipe that nobody reads, full before the test writes, stands for a stalled reader (a pipe,
+// a terminal) or a stalled file system. Once a stop signal has arrived the flush gives up on it
+// with Interrupted, whether the signal broke off the blocked write or came before the write; if
+// it does not, the pipe is drained after 10 s so that the test fails instead of hanging.
+struct StalledWriteCase {
+  int signal;
+  bool signalFirst;  // the signal before the flush (no write blocked when it comes)
+};
+
+class StalledWrite : public ::testing::TestWithParam<StalledWriteCase> {};
+
+TEST_P(StalledWrite, AStopSignalEndsTheWriteWithInterrupted) {
+  const StalledWriteCase& c = GetParam();
+  install_signal_handlers();
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  test_support::fill_pipe(ends[1]);
+  Channel channel;
+  Channel::attach(channel, ends[1], "standard output");
+  channel.say("one record too many");
+
+  std::atomic<bool> flushed{false};
+  const pthread_t writer = pthread_self();
+  if (c.signalFirst) std::raise(c.signal);
+  std::thread helper([&] {
+    if (!c.signalFirst) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      pthread_kill(writer, c.signal);  // to the thread blocked in write()
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!flushed && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    char sink[4096];
+    while (!flushed && read(ends[0], sink, sizeof sink) > 0) {
+    }
+  });
+  int stoppedBy = 0;
+  try {
+    channel.flush();
+  } catch (const Interrupted& stop) {
+    stoppedBy = stop.signal;
+  }
+  channel.close_quietly();  // writes nothing more: it must not block either
+  flushed = true;
+  close(ends[1]);  // a helper still draining sees the end
+  helper.join();
+  close(ends[0]);
+  clear_interrupt();
+  EXPECT_EQ(stoppedBy, c.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledWrite,
+                         ::testing::Values(StalledWriteCase{SIGINT, false},
+                                           StalledWriteCase{SIGTERM, false},
+                                           StalledWriteCase{SIGHUP, true}));
 
 }  // namespace
 }  // namespace runtime

@@ -1,4 +1,4 @@
-// The three ways out: normal end, fatal error with its three lines, interrupt.
+// The ways out: normal end, fatal error with its three lines, the stop signals.
 #include "runtime/program.h"
 
 #include <gtest/gtest.h>
@@ -39,21 +39,37 @@ TEST(Program, FatalErrorHasThreeLinesAndStatusTwo) {
             "lately reading\n");
 }
 
-TEST(Program, InterruptHasStatusOne) {
+// SIGINT is the program's interrupt; SIGTERM and SIGHUP end the process by the signal, which
+// run_program raises again once the files are closed.
+struct StopCase {
+  int signal;
+  int status;
+  const char* err;
+};
+
+class ProgramStop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(ProgramStop, AStopSignalAtAPromptEndsTheProgram) {
+  const StopCase& c = GetParam();
   std::string out, err;
   Console console("5\n", &out);
   const int status = run_in_process(
       console,
-      [](Console& c) {
+      [&](Console& in) {
         install_signal_handlers();
-        std::raise(SIGINT);
-        c.read_integer();
+        std::raise(c.signal);
+        in.read_integer();
       },
       &err);
   clear_interrupt();
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(err, "Interrupt\n");
+  EXPECT_EQ(status, c.status);
+  EXPECT_EQ(err, c.err);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, ProgramStop,
+                         ::testing::Values(StopCase{SIGINT, 1, "Interrupt\n"},
+                                           StopCase{SIGTERM, 128 + SIGTERM, ""},
+                                           StopCase{SIGHUP, 128 + SIGHUP, ""}));
 
 }  // namespace
 }  // namespace runtime

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -74,7 +75,14 @@ struct RunOptions {
   rlim_t fileSizeLimit = RLIM_INFINITY;
   // Standard output a pipe that the test reads (RunningProgram::stdoutPipe) and may close.
   bool stdoutPipe = false;
-  // The command-line arguments after the program name.
+  // That pipe already full when the program starts: its first write blocks until the test reads.
+  bool stdoutPipeFull = false;
+  // Standard input a pipe that the test holds open (RunningProgram::stdinPipe) and writes to
+  // or not; the input text is then ignored.
+  bool stdinPipe = false;
+  // Set in the program's environment ("NAME=value").
+  std::vector<std::string> environment;
+  // The program's arguments after its name.
   std::vector<std::string> arguments;
 };
 
@@ -82,11 +90,24 @@ struct RunOptions {
 struct RunningProgram {
   pid_t pid = -1;
   int stdoutPipe = -1;  // the read end when RunOptions::stdoutPipe, else -1
+  int stdinPipe = -1;   // the write end when RunOptions::stdinPipe, else -1
   fs::path io;          // the folder of its standard input, output and error files
 };
 
+// Fills a pipe through its write end until it holds no more.
+inline void fill_pipe(int writeEnd) {
+  const int flags = fcntl(writeEnd, F_GETFL);
+  fcntl(writeEnd, F_SETFL, flags | O_NONBLOCK);
+  const std::string block(4096, 'x');
+  while (write(writeEnd, block.data(), block.size()) > 0) {
+  }
+  fcntl(writeEnd, F_SETFL, flags);  // the flag belongs to the pipe the program gets
+}
+
 // Starts exe in dir with input on standard input. Standard input and error (and standard
-// output unless it is a pipe) are files beside the folder, so nothing can block on them.
+// output unless it is a pipe) are files beside the folder, so nothing can block on them. The
+// program starts with the default action for SIGINT, SIGTERM and SIGHUP, none of them blocked,
+// whatever the test runner was started with.
 inline RunningProgram start_program(const std::string& exe, const std::string& input,
                                     const fs::path& dir, const RunOptions& options = {}) {
   RunningProgram running;
@@ -94,32 +115,50 @@ inline RunningProgram start_program(const std::string& exe, const std::string& i
   fs::create_directories(running.io);
   write_file(running.io / "stdin", input);
   int pipeEnds[2] = {-1, -1};
-  if (options.stdoutPipe && pipe(pipeEnds) != 0) return running;
-  std::vector<char*> argv{const_cast<char*>(exe.c_str())};
-  for (const std::string& word : options.arguments) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
+  int inputEnds[2] = {-1, -1};
+  if ((options.stdoutPipe || options.stdoutPipeFull) && pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    return running;
+  }
+  if (options.stdinPipe && pipe2(inputEnds, O_CLOEXEC) != 0) return running;
+  if (options.stdoutPipeFull) fill_pipe(pipeEnds[1]);
   running.pid = fork();
   if (running.pid == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
-    const int in = open((running.io / "stdin").c_str(), O_RDONLY);
-    const int out = options.stdoutPipe
+    const int in =
+        options.stdinPipe ? inputEnds[0] : open((running.io / "stdin").c_str(), O_RDONLY);
+    const int out = pipeEnds[1] >= 0
                         ? pipeEnds[1]
                         : open((running.io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open((running.io / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    if (options.stdoutPipe) close(pipeEnds[0]);
+    if (pipeEnds[0] >= 0) close(pipeEnds[0]);
+    if (inputEnds[1] >= 0) close(inputEnds[1]);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    for (const std::string& setting : options.environment) putenv(strdup(setting.c_str()));
     if (options.fileSizeLimit != RLIM_INFINITY) {
       const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
     }
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (const std::string& argument : options.arguments) {
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     execv(exe.c_str(), argv.data());
     _exit(127);
   }
-  if (options.stdoutPipe) {
+  if (pipeEnds[1] >= 0) {
     close(pipeEnds[1]);
     running.stdoutPipe = pipeEnds[0];
+  }
+  if (inputEnds[0] >= 0) {
+    close(inputEnds[0]);
+    running.stdinPipe = inputEnds[1];
   }
   return running;
 }
@@ -162,6 +201,8 @@ inline RunResult finish_program(RunningProgram& running, int timeoutSeconds = 12
     }
   }
   close_stdout_pipe(running);
+  if (running.stdinPipe >= 0) close(running.stdinPipe);
+  running.stdinPipe = -1;
   if (ended) result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
   result.out = read_file(running.io / "stdout");
   result.err = read_file(running.io / "stderr");

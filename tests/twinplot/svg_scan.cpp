@@ -57,10 +57,10 @@ const std::string& SvgElement::attribute(const std::string& name) const {
 }
 
 double SvgElement::number(const std::string& name) const {
-  const std::string& text = attribute(name);
+  const std::string& valueText = attribute(name);
   char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  EXPECT_TRUE(!text.empty() && *end == '\0') << name << "=\"" << text << "\" is not a number";
+  const double value = std::strtod(valueText.c_str(), &end);
+  EXPECT_TRUE(!valueText.empty() && *end == '\0') << name << "=\"" << valueText << "\" is not a number";
   return value;
 }
 
