@@ -1,4 +1,4 @@
-// Buffered output channels. Records go into a 64 KiB buffer and reach the system a buffer at a
+// Buffered output channels. Records go into a 256 KiB buffer and reach the system a buffer at a
 // time; a write that fails leaves the file cut after its last complete record.
 #include "runtime/channel.h"
 
@@ -54,26 +54,53 @@ void Channel::open_new(std::string_view name, int dir_fd) {
   where_ = "file " + file_name;
 }
 
-char* Channel::reserve(std::size_t n) {
+char* Channel::make_room(std::size_t n) {
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
   if (used_ + n > kBufferSize) flush();
   return buffer_.get() + used_;
 }
 
+char* Channel::reserve(std::size_t n) {
+  note_direction(Direction::writing);
+  return make_room(n);
+}
+
+void Channel::write_records(const char* data, std::size_t size) {
+  note_direction(Direction::writing);
+  if (buffer_ && used_ + size <= kBufferSize) {
+    std::memcpy(buffer_.get() + used_, data, size);
+    used_ += size;
+    return;
+  }
+  flush();
+  if (size <= kBufferSize / 2) {
+    make_room(size);
+    std::memcpy(buffer_.get() + used_, data, size);
+    used_ += size;
+  } else if (!failed_) {
+    // A large piece goes to the system as it is, without a copy.
+    if (sink_ != nullptr) {
+      sink_->append(data, size);
+    } else {
+      put_out(data, size);
+    }
+  }
+}
+
 void Channel::say(std::string_view text) {
   note_direction(Direction::writing);
   // A list-directed record: one blank, the text, the line end. Long texts go in pieces.
-  char* p = reserve(1);
+  char* p = make_room(1);
   *p = ' ';
   ++used_;
   while (!text.empty()) {
     const std::size_t piece = text.size() < kBufferSize ? text.size() : kBufferSize;
-    p = reserve(piece);
+    p = make_room(piece);
     std::memcpy(p, text.data(), piece);
     used_ += piece;
     text.remove_prefix(piece);
   }
-  p = reserve(1);
+  p = make_room(1);
   *p = '\n';
   ++used_;
 }
@@ -81,7 +108,7 @@ void Channel::say(std::string_view text) {
 void Channel::write(const Format& format, std::span<const double> values) {
   note_direction(Direction::writing);
   const std::size_t length = format.max_length();
-  char* p = buffer_ && used_ + length <= kBufferSize ? buffer_.get() + used_ : reserve(length);
+  char* p = buffer_ && used_ + length <= kBufferSize ? buffer_.get() + used_ : make_room(length);
   used_ = static_cast<std::size_t>(format.render(p, values) - buffer_.get());
 }
 
@@ -95,26 +122,31 @@ void Channel::flush() {
     used_ = 0;
     return;
   }
+  put_out(buffer_.get(), used_);
+  used_ = 0;
+}
+
+void Channel::put_out(const char* data, std::size_t size) {
   std::size_t written = 0;
-  while (written < used_) {
-    const ssize_t n = ::write(fd_, buffer_.get() + written, used_ - written);
+  while (written < size) {
+    const ssize_t n = ::write(fd_, data + written, size - written);
     if (n > 0) {
       written += static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;  // an interrupt is acted on where the program checks for it
     } else {
-      fail_write(written);
+      fail_write(data, written);
     }
   }
-  used_ = 0;
 }
 
-void Channel::fail_write(std::size_t written) {
+void Channel::fail_write(const char* data, std::size_t written) {
   failed_ = true;
   if (owns_fd_) {
-    // Keep the complete records: cut the file after the last line end that reached it.
+    // Keep the complete records: cut the file after the last line end that reached it. What
+    // went before data ended with a whole record.
     std::size_t keep = written;
-    while (keep > 0 && buffer_[keep - 1] != '\n') --keep;
+    while (keep > 0 && data[keep - 1] != '\n') --keep;
     const off_t end = ::lseek(fd_, 0, SEEK_CUR);
     if (end >= 0) {
       const off_t cut = end - static_cast<off_t>(written - keep);
