@@ -45,22 +45,30 @@ void caleulerangle_from_inverses(const Vec3& d, const Vec3& n, const Mat3& R,
                                  double& phi1, double& phi2) {
   Vec3 u;
   Vec3 w;
+  grain_frame_angles(d, n, R, u, w, Phi, phi1, phi2);
+  for (std::size_t k = 0; k < TWinverse.size(); ++k) {
+    variant_frame_angles(TWinverse[k], u, w, PhiT[k], phi1T[k], phi2T[k]);
+  }
+}
+
+void grain_frame_angles(const Vec3& d, const Vec3& n, const Mat3& R, Vec3& u, Vec3& w, double& Phi,
+                        double& phi1, double& phi2) {
   matrix_vector(R, d, u);
   matrix_vector(R, n, w);
   norm(w);
   norm(u);
   angles_of_frame(u, w, Phi, phi1, phi2);
+}
 
-  for (std::size_t k = 0; k < TWinverse.size(); ++k) {
-    const Mat3& Q = TWinverse[k];
-    Vec3 q;
-    Vec3 p;
-    matrix_vector(Q, w, q);
-    matrix_vector(Q, u, p);
-    norm(q);
-    norm(p);
-    angles_of_frame(p, q, PhiT[k], phi1T[k], phi2T[k]);
-  }
+void variant_frame_angles(const Mat3& Q, const Vec3& u, const Vec3& w, double& Phi, double& phi1,
+                          double& phi2) {
+  Vec3 q;
+  Vec3 p;
+  matrix_vector(Q, w, q);
+  matrix_vector(Q, u, p);
+  norm(q);
+  norm(p);
+  angles_of_frame(p, q, Phi, phi1, phi2);
 }
 
 }  // namespace kernel

@@ -27,4 +27,13 @@ void caleulerangle_from_inverses(const Vec3& d, const Vec3& n, const Mat3& R,
                                  VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
                                  double& phi1, double& phi2);
 
+// The two halves of caleulerangle_from_inverses, for a caller that meets the same variant frame
+// more than once. grain_frame_angles: u := R d and w := R n, w normalised, then u, and the
+// grain's angles from them. variant_frame_angles: the angles of the variant whose twin matrix
+// has the inverse Q, from the grain's u and w.
+void grain_frame_angles(const Vec3& d, const Vec3& n, const Mat3& R, Vec3& u, Vec3& w, double& Phi,
+                        double& phi1, double& phi2);
+void variant_frame_angles(const Mat3& Q, const Vec3& u, const Vec3& w, double& Phi, double& phi1,
+                          double& phi2);
+
 }  // namespace kernel

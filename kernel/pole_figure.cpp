@@ -68,11 +68,25 @@ void tpog2_matrices(const TwinMatrices& TW, const Mat3& R, const Mat3& G, TwinMa
 
 void tpog2_points(const TwinMatrices& A, const Vec3& p, std::array<double, 12>& X,
                   std::array<double, 12>& Y) {
+  pole_points(A.data(), A.size(), p, X.data(), Y.data());
+}
+
+void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A) {
+  matrix_matrix(G, Rinv, A);
+}
+
+void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A) {
+  Mat3 RinvTW;
+  matrix_matrix(Rinv, TW, RinvTW);
+  matrix_matrix(G, RinvTW, A);
+}
+
+void pole_points(const Mat3* A, std::size_t count, const Vec3& p, double* X, double* Y) {
   // s = A p with matrix_vector's sums, held in registers; tdttd's two quotients by the one
   // denominator as one two-lane division, each lane the same IEEE division as the scalar one.
   typedef double Pair __attribute__((vector_size(16)));
   const double p1 = p.v[0], p2 = p.v[1], p3 = p.v[2];
-  for (std::size_t k = 0; k < A.size(); ++k) {
+  for (std::size_t k = 0; k < count; ++k) {
     const double* a = A[k].a;
     const double s1 = a[0] * p1 + a[1] * p2 + a[2] * p3;
     const double s2 = a[3] * p1 + a[4] * p2 + a[5] * p3;

@@ -75,4 +75,11 @@ void tpog2_matrices(const TwinMatrices& TW, const Mat3& R, const Mat3& G, TwinMa
 void tpog2_points(const TwinMatrices& A, const Vec3& p, std::array<double, 12>& X,
                   std::array<double, 12>& Y);
 
+// The same matrices one at a time from Rinv = inverse(R), formed once for the grain:
+// A := G Rinv (mpog2_matrix), and A := G (Rinv TW) for one variant (tpog2_matrices).
+void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A);
+void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A);
+// tpog2_points for count matrices A[0, count).
+void pole_points(const Mat3* A, std::size_t count, const Vec3& p, double* X, double* Y);
+
 }  // namespace kernel

@@ -1,4 +1,4 @@
-// Buffered output channels. Records go into a 64 KiB buffer and reach the system a buffer at a
+// Buffered output channels. Records go into a 256 KiB buffer and reach the system a buffer at a
 // time; a write that fails, or that a stop signal breaks off, leaves the file cut after its last
 // complete record.
 #include "runtime/channel.h"
@@ -59,26 +59,53 @@ void Channel::open_new(std::string_view name, int dir_fd) {
   where_ = "file " + file_name;
 }
 
-char* Channel::reserve(std::size_t n) {
+char* Channel::make_room(std::size_t n) {
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
   if (used_ + n > kBufferSize) flush();
   return buffer_.get() + used_;
 }
 
+char* Channel::reserve(std::size_t n) {
+  note_direction(Direction::writing);
+  return make_room(n);
+}
+
+void Channel::write_records(const char* data, std::size_t size) {
+  note_direction(Direction::writing);
+  if (buffer_ && used_ + size <= kBufferSize) {
+    std::memcpy(buffer_.get() + used_, data, size);
+    used_ += size;
+    return;
+  }
+  flush();
+  if (size <= kBufferSize / 2) {
+    make_room(size);
+    std::memcpy(buffer_.get() + used_, data, size);
+    used_ += size;
+  } else if (!failed_) {
+    // A large piece goes to the system as it is, without a copy.
+    if (sink_ != nullptr) {
+      sink_->append(data, size);
+    } else {
+      put_out(data, size);
+    }
+  }
+}
+
 void Channel::say(std::string_view text) {
   note_direction(Direction::writing);
   // A list-directed record: one blank, the text, the line end. Long texts go in pieces.
-  char* p = reserve(1);
+  char* p = make_room(1);
   *p = ' ';
   ++used_;
   while (!text.empty()) {
     const std::size_t piece = text.size() < kBufferSize ? text.size() : kBufferSize;
-    p = reserve(piece);
+    p = make_room(piece);
     std::memcpy(p, text.data(), piece);
     used_ += piece;
     text.remove_prefix(piece);
   }
-  p = reserve(1);
+  p = make_room(1);
   *p = '\n';
   ++used_;
 }
@@ -86,8 +113,22 @@ void Channel::say(std::string_view text) {
 void Channel::write(const Format& format, std::span<const double> values) {
   note_direction(Direction::writing);
   const std::size_t length = format.max_length();
-  char* p = buffer_ && used_ + length <= kBufferSize ? buffer_.get() + used_ : reserve(length);
+  char* p = buffer_ && used_ + length <= kBufferSize ? buffer_.get() + used_ : make_room(length);
   used_ = static_cast<std::size_t>(format.render(p, values) - buffer_.get());
+}
+
+void Channel::flush() {
+  if (used_ == 0 || failed_) {
+    used_ = 0;
+    return;
+  }
+  if (sink_ != nullptr) {
+    sink_->append(buffer_.get(), used_);
+    used_ = 0;
+    return;
+  }
+  put_out(buffer_.get(), used_);
+  used_ = 0;
 }
 
 namespace {
@@ -112,45 +153,36 @@ std::size_t writable_after_stop(int fd, std::size_t wanted) {
 
 }  // namespace
 
-void Channel::flush() {
-  if (used_ == 0 || failed_) {
-    used_ = 0;
-    return;
-  }
-  if (sink_ != nullptr) {
-    sink_->append(buffer_.get(), used_);
-    used_ = 0;
-    return;
-  }
+void Channel::put_out(const char* data, std::size_t size) {
   std::size_t written = 0;
-  while (written < used_) {
-    std::size_t piece = used_ - written;
+  while (written < size) {
+    std::size_t piece = size - written;
     if (stop_signal() != 0) {
       // Stopping: a reader that takes nothing must not hold the program.
       piece = writable_after_stop(fd_, piece);
-      if (piece == 0) stop_writing(written);
+      if (piece == 0) stop_writing(data, written);
     }
-    const ssize_t n = ::write(fd_, buffer_.get() + written, piece);
+    const ssize_t n = ::write(fd_, data + written, piece);
     if (n > 0) written += static_cast<std::size_t>(n);
     if (n == static_cast<ssize_t>(piece)) continue;
     if (n > 0 || (n < 0 && errno == EINTR)) {
       // Short or broken off by a signal: a stop signal ends the write here, at once, since the
       // reader or the file system has stalled; any other signal, or a short write to a file
       // that has room for no more, goes round again.
-      if (stop_signal() != 0) stop_writing(written);
+      if (stop_signal() != 0) stop_writing(data, written);
       continue;
     }
-    fail_write(written);
+    fail_write(data, written);
   }
-  used_ = 0;
 }
 
-void Channel::keep_whole_records(std::size_t written) {
+void Channel::keep_whole_records(const char* data, std::size_t written) {
   failed_ = true;
   if (owns_fd_) {
-    // Cut the file after the last line end that reached it.
+    // Cut the file after the last line end that reached it. What went before data ended with a
+    // whole record.
     std::size_t keep = written;
-    while (keep > 0 && buffer_[keep - 1] != '\n') --keep;
+    while (keep > 0 && data[keep - 1] != '\n') --keep;
     const off_t end = ::lseek(fd_, 0, SEEK_CUR);
     if (end >= 0) {
       const off_t cut = end - static_cast<off_t>(written - keep);
@@ -162,13 +194,13 @@ void Channel::keep_whole_records(std::size_t written) {
   used_ = 0;
 }
 
-void Channel::fail_write(std::size_t written) {
-  keep_whole_records(written);
+void Channel::fail_write(const char* data, std::size_t written) {
+  keep_whole_records(data, written);
   throw FatalError{kCantWrite, where_};
 }
 
-void Channel::stop_writing(std::size_t written) {
-  keep_whole_records(written);
+void Channel::stop_writing(const char* data, std::size_t written) {
+  keep_whole_records(data, written);
   throw Interrupted{stop_signal()};
 }
 

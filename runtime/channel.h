@@ -44,6 +44,14 @@ class Channel {
   }
   void write(const Format& format) { write(format, std::span<const double>()); }
 
+  // Room for records of at most n characters in all (n at most kBufferSize), written at the
+  // pointer returned and handed on by commit with their end. Nothing may be written to the
+  // channel in between.
+  char* reserve(std::size_t n);
+  void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+  // Whole records made elsewhere, in one piece: data[0, size) ends with a line end.
+  void write_records(const char* data, std::size_t size);
+
   // Hands the buffered records to the system; throws FatalError on failure. Once a stop signal
   // has arrived, a write that the signal broke off, or a reader that takes nothing for a second,
   // ends the writing of this channel: its file is cut after the last whole record, and
@@ -54,12 +62,15 @@ class Channel {
   // Flushes and closes, ignoring failures (the unwinding path).
   void close_quietly() noexcept;
 
+  // 256 KiB: measured a few per cent faster than 64 KiB on the grain loop's files.
+  static constexpr std::size_t kBufferSize = 1 << 18;
+
  private:
-  static constexpr std::size_t kBufferSize = 1 << 16;
-  char* reserve(std::size_t n);
-  void keep_whole_records(std::size_t written);
-  [[noreturn]] void fail_write(std::size_t written);
-  [[noreturn]] void stop_writing(std::size_t written);
+  char* make_room(std::size_t n);
+  void put_out(const char* data, std::size_t size);
+  void keep_whole_records(const char* data, std::size_t written);
+  [[noreturn]] void fail_write(const char* data, std::size_t written);
+  [[noreturn]] void stop_writing(const char* data, std::size_t written);
 
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

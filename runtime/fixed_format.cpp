@@ -11,6 +11,13 @@
 #include <cstring>
 
 namespace runtime {
+
+// The decimal digits of a field are made two at a time.
+const char detail::kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 namespace {
 
 char* put_right_aligned(char* out, const char* text, int length, int w) {
@@ -35,11 +42,7 @@ char* put_non_finite(char* out, double value, int w) {
   return put_right_aligned(out, text, static_cast<int>(std::strlen(text)), w);
 }
 
-// "00" to "99": the decimal digits of a field are made two at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+using detail::kDigitPairs;
 
 // Blanks over the w characters of a field; two eight-byte stores for the usual widths.
 void put_blanks(char* out, int w) {
@@ -56,31 +59,9 @@ char* put_asterisks(char* out, int w) {
   return out + w;
 }
 
-std::uint64_t digit_pair(std::uint32_t pair) {
-  std::uint16_t chars;
-  std::memcpy(&chars, kDigitPairs + 2 * pair, 2);
-  return chars;
-}
-
-// F8.4 below 100 in magnitude, the pole-figure points and Euler angles: the eight characters
-// built in one word (first character in the lowest byte) and stored at once.
-[[gnu::always_inline]] inline char* put_f8_4(char* out, bool negative, std::uint32_t units) {
-  const std::uint32_t whole = units / 10000;
-  const std::uint32_t decimals = units - whole * 10000;
-  const std::uint32_t high = decimals / 100;
-  // '-' or ' ' by arithmetic: the signs of pole-figure points are as good as random, and a
-  // branch on them would be mispredicted every other time.
-  const std::uint64_t sign = ' ' + ('-' - ' ') * static_cast<std::uint64_t>(negative);
-  std::uint64_t word;
-  if (whole < 10) {
-    word = ' ' | sign << 8 | static_cast<std::uint64_t>('0' + whole) << 16;
-  } else {
-    const std::uint32_t tens = whole / 10;
-    word = sign | static_cast<std::uint64_t>('0' + tens) << 8 |
-           static_cast<std::uint64_t>('0' + (whole - tens * 10)) << 16;
-  }
-  word |= static_cast<std::uint64_t>('.') << 24 | digit_pair(high) << 32 |
-          digit_pair(decimals - high * 100) << 48;
+// F8.4 below 100 in magnitude: the eight characters built in one word and stored at once.
+char* put_f8_4(char* out, bool negative, std::uint32_t units) {
+  const std::uint64_t word = detail::f8_4_word(negative, units);
   std::memcpy(out, &word, sizeof word);
   return out + 8;
 }
@@ -175,23 +156,9 @@ char* put_fixed(char* out, double value, int w, int d) {
 }
 
 char* put_fixed_8_4(char* out, double value) {
-  // The steps of put_fixed for F8.4 up to put_f8_4, without the tests that F8.4 passes anyway.
-  // A NaN fails the first comparison and takes the general route.
-  if constexpr (std::endian::native == std::endian::little) {
-    const double scaled = std::fabs(value) * 1e4;
-    if (scaled < 999999.0) {
-      constexpr double kTwo52 = 4503599627370496.0;
-      const double shifted = scaled + kTwo52;
-      if (!(std::fabs(scaled - (shifted - kTwo52)) > 0.499)) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &shifted, sizeof bits);
-        const std::uint64_t units = bits - 0x4330000000000000u;
-        const bool negative = std::signbit(value) & (units != 0);
-        return put_f8_4(out, negative, static_cast<std::uint32_t>(units));
-      }
-    }
-  }
-  return put_fixed(out, value, 8, 4);
+  const std::uint64_t word = fixed_8_4_word(value);
+  std::memcpy(out, &word, sizeof word);
+  return out + 8;
 }
 
 char* put_fixed_exact(char* out, double value, int w, int d) {
@@ -228,6 +195,14 @@ char* put_fixed_exact(char* out, double value, int w, int d) {
     }
   }
   return put_right_aligned(out, begin, length, w);
+}
+
+std::uint64_t detail::fixed_8_4_word_general(double value) {
+  char text[8];
+  put_fixed(text, value, 8, 4);
+  std::uint64_t word;
+  std::memcpy(&word, text, 8);
+  return word;
 }
 
 std::string fixed(double value, int w, int d) {

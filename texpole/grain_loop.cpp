@@ -1,203 +1,121 @@
-// The run of texpole after the final "Y": 26 files created new, then per grain its orientation,
-// per pole the twin matrices in rank order and the pole-figure points of the twelve variants and
-// of the grain, the Euler angles, and the grain's twinning strain added to the polycrystal.
-// The poles of one grain repeat most of their work on bit-identical inputs; each such step is done
-// again only when an input's bits change, which gives the same bits as doing it every time.
+// The grain loop: the 26 files created new, then for every grain its draws (in grain order), its
+// records and strain (GrainWork), its records appended to the files and its strain added to the
+// polycrystal (in grain order), and last the report. With one thread each grain goes through
+// these steps in turn. With more, grains go in chunks: the calling thread draws a chunk, any
+// thread computes it into the chunk's own buffers, and the calling thread appends the chunks to
+// the files and their strains to the sum in the order they were drawn. Either way every file
+// and the report get the same bytes.
 #include "texpole/grain_loop.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <vector>
 
-#include "kernel/algebra.h"
-#include "kernel/bit_pattern.h"
-#include "kernel/euler.h"
-#include "kernel/orientation.h"
-#include "kernel/pole_figure.h"
-#include "runtime/counted_loop.h"
+#include "runtime/chunk_pipeline.h"
 #include "runtime/interrupt.h"
-#include "texpole/grain_strain.h"
-#include "texpole/orientation_step.h"
-#include "twinning/twin_constants.h"
+#include "texpole/grain_work.h"
+#include "texpole/record_files.h"
 #include "twinning/twinning_strain.h"
-#include "twinning/variant_order.h"
 
 namespace texpole {
 namespace {
 
-using kernel::Mat3;
-using kernel::same_bits;
-using kernel::Vec3;
+// Each thread's own ranking memo, a cache line apart from the others.
+struct alignas(64) ThreadMemo {
+  twinning::VariantOrderMemo ranking;
+};
 
-// Index 0 is the matrix (the grain itself), index n the twin variant ranked n.
-using FileSet = std::array<runtime::Channel, 13>;
+struct GrainChunk {
+  GrainChunk(const std::array<std::size_t, kRecordFiles>& room, std::size_t grains)
+      : inputs(grains), records(room, grains), strains(grains) {}
+  std::vector<GrainInput> inputs;
+  std::size_t count = 0;
+  RecordBlock records;
+  std::vector<kernel::AxisTriple> strains;
+};
 
-void create_files(std::int32_t poleFamily, FileSet& poleFiles, FileSet& eulerFiles) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%d-MATRIX.TXT", static_cast<int>(poleFamily));
-  poleFiles[0].open_new(name);
-  for (int n = 1; n <= 12; ++n) {
-    std::snprintf(name, sizeof name, "%d-TWIN-%02d.TXT", static_cast<int>(poleFamily), n);
-    poleFiles[n].open_new(name);
-  }
-  eulerFiles[0].open_new("PHIS-MATRIX.TXT");
-  for (int n = 1; n <= 12; ++n) {
-    std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", n);
-    eulerFiles[n].open_new(name);
+std::size_t grain_bytes(const GrainWork& work) {
+  std::size_t bytes = 0;
+  for (std::size_t room : work.room()) bytes += room;
+  return std::max<std::size_t>(bytes, 1);
+}
+
+// Interrupts are looked at between grains: the files then hold the records of whole grains, as
+// a run of that many grains writes them.
+void sequential_loop(const RunSettings& settings, const GrainWork& work, RecordFiles& files,
+                     kernel::AxisTriple& accumulator) {
+  DrawnGrains source(settings);
+  twinning::VariantOrderMemo ranking;
+  GrainInput input;
+  GrainOutput output;
+  while (source.next(input)) {
+    runtime::check_interrupt();
+    files.begin_grain(work.room(), output);
+    work.compute(input, ranking, output);
+    files.end_grain(output);
+    twinning::ffinal(accumulator, output.strain);
   }
 }
 
-// sjgmatrix of the last (d, n) handed in. The routine is a function of the bits of d and n and
-// normalises them in place; the normalisation need not leave them unchanged the next time, so
-// the memo holds the pair as it came in and as it went out.
-class OrientationMatrixMemo {
- public:
-  void sjgmatrix(Vec3& d, Vec3& n, Mat3& G) {
-    if (valid_ && same_bits(d, dIn_) && same_bits(n, nIn_)) {
-      d = dOut_;
-      n = nOut_;
-      G = G_;
-      return;
-    }
-    dIn_ = d;
-    nIn_ = n;
-    kernel::sjgmatrix(d, n, G);
-    dOut_ = d;
-    nOut_ = n;
-    G_ = G;
-    valid_ = true;
-  }
+// Interrupts are looked at between chunks, which end between grains.
+void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFiles& files,
+                   kernel::AxisTriple& accumulator, const LoopOptions& options) {
+  // About 128 KiB of records per chunk, and chunks in flight for about 4 MiB, at least two per
+  // thread where that allows.
+  const std::size_t bytes = grain_bytes(work);
+  const std::size_t grains = options.chunkGrains != 0
+                                 ? options.chunkGrains
+                                 : std::clamp<std::size_t>((128 << 10) / bytes, 1, 256);
+  const std::size_t threads = static_cast<std::size_t>(options.threads);
+  const std::size_t window =
+      std::clamp<std::size_t>((4 << 20) / (bytes * grains), threads + 1, 2 * threads + 2);
 
- private:
-  bool valid_ = false;
-  Vec3 dIn_, nIn_, dOut_, nOut_;
-  Mat3 G_;
-};
+  DrawnGrains source(settings);
+  std::vector<GrainChunk> slots;
+  slots.reserve(window);
+  for (std::size_t k = 0; k < window; ++k) slots.emplace_back(work.room(), grains);
+  std::vector<ThreadMemo> memos(threads);
 
-// What the poles of one grain share while G and the rank order stay the same: the stress in the
-// crystal frame, the matrices of tpog2 and the matrix of mpog2. R is the grain's throughout.
-struct PoleWork {
-  bool stressValid = false;
-  Mat3 stressG;
-  Mat3 S;
-  bool twinsValid = false;
-  Mat3 twinsG;
-  twinning::VariantOrder twinsOrder{};
-  kernel::TwinMatrices twinPoints;  // tpog2_matrices
-  bool grainValid = false;
-  Mat3 grainG;
-  Mat3 grainPoint;  // mpog2_matrix
-};
-
-// The 45 section keeps a record whose own phi2 lies in [40, 45]; NaN fails the test.
-bool in_section(double phi2) {
-  return phi2 >= 40.0 && phi2 <= 45.0;
+  runtime::ChunkPipeline<GrainChunk> pipeline(
+      options.threads, slots, [&work, &memos](GrainChunk& chunk, int worker) {
+        chunk.records.clear();
+        GrainOutput output;
+        for (std::size_t i = 0; i < chunk.count; ++i) {
+          chunk.records.begin_grain(output);
+          work.compute(chunk.inputs[i], memos[static_cast<std::size_t>(worker)].ranking, output);
+          chunk.records.end_grain(output);
+          chunk.strains[i] = output.strain;
+        }
+      });
+  pipeline.run(
+      [&source, grains](GrainChunk& chunk) {
+        chunk.count = 0;
+        while (chunk.count < grains && source.next(chunk.inputs[chunk.count])) ++chunk.count;
+        return chunk.count != 0;
+      },
+      [&files, &accumulator](GrainChunk& chunk) {
+        runtime::check_interrupt();
+        files.append(chunk.records);
+        for (std::size_t i = 0; i < chunk.count; ++i)
+          twinning::ffinal(accumulator, chunk.strains[i]);
+      });
 }
 
 }  // namespace
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
-  static const runtime::Format kPoint("(F8.4,2X,F8.4)");
-  static const runtime::Format kAngles("(F8.4,2X,F8.4,2X,F8.4)");
-  const bool tensor = settings.loadingCode == 2;
-  const twinning::TwinConstants& twins = twinning::twin_constants();
-
-  FileSet poleFiles;
-  FileSet eulerFiles;
-  create_files(settings.poleFamily, poleFiles, eulerFiles);
-  // Each pole is a copy of the list's integer indices normalised once: the same for every grain.
-  std::vector<Vec3> poles;
-  for (const Vec3& pole : kernel::pole_family(settings.poleFamily)) {
-    poles.push_back(pole);
-    kernel::norm(poles.back());
-  }
-
+void run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                    const LoopOptions& options) {
+  RecordFiles files(settings.poleFamily);
+  const GrainWork work(settings);
   kernel::AxisTriple accumulator{};
-  Vec3 d, n, y;
-  Mat3 R, Ginv, partial;
-  Mat3 G;
-  kernel::TwinMatrices TW, TWinverse;
-  twinning::VariantOrder order{};
-  std::array<double, 12> X, Y;
-  kernel::VariantAngles PhiT, phi1T, phi2T;
-  OrientationMatrixMemo orientation;
-  twinning::VariantOrderMemo ranking;
-
-  runtime::for_each_count(settings.grainCount, [&](std::int32_t g) {
-    runtime::check_interrupt();
-    orientation_step(settings, settings.maxRotationAngle, g, d, n, R, y);
-
-    PoleWork work;  // a new R
-    // A pole carries d, n and y (normalised in place) to the next one. Once a pole hands them on
-    // bit-identical to what it was given, every later pole repeats its work exactly, and only
-    // the points of its own pole remain to be computed.
-    bool steady = false;
-    for (const Vec3& p : poles) {
-      const Vec3 dGiven = d, nGiven = n, yGiven = y;
-      if (!steady) {
-        orientation.sjgmatrix(d, n, G);
-        if (tensor && !(work.stressValid && same_bits(G, work.stressG))) {
-          kernel::inverse(G, Ginv);
-          kernel::similarity_matrix(Ginv, settings.stressTensor, work.S);
-          if (g >= 2) {
-            partial = work.S;
-            kernel::similarity_matrix(R, partial, work.S);
-          }
-          work.stressG = G;
-          work.stressValid = true;
-        }
-        // mjtmall: the twin matrices in the rank order of the loading.
-        twinning::rank_variants(order, y, tensor ? work.S : settings.stressTensor,
-                                settings.loadingCode, ranking);
-        if (!(work.twinsValid && same_bits(G, work.twinsG) && order == work.twinsOrder)) {
-          for (int v = 0; v < 12; ++v) TW[v] = twins.mirrors[order[v]];
-          kernel::tpog2_matrices(TW, R, G, work.twinPoints);
-          work.twinsG = G;
-          work.twinsOrder = order;
-          work.twinsValid = true;
-        }
-      }
-      kernel::tpog2_points(work.twinPoints, p, X, Y);
-      for (int v = 1; v <= 12; ++v) poleFiles[v].write(kPoint, {X[v - 1], Y[v - 1]});
-      if (!steady) {
-        orientation.sjgmatrix(d, n, G);
-        if (!(work.grainValid && same_bits(G, work.grainG))) {
-          kernel::mpog2_matrix(R, G, work.grainPoint);
-          work.grainG = G;
-          work.grainValid = true;
-        }
-        steady = same_bits(d, dGiven) && same_bits(n, nGiven) && same_bits(y, yGiven);
-      }
-      double x, yy;
-      kernel::mpog2_point(work.grainPoint, p, x, yy);
-      poleFiles[0].write(kPoint, {x, yy});
-    }
-
-    // The twin matrices of the last pole, through their constant inverses (a pole family always
-    // has poles; without one TW would be as it stands).
-    double Phi, phi1, phi2;
-    if (poles.empty()) {
-      kernel::caleulerangle(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
-    } else {
-      for (int v = 0; v < 12; ++v) TWinverse[v] = twins.mirrorInverses[order[v]];
-      kernel::caleulerangle_from_inverses(d, n, R, TWinverse, PhiT, phi1T, phi2T, Phi, phi1, phi2);
-    }
-    if (settings.eulerOutput == 1 || settings.eulerOutput == 2) {
-      const bool section = settings.eulerOutput == 2;
-      if (!section || in_section(phi2)) eulerFiles[0].write(kAngles, {Phi, phi1, phi2});
-      for (int v = 1; v <= 12; ++v) {
-        if (!section || in_section(phi2T[v - 1])) {
-          eulerFiles[v].write(kAngles, {PhiT[v - 1], phi1T[v - 1], phi2T[v - 1]});
-        }
-      }
-    }
-
-    add_grain_strain(d, n, R, y, settings, accumulator, ranking);
-  });
-
+  if (options.threads <= 1) {
+    sequential_loop(settings, work, files, accumulator);
+  } else {
+    threaded_loop(settings, work, files, accumulator, options);
+  }
+  // Every record reaches its file before the report: a report on the console means the files
+  // are whole, whatever the size of their buffers.
+  files.close();
   twinning::strain(accumulator, settings.grainCount, console.out());
-  for (auto& file : poleFiles) file.close();
-  for (auto& file : eulerFiles) file.close();
 }
 
 }  // namespace texpole

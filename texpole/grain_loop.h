@@ -2,11 +2,26 @@
 // polycrystal report.
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/console.h"
 #include "texpole/run_settings.h"
 
 namespace texpole {
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console);
+struct LoopOptions {
+  // 1: every grain in turn on the calling thread. More: the grains in chunks, computed by that
+  // many threads (the calling one included). The files and the report are the same either way.
+  int threads = 1;
+  // Grains per chunk of the threaded loop; 0 chooses from the size of a grain's records.
+  std::size_t chunkGrains = 0;
+};
+
+// The most threads worth their keep by default (measured with bench/run.sh): beyond them the
+// writing of the files on the calling thread decides the time.
+inline constexpr int kDefaultThreadCap = 8;
+
+void run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                    const LoopOptions& options = {});
 
 }  // namespace texpole

@@ -2,38 +2,39 @@
 // their volume fractions, the deformed axes back in sample components.
 #include "texpole/grain_strain.h"
 
+#include <algorithm>
+
 #include "kernel/algebra.h"
 #include "kernel/orientation.h"
+#include "twinning/twin_constants.h"
 #include "twinning/twinning_strain.h"
 
 namespace texpole {
 
-void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
-                      const SharedSettings& settings, kernel::AxisTriple& accumulator) {
-  twinning::VariantOrderMemo ranking;
-  add_grain_strain(d, n, R, y, settings, accumulator, ranking);
-}
-
-void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
-                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
-                      twinning::VariantOrderMemo& ranking) {
-  kernel::Mat3 G, Rinv, Ginv, partial, S;
-  kernel::AxisTriple P, F;
-  kernel::TwinMatrices W;
+void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const kernel::Mat3& Rinv,
+                  kernel::Vec3& y, const SharedSettings& settings,
+                  twinning::VariantOrderMemo& ranking, kernel::AxisTriple& F) {
+  kernel::Mat3 G, Ginv, partial, S;
+  kernel::AxisTriple P;
   kernel::sjgmatrix(d, n, G);
   twinning::find_ptrans(R, P, G);
-  kernel::inverse(R, Rinv);
-  const bool tensor = settings.loadingCode == 2;
+  const bool tensor = settings.loadingCode == twinning::kStressTensor;
   if (tensor) {
     // The sample-frame stress in the grain's crystal frame, for every grain (R G^-1 T G R^-1).
     kernel::inverse(G, Ginv);
     kernel::similarity_matrix(Ginv, settings.stressTensor, partial);
     kernel::similarity_matrix(R, partial, S);
   }
-  twinning::twin(W, y, tensor ? S : settings.stressTensor, settings.loadingCode, ranking);
+  // twin: the shape deformations in rank order; fcovrt reads the operating ones only.
+  twinning::VariantOrder order;
+  twinning::rank_variants(order, y, tensor ? S : settings.stressTensor, settings.loadingCode,
+                          ranking);
+  const twinning::TwinConstants& c = twinning::twin_constants();
+  kernel::TwinMatrices W;
+  const int operating = std::clamp(settings.variantCount, 0, 12);
+  for (int j = 0; j < operating; ++j) W[j] = c.deformations[order[j]];
   twinning::fcovrt(W, Rinv, F, settings.volumeFractions, P, settings.variantCount,
                    settings.totalFraction, G);
-  twinning::ffinal(accumulator, F);
 }
 
 }  // namespace texpole

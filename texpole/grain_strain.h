@@ -1,5 +1,6 @@
 // The twinning strain contribution of one grain, shared by texpole's grain loop and
-// strainsweep's sweep: the grain's deformed sample axes added to the polycrystal accumulator.
+// strainsweep's sweep: the grain's deformed sample axes, added to the polycrystal in grain order
+// by the caller (twinning::ffinal; the sum's rounding depends on the order).
 #pragma once
 
 #include "kernel/types.h"
@@ -8,13 +9,13 @@
 
 namespace texpole {
 
-// The loading and the operating variants come from the settings. d and n come back normalised
-// (sjgmatrix); y is left normalised when the loading code is not 2.
-void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
-                      const SharedSettings& settings, kernel::AxisTriple& accumulator);
-// The same, with the ranking of the grain's loading remembered in ranking (twinning::twin).
-void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
-                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
-                      twinning::VariantOrderMemo& ranking);
+// F := the grain's sample axes deformed by its ranked shape deformations and their volume
+// fractions (find_ptrans, the ranking of twin, fcovrt), from the grain's R and Rinv = inverse(R).
+// The loading and the operating variants come from the settings; the ranking is remembered in
+// ranking (rank_variants). d and n come back normalised (sjgmatrix); y is left normalised when
+// the loading is not a stress tensor.
+void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const kernel::Mat3& Rinv,
+                  kernel::Vec3& y, const SharedSettings& settings,
+                  twinning::VariantOrderMemo& ranking, kernel::AxisTriple& F);
 
 }  // namespace texpole

@@ -26,8 +26,10 @@ void assign_component(TextureComponent component, kernel::Vec3& d, kernel::Vec3&
 
 }  // namespace
 
-void orientation_step(const SharedSettings& settings, double maxRotationAngle, std::int32_t grain,
-                      kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R, kernel::Vec3& y) {
+void draw_orientation(const SharedSettings& settings, double maxRotationAngle, bool firstGrain,
+                      DrawnOrientation& drawn) {
+  kernel::Vec3& d = drawn.d;
+  kernel::Vec3& n = drawn.n;
   switch (settings.textureChoice) {
     case kBrassTexture:
       assign_component(brass_component(kernel::uniform_draw()), d, n);
@@ -58,13 +60,41 @@ void orientation_step(const SharedSettings& settings, double maxRotationAngle, s
       break;
   }
 
-  if (grain == 1) {
-    kernel::rot_ori(R, y, d);
-  } else if (!settings.textured) {
-    kernel::rot_rand(R, y, d);
-  } else {
-    kernel::rot_textured(R, y, d, maxRotationAngle);
+  GrainRotation& rotation = drawn.rotation;
+  rotation.maxAngle = maxRotationAngle;
+  if (firstGrain) {
+    rotation.kind = GrainRotation::Kind::Unrotated;
+    return;
   }
+  // rot_rand's and rot_textured's draws, in their order.
+  rotation.kind = settings.textured ? GrainRotation::Kind::Textured : GrainRotation::Kind::Random;
+  const int count = settings.textured ? 4 : 3;
+  for (int k = 0; k < count; ++k) rotation.draws[k] = kernel::uniform_draw();
+}
+
+void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::Mat3& R,
+                  kernel::Vec3& y) {
+  const double* r = rotation.draws;
+  switch (rotation.kind) {
+    case GrainRotation::Kind::Unrotated:
+      kernel::rot_ori(R, y, d);
+      break;
+    case GrainRotation::Kind::Random:
+      kernel::rot_rand_from_draws(R, y, d, r[0], r[1], r[2]);
+      break;
+    case GrainRotation::Kind::Textured:
+      kernel::rot_textured_from_draws(R, y, d, rotation.maxAngle, r[0], r[1], r[2], r[3]);
+      break;
+  }
+}
+
+void orientation_step(const SharedSettings& settings, double maxRotationAngle, std::int64_t grain,
+                      kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R, kernel::Vec3& y) {
+  DrawnOrientation drawn;
+  draw_orientation(settings, maxRotationAngle, grain == 1, drawn);
+  d = drawn.d;
+  n = drawn.n;
+  rotate_grain(drawn.rotation, d, R, y);
 }
 
 }  // namespace texpole

@@ -2,6 +2,8 @@
 // non-strict comparison; another sorting algorithm would give another order among ties.
 #include "twinning/ranking.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace twinning {
@@ -26,31 +28,56 @@ void sort(Ranking& ranking) {
   }
 }
 
+namespace {
+
+// A sorting network of twelve inputs (39 exchanges in 9 layers); every exchange leaves the larger
+// key at the lower position.
+constexpr int kNetwork[39][2] = {
+    {0, 8},  {1, 7},   {2, 6}, {3, 11}, {4, 10}, {5, 9},  {0, 1}, {2, 5}, {3, 4}, {6, 9},
+    {7, 8},  {10, 11}, {0, 2}, {1, 6},  {5, 10}, {9, 11}, {0, 3}, {1, 2}, {4, 6}, {5, 7},
+    {8, 11}, {9, 10},  {1, 4}, {3, 5},  {6, 8},  {7, 10}, {1, 3}, {2, 5}, {6, 9}, {8, 10},
+    {2, 3},  {4, 5},   {6, 7}, {8, 9},  {4, 6},  {5, 7},  {3, 4}, {5, 6}, {7, 8}};
+
+// The bits of a double as an unsigned number in the order of the values: negative values
+// complemented, the others with their sign bit set. -0 and +0 become the same number.
+std::uint64_t ordered_bits(double value) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value + 0.0);  // -0 + 0 is +0
+  const std::uint64_t negative = 0 - (bits >> 63);
+  return bits ^ (negative | 0x8000000000000000u);
+}
+
+}  // namespace
+
 void sort_order(std::array<double, 12>& forces, VariantOrder& order) {
-  // Twelve distinct forces, none NaN: sort's passes leave them in decreasing order, the one
-  // order there is, and each entry's position is the number of forces above it. Those counts
-  // are independent comparisons with no exchange to wait for. Ties and NaN, whose order only
-  // the passes themselves tell, take the passes.
-  int above[12];
-  bool distinct = true;
+  // Twelve distinct forces, none NaN: sort's passes leave them in decreasing order, the one order
+  // there is. Each force becomes a key, its ordered bits with the system index in the lowest four
+  // bits, and a sorting network orders the keys without a branch on the data. When no two keys
+  // share their upper 60 bits the keys are ordered as the forces are and the forces are
+  // distinct. Ties, forces too close for the keys to tell, and NaN take the passes: their order
+  // only the passes themselves tell.
+  std::uint64_t key[12];
+  bool nan = false;
   for (int k = 0; k < 12; ++k) {
-    int greater = 0;
-    int equal = 0;
-    for (int j = 0; j < 12; ++j) {
-      greater += forces[j] > forces[k];
-      equal += forces[j] == forces[k];
-    }
-    above[k] = greater;
-    distinct = distinct && equal == 1;  // itself only; a NaN equals nothing
+    nan = nan || forces[k] != forces[k];
+    key[k] = (ordered_bits(forces[k]) & ~std::uint64_t{15}) | static_cast<std::uint64_t>(k);
   }
-  if (distinct) {
-    std::array<double, 12> sorted;
-    for (int k = 0; k < 12; ++k) {
-      order[above[k]] = k;
-      sorted[above[k]] = forces[k];
+  if (!nan) {
+    for (const auto& exchange : kNetwork) {
+      const std::uint64_t a = key[exchange[0]];
+      const std::uint64_t b = key[exchange[1]];
+      key[exchange[0]] = a > b ? a : b;
+      key[exchange[1]] = a > b ? b : a;
     }
-    forces = sorted;
-    return;
+    std::uint64_t close = 0;
+    for (int n = 0; n + 1 < 12; ++n) close |= (key[n] >> 4) == (key[n + 1] >> 4);
+    if (close == 0) {
+      const std::array<double, 12> given = forces;
+      for (int n = 0; n < 12; ++n) {
+        order[n] = static_cast<int>(key[n] & 15);
+        forces[n] = given[order[n]];
+      }
+      return;
+    }
   }
   for (int k = 0; k < 12; ++k) order[k] = k;
   // The exchanges of sort depend on the forces alone, so they are made here on (force, index).

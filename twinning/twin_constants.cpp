@@ -2,6 +2,7 @@
 #include "twinning/twin_constants.h"
 
 #include "kernel/algebra.h"
+#include "kernel/bit_pattern.h"
 #include "twinning/deformation.h"
 #include "twinning/twin_orientation.h"
 
@@ -22,6 +23,14 @@ TwinConstants build() {
     c.u[k] = system.u;
     kernel::norm(c.h[k]);
     kernel::norm(c.u[k]);
+  }
+  for (int k = 0; k < 12; ++k) {
+    int cls = 0;
+    while (cls < c.mirrorClasses &&
+           !kernel::same_bits(c.mirrors[c.mirrorSystem[cls]], c.mirrors[k]))
+      ++cls;
+    if (cls == c.mirrorClasses) c.mirrorSystem[c.mirrorClasses++] = k;
+    c.mirrorClass[k] = cls;
   }
   return c;
 }

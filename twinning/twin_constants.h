@@ -24,6 +24,12 @@ struct TwinConstants {
   kernel::TwinMatrices mirrorInverses;
   // deform of system k from the once-normalised h and u.
   kernel::TwinMatrices deformations;
+  // The mirrors that differ in their bits: mirrorSystem[c] is the first system of class c (table
+  // order), mirrorClass[k] the class of system k. Systems of one class share their mirror, its
+  // inverse and everything computed from them bit for bit.
+  int mirrorClasses = 0;
+  std::array<int, 12> mirrorSystem{};
+  std::array<int, 12> mirrorClass{};
 };
 
 // Built on the first call; the same object afterwards.

@@ -18,6 +18,27 @@ using kernel::same_bits;
 
 namespace {
 
+// The twelve systems' unit vectors component by component, for the loop of Schmid factors.
+struct SystemComponents {
+  double h[3][12];
+  double u[3][12];
+};
+
+const SystemComponents& system_components() {
+  static const SystemComponents components = [] {
+    const TwinConstants& c = twin_constants();
+    SystemComponents s;
+    for (int k = 0; k < 12; ++k) {
+      for (int i = 0; i < 3; ++i) {
+        s.h[i][k] = c.h[k].v[i];
+        s.u[i][k] = c.u[k].v[i];
+      }
+    }
+    return s;
+  }();
+  return components;
+}
+
 // The ranking; returns true when every Schmid factor was taken along the axis as it comes back
 // (its first normalisation left it unchanged by the next), so that the same axis handed in again
 // gives the same twelve factors. Always false for code 2, whose forces ignore the axis.
@@ -28,17 +49,41 @@ bool rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
   if (code == kStressTensor) {
     for (int k = 0; k < 12; ++k) resolved_shear_stress(forces[k], S, c.h[k], c.u[k]);
   } else {
-    bool settled = false;
-    for (int k = 0; k < 12; ++k) {
-      if (!settled) {
-        kernel::Vec3 next = a;
-        kernel::norm(next);
-        settled = same_bits(next, a);
-        a = next;
-        // Settled at the first or second normalisation: every factor sees the first result.
-        if (settled && k <= 1) uniform = true;
+    // Factor k takes the axis after the k-th normalisation, until one leaves it unchanged.
+    // Settled at the first or second normalisation: every factor sees the first result, and
+    // the twelve factors are one loop over the systems' components.
+    kernel::Vec3 next = a;
+    kernel::norm(next);
+    bool settled = same_bits(next, a);
+    a = next;
+    if (!settled) {
+      schmid_factor(forces[0], a, c.h[0], c.u[0], code);  // along the first result
+      kernel::norm(next);
+      settled = same_bits(next, a);
+      a = next;
+    }
+    uniform = settled;
+    if (uniform) {
+      // a holds the bits of the first result.
+      const SystemComponents& s = system_components();
+      const double scale = static_cast<double>(code);
+      const double a1 = a.v[0], a2 = a.v[1], a3 = a.v[2];
+      for (int k = 0; k < 12; ++k) {
+        const double cosPhi = a1 * s.h[0][k] + a2 * s.h[1][k] + a3 * s.h[2][k];
+        const double cosLambda = a1 * s.u[0][k] + a2 * s.u[1][k] + a3 * s.u[2][k];
+        forces[k] = scale * cosPhi * cosLambda;
       }
-      schmid_factor(forces[k], a, c.h[k], c.u[k], code);
+    } else {
+      schmid_factor(forces[1], a, c.h[1], c.u[1], code);  // along the second result
+      for (int k = 2; k < 12; ++k) {
+        if (!settled) {
+          next = a;
+          kernel::norm(next);
+          settled = same_bits(next, a);
+          a = next;
+        }
+        schmid_factor(forces[k], a, c.h[k], c.u[k], code);
+      }
     }
   }
   sort_order(forces, order);
