@@ -78,6 +78,17 @@ void Channel::say(std::string_view text) {
   ++used_;
 }
 
+void Channel::write_text(std::string_view text) {
+  note_direction(Direction::writing);
+  while (!text.empty()) {
+    const std::size_t piece = text.size() < kBufferSize ? text.size() : kBufferSize;
+    char* p = reserve(piece);
+    std::memcpy(p, text.data(), piece);
+    used_ += piece;
+    text.remove_prefix(piece);
+  }
+}
+
 void Channel::write(const Format& format, std::span<const double> values) {
   note_direction(Direction::writing);
   const std::size_t length = format.max_length();

@@ -43,6 +43,8 @@ class Channel {
     write(format, std::span<const double>(values.begin(), values.size()));
   }
   void write(const Format& format) { write(format, std::span<const double>()); }
+  // Text that is whole lines already, written as it is.
+  void write_text(std::string_view text);
 
   // Hands the buffered records to the system; throws FatalError on failure.
   void flush();
