@@ -16,6 +16,7 @@
 #include "kernel/pole_figure.h"
 #include "runtime/interrupt.h"
 #include "texpole/grain_strain.h"
+#include "texpole/orientation_file.h"
 #include "texpole/orientation_step.h"
 #include "twinning/twin_constants.h"
 #include "twinning/twinning_strain.h"
@@ -95,7 +96,8 @@ bool in_section(double phi2) {
 
 }  // namespace
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
+void run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                    const Options& options) {
   static const runtime::Format kPoint("(F8.4,2X,F8.4)");
   static const runtime::Format kAngles("(F8.4,2X,F8.4,2X,F8.4)");
   const bool tensor = settings.loadingCode == 2;
@@ -104,6 +106,12 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
   FileSet poleFiles;
   FileSet eulerFiles;
   create_files(settings.poleFamily, poleFiles, eulerFiles);
+  // --orientations: the file, the weights of the run and one grain's rows.
+  runtime::Channel orientationFile;
+  if (options.orientations) open_orientation_file(orientationFile);
+  const OrientationWeights orientationWeights =
+      orientation_weights(settings.variantCount, settings.volumeFractions, settings.totalFraction);
+  std::string orientationRows;
   // Each pole is a copy of the list's integer indices normalised once: the same for every grain.
   std::vector<Vec3> poles;
   for (const Vec3& pole : kernel::pole_family(settings.poleFamily)) {
@@ -192,12 +200,23 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
       }
     }
 
+    if (options.orientations) {  // --orientations: the grain's 13 rows
+      std::array<double, 12> forces;
+      ranked_driving_forces(order, y, tensor ? work.S : settings.stressTensor, settings.loadingCode,
+                            forces);
+      orientationRows.clear();
+      append_orientation_rows(g, grain_orientation(G, R), order, forces, orientationWeights, 1.0,
+                              orientationRows);
+      orientationFile.write_text(orientationRows);
+    }
+
     add_grain_strain(d, n, R, y, settings, accumulator, ranking);
   }
 
   twinning::strain(accumulator, settings.grainCount, console.out());
   for (auto& file : poleFiles) file.close();
   for (auto& file : eulerFiles) file.close();
+  orientationFile.close();  // --orientations
 }
 
 }  // namespace texpole

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "runtime/console.h"
+#include "texpole/command_line.h"
 #include "texpole/run_settings.h"
 
 namespace texpole {
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console);
+// options.orientations: ORIENTATIONS.TXT too, created after the 26 files.
+void run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                    const Options& options = {});
 
 }  // namespace texpole

@@ -8,11 +8,10 @@
 namespace texpole {
 
 void run(runtime::Console& console, const Options& options) {
-  (void)options;
   kernel::restart_uniform_draws();
   RunSettings settings;
   if (!run_dialogue(console, settings)) return;
-  run_grain_loop(settings, console);
+  run_grain_loop(settings, console, options);
 }
 
 }  // namespace texpole
