@@ -210,6 +210,40 @@ Result bench(const Program& p, const Options& o, const fs::path& root, int& coun
   return r;
 }
 
+// texpole --orientations against the same run without the option, the two in turn (with,
+// without, with, ...) so that a drift of the machine's speed falls on both alike; the ratio is
+// taken pair by pair.
+struct Paired {
+  double with = 0.0, without = 0.0;  // median wall seconds
+  double ratio = 0.0, ratioMin = 0.0, ratioMax = 0.0;
+};
+
+Paired bench_orientations(const Program& p, const fs::path& root, int& counter, int runs) {
+  std::vector<double> with, without, ratios;
+  for (int r = 0; r < runs; ++r) {
+    const fs::path a = fresh_folder(root, counter);
+    with.push_back(run_once({p.exe, "--orientations"}, a, p.answers).seconds);
+    fs::remove_all(a);
+    const fs::path b = fresh_folder(root, counter);
+    without.push_back(run_once({p.exe}, b, p.answers).seconds);
+    fs::remove_all(b);
+    ratios.push_back(with.back() / without.back());
+  }
+  Paired m;
+  m.with = median(with);
+  m.without = median(without);
+  m.ratio = median(ratios);
+  m.ratioMin = *std::min_element(ratios.begin(), ratios.end());
+  m.ratioMax = *std::max_element(ratios.begin(), ratios.end());
+  std::printf(
+      "\ntexpole --orientations (also ORIENTATIONS.TXT), in turn with the same run without it\n");
+  std::printf("  %-22s %10.4f\n", "with", m.with);
+  std::printf("  %-22s %10.4f\n", "without", m.without);
+  std::printf("  with / without:         %.2f (pairs %.2f to %.2f)\n", m.ratio, m.ratioMin,
+              m.ratioMax);
+  return m;
+}
+
 void verdict(const char* what, bool met) {
   std::printf("  %-64s %s\n", what, met ? "met" : "MISSED");
 }
@@ -252,6 +286,7 @@ int main(int argc, char** argv) {
       o.get("strainsweep"), o.get("strainsweep-answers"), o.get("strainsweep-old-input"),
       std::atof(o.get("strainsweep-grains").c_str())};
   const Result t = bench(texpole, o, root, counter, runs);
+  const Paired orientations = bench_orientations(texpole, root, counter, runs);
   const Result s = bench(strainsweep, o, root, counter, runs);
 
   std::printf("\ntargets\n");
@@ -264,6 +299,8 @@ int main(int argc, char** argv) {
   }
   verdict("texpole: at most 5 x the time of the raw output",
           t.program.seconds / t.raw.seconds <= 5.0);
+  verdict("texpole --orientations: at most 1.3 x the time of the run without it",
+          orientations.ratio <= 1.3);
   verdict("strainsweep: at least 1,000,000 grain computations per second",
           strainsweep.grains / s.program.seconds >= 1e6);
   verdict("peak memory of both programs under 16 MiB",

@@ -104,8 +104,8 @@ void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFil
 
 void run_grain_loop(const RunSettings& settings, runtime::Console& console,
                     const LoopOptions& options) {
-  RecordFiles files(settings.poleFamily);
-  const GrainWork work(settings);
+  RecordFiles files(settings.poleFamily, options.orientations);
+  const GrainWork work(settings, options.orientations);
   kernel::AxisTriple accumulator{};
   if (options.threads <= 1) {
     sequential_loop(settings, work, files, accumulator);

@@ -15,6 +15,8 @@ struct LoopOptions {
   int threads = 1;
   // Grains per chunk of the threaded loop; 0 chooses from the size of a grain's records.
   std::size_t chunkGrains = 0;
+  // ORIENTATIONS.TXT too (--orientations), created after the 26 files.
+  bool orientations = false;
 };
 
 // The most threads worth their keep by default (measured with bench/run.sh): beyond them the

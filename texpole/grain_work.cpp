@@ -46,10 +46,12 @@ bool DrawnGrains::next(GrainInput& input) {
   return true;
 }
 
-GrainWork::GrainWork(const RunSettings& settings)
+GrainWork::GrainWork(const RunSettings& settings, bool orientations)
     : settings_(settings),
       twins_(twinning::twin_constants()),
-      tensor_(settings.loadingCode == twinning::kStressTensor) {
+      tensor_(settings.loadingCode == twinning::kStressTensor),
+      orientationWeights_(orientation_weights(settings.variantCount, settings.volumeFractions,
+                                              settings.totalFraction)) {
   for (const Vec3& pole : kernel::pole_family(settings.poleFamily)) {
     poles_.push_back(pole);
     kernel::norm(poles_.back());
@@ -59,6 +61,7 @@ GrainWork::GrainWork(const RunSettings& settings)
     room_[f] = f < kEulerFile ? poles_.size() * runtime::kPointRecordLength
                               : (euler ? runtime::kAnglesRecordLength : 0);
   }
+  room_[kOrientationFile] = orientations ? orientation_rows_room(settings.loadingCode) : 0;
 }
 
 void GrainWork::compute(const GrainInput& input, twinning::VariantOrderMemo& ranking,
@@ -138,6 +141,14 @@ void GrainWork::compute(const GrainInput& input, twinning::VariantOrderMemo& ran
       std::memcpy(at[kEulerFile + v], records[c].text, runtime::kAnglesRecordLength);
       at[kEulerFile + v] += runtime::kAnglesRecordLength;
     }
+  }
+
+  if (room_[kOrientationFile] != 0) {
+    std::array<double, 12> forces;
+    ranked_driving_forces(order, y, tensor_ ? S : settings_.stressTensor, code, forces);
+    at[kOrientationFile] =
+        put_orientation_rows(at[kOrientationFile], input.index, grain_orientation(G, R), order,
+                             forces, orientationWeights_, 1.0);
   }
 
   grain_strain(d, n, R, Rinv, y, settings_, ranking, output.strain);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/types.h"
+#include "texpole/orientation_file.h"
 #include "texpole/orientation_step.h"
 #include "texpole/run_settings.h"
 #include "twinning/twin_constants.h"
@@ -19,10 +20,12 @@ namespace texpole {
 
 // The files of a run, in the order they are created: the pole figure of the grain
 // ({family}-MATRIX) and of the variants ranked 1..12 ({family}-TWIN-nn), then the Euler angles of
-// the grain (PHIS-MATRIX) and of the variants (PHIS-TWIN-nn).
+// the grain (PHIS-MATRIX) and of the variants (PHIS-TWIN-nn), then with --orientations
+// ORIENTATIONS.TXT.
 inline constexpr int kPoleFile = 0;
 inline constexpr int kEulerFile = 13;
-inline constexpr int kRecordFiles = 26;
+inline constexpr int kOrientationFile = 26;
+inline constexpr int kRecordFiles = 27;
 
 // What the grain loop's source hands the computation for one grain: today the drawn
 // orientation of grain `index`. (A list of measured grains would give d and n from the list, an
@@ -55,7 +58,8 @@ class DrawnGrains {
 
 class GrainWork {
  public:
-  explicit GrainWork(const RunSettings& settings);
+  // orientations: the grain's rows of ORIENTATIONS.TXT too.
+  GrainWork(const RunSettings& settings, bool orientations);
 
   // The most characters one grain writes to each file.
   const std::array<std::size_t, kRecordFiles>& room() const { return room_; }
@@ -72,6 +76,7 @@ class GrainWork {
   // Each pole is a copy of the list's integer indices normalised once: the same for every grain.
   std::vector<kernel::Vec3> poles_;
   std::array<std::size_t, kRecordFiles> room_{};
+  OrientationWeights orientationWeights_{};
 };
 
 }  // namespace texpole

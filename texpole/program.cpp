@@ -15,6 +15,7 @@ void run(runtime::Console& console, const Options& options) {
   LoopOptions loop;
   loop.threads =
       options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
+  loop.orientations = options.orientations;
   run_grain_loop(settings, console, loop);
 }
 

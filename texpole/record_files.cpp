@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "texpole/orientation_file.h"
+
 namespace texpole {
 
 RecordBlock::RecordBlock(const std::array<std::size_t, kRecordFiles>& room, std::size_t grains) {
@@ -23,7 +25,7 @@ void RecordBlock::end_grain(const GrainOutput& output) {
   }
 }
 
-RecordFiles::RecordFiles(std::int32_t poleFamily) {
+RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
   char name[32];
   for (int v = 0; v <= 12; ++v) {
     if (v == 0) {
@@ -41,6 +43,7 @@ RecordFiles::RecordFiles(std::int32_t poleFamily) {
     }
     files_[kEulerFile + v].open_new(name);
   }
+  if (orientations) open_orientation_file(files_[kOrientationFile]);
 }
 
 void RecordFiles::begin_grain(const std::array<std::size_t, kRecordFiles>& room,

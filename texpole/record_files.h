@@ -1,4 +1,4 @@
-// The ordered sink of texpole's records: the 26 files of a run, created new, and the records of
+// The ordered sink of texpole's records: the 26 files of a run (27 with --orientations), created new, and the records of
 // each grain appended to them in grain order, either written in place grain by grain or as the
 // records of a chunk of grains computed elsewhere.
 #pragma once
@@ -35,9 +35,10 @@ class RecordBlock {
 
 class RecordFiles {
  public:
-  // Creates the files of the pole family in creation order; a name that exists ends the run
-  // ("open: 'new' file exists") with the files before it created.
-  explicit RecordFiles(std::int32_t poleFamily);
+  // Creates the files of the pole family in creation order, and ORIENTATIONS.TXT with its header
+  // last when orientations; a name that exists ends the run ("open: 'new' file exists") with the
+  // files before it created.
+  RecordFiles(std::int32_t poleFamily, bool orientations);
 
   // One grain written in place: cursors into the files' own buffers with room[f] characters
   // each, then the end of the grain's records.

@@ -20,6 +20,7 @@ struct Case {
   std::string taken;  // the output name that exists
   Kind kind;
   std::size_t createdBefore;  // output files the program creates before it reaches that name
+  std::vector<std::string> arguments;
 };
 
 // Puts the thing under the name; the target of a link is "elsewhere" in the same folder.
@@ -74,7 +75,9 @@ TEST_P(ExistingName, IsNeverWrittenThroughOrReplaced) {
   TempDir dir;
   occupy(dir.path(), c.taken, c.kind);
   const auto before = test_support::list_files(dir.path());
-  const auto result = run_program(c.exe, c.answers, dir.path());
+  test_support::RunOptions options;
+  options.arguments = c.arguments;
+  const auto result = run_program(c.exe, c.answers, dir.path(), options);
 
   EXPECT_EQ(result.status, 2);
   const std::vector<std::string> err = lines_of(result.err);
@@ -94,17 +97,25 @@ TEST_P(ExistingName, IsNeverWrittenThroughOrReplaced) {
 
 std::vector<Case> cases() {
   // texpole meets the name in the middle of its 26 files: after the 13 pole-figure files,
-  // "PHIS-MATRIX.TXT" and "PHIS-TWIN-01.TXT" to "-04".
+  // "PHIS-MATRIX.TXT" and "PHIS-TWIN-01.TXT" to "-04"; with --orientations, ORIENTATIONS.TXT
+  // right after the 26.
   const struct {
     const char* name;
     const char* exe;
     std::string answers;
     const char* taken;
     std::size_t createdBefore;
+    std::vector<std::string> arguments;
   } programs[] = {
-      {"texpole", TEXPOLE_EXE, texpole_answers(3), "PHIS-TWIN-05.TXT", 18},
-      {"strainsweep", STRAINSWEEP_EXE, strainsweep_answers(3), "STRAIN-CUBE.TXT", 0},
-      {"axisprobe", AXISPROBE_EXE, axisprobe_answers(3), "ALL-DIRECTION.TXT", 0},
+      {"texpole", TEXPOLE_EXE, texpole_answers(3), "PHIS-TWIN-05.TXT", 18, {}},
+      {"texpoleOrientations",
+       TEXPOLE_EXE,
+       texpole_answers(3),
+       "ORIENTATIONS.TXT",
+       26,
+       {"--orientations"}},
+      {"strainsweep", STRAINSWEEP_EXE, strainsweep_answers(3), "STRAIN-CUBE.TXT", 0, {}},
+      {"axisprobe", AXISPROBE_EXE, axisprobe_answers(3), "ALL-DIRECTION.TXT", 0, {}},
   };
   const struct {
     const char* name;
@@ -116,8 +127,8 @@ std::vector<Case> cases() {
   std::vector<Case> all;
   for (const auto& p : programs) {
     for (const auto& k : kinds) {
-      all.push_back(
-          Case{std::string(p.name) + k.name, p.exe, p.answers, p.taken, k.kind, p.createdBefore});
+      all.push_back(Case{std::string(p.name) + k.name, p.exe, p.answers, p.taken, k.kind,
+                         p.createdBefore, p.arguments});
     }
   }
   return all;

@@ -1,0 +1,236 @@
+// ORIENTATIONS.TXT: rows of fixed-width fields, numbers with six decimals, correctly rounded
+// (runtime::put_fixed). A number too wide for its field is written in full instead, so a row
+// always splits on blanks into its eight columns.
+#include "texpole/orientation_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "kernel/bunge.h"
+#include "runtime/fixed_format.h"
+#include "twinning/driving_force.h"
+#include "twinning/twin_constants.h"
+
+namespace texpole {
+namespace {
+
+constexpr std::string_view kHeader =
+    "# ORIENTATIONS.TXT (texpole --orientations): every grain and its twelve twin variants, "
+    "13 rows a grain\n"
+    "# variant 0 is the grain; variant n the twin ranked n by its driving force (the n of "
+    "PHIS-TWIN-nn.TXT), of twin system 'system'\n"
+    "# weight: volume fraction of the orientation in the twinned grain (1 - f for the grain, "
+    "f(n) for the operating variants)\n"
+    "# phi1 Phi phi2: Bunge Euler angles in degrees of g = Z(phi2) X(Phi) Z(phi1), sample -> "
+    "crystal, full ranges\n"
+    "# sample frame right-handed: RD = x (sample axis 1), ND = z (sample axis 3), TD = y = ND x "
+    "RD (minus the pole figures' axis 2)\n"
+    "# twin orientations are proper: the grain's lattice turned 180 degrees about the twin "
+    "plane normal\n"
+    "# grain variant system force weight phi1 Phi phi2\n";
+
+constexpr int kDecimals = 6;
+// A row with every field at its width (the numbers at most this wide) is this long.
+constexpr std::size_t kRowLength = 8 + 4 + 4 + 11 + 10 + 12 + 11 + 12 + 1;
+// Room for one row with its two wide numbers written in full (a double has at most 309 integer
+// digits; angles always fit their fields), and the grain number's two digits beyond its field.
+constexpr std::size_t kRowRoom = kRowLength + 2 + 2 * 320;
+// The same without a stress tensor: a Schmid factor fits its field, and a weight (at most the
+// number of grains, below 2^31) is at most 8 characters wider than its field.
+constexpr std::size_t kSchmidRowRoom = kRowLength + 2 + 8;
+
+// Right-aligned decimal of a non-negative integer in at least w characters.
+char* put_integer(char* out, std::int64_t value, int w) {
+  char digits[20];
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  const int length = static_cast<int>(result.ptr - digits);
+  for (int i = length; i < w; ++i) *out++ = ' ';
+  std::memcpy(out, digits, static_cast<std::size_t>(length));
+  return out + length;
+}
+
+// "00" to "99".
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// One blank, then the value with six decimals right-aligned in w characters (8 to 11), or in
+// full when it does not fit. The digits are runtime::put_fixed's: the correctly rounded decimal
+// of the exact binary value, and no sign on a value that rounds to zero.
+char* put_number(char* out, double value, int w) {
+  *out++ = ' ';
+  if (value == 0.0) {  // the weights of the variants that do not operate (and -0, unsigned)
+    static constexpr char kZero[] = "   0.000000";  // the widest field
+    std::memcpy(out, kZero + (11 - w), static_cast<std::size_t>(w));
+    return out + w;
+  }
+  // The common case by put_fixed's own shortcut: |value| * 10^6 in double lies within 2^-13 of
+  // the exact product below 2^40, so unless it lies within 0.001 of a half unit its rounding to
+  // an integer count of millionths (by adding 2^52) is certain.
+  constexpr double kTwo52 = 4503599627370496.0;
+  const double scaled = std::fabs(value) * 1e6;
+  const double shifted = scaled + kTwo52;
+  const bool negative = std::signbit(value);
+  // The fields hold w - 7 whole digits, one fewer with a sign: fewer than 10^(w-1) millionths.
+  static constexpr std::uint64_t kUnitBound[] = {
+      0, 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
+  if (scaled < 1e12 && !(std::fabs(scaled - (shifted - kTwo52)) > 0.499)) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    std::uint64_t units = bits - 0x4330000000000000u;  // the bits of 2^52
+    if (units < kUnitBound[negative ? w - 1 : w]) {
+      std::memcpy(out, "        ", 8);  // blanks over the field first, the digits over them
+      std::memcpy(out + w - 8, "        ", 8);
+      char* p = out + w;
+      const bool sign = negative && units != 0;
+      const std::uint64_t whole = units / 1000000;
+      auto millionths = static_cast<std::uint32_t>(units - whole * 1000000);
+      for (int pair = 0; pair < 3; ++pair) {
+        const std::uint32_t rest = millionths / 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (millionths - rest * 100), 2);
+        millionths = rest;
+      }
+      *--p = '.';
+      units = whole;
+      do {
+        const std::uint64_t rest = units / 10;
+        *--p = static_cast<char>('0' + (units - rest * 10));
+        units = rest;
+      } while (units != 0);
+      if (sign) *--p = '-';
+      return out + w;
+    }
+  }
+  // Close to a half unit, not finite, or too wide for the field.
+  static constexpr double kBound[] = {0.0, 0.0, 0.0, 0.0,  0.0,   0.0,
+                                      0.0, 0.5, 9.5, 99.5, 999.5, 9999.5};  // 10^(w-7) - 0.5
+  if (!std::isfinite(value) || std::fabs(value) < kBound[negative ? w - 1 : w]) {
+    return runtime::put_fixed(out, value, w, kDecimals);
+  }
+  return std::to_chars(out, out + 320, value, std::chars_format::fixed, kDecimals).ptr;
+}
+
+// An angle of a full turn: one that rounds to 360 is written as 0, so that the text keeps the
+// range [0, 360).
+char* put_turn_angle(char* out, double degrees) {
+  char* end = put_number(out, degrees, 11);
+  if (std::memcmp(out, "  360.000000", 12) == 0) std::memcpy(out, "    0.000000", 12);
+  return end;
+}
+
+// The three angle fields of g: always kAnglesLength characters.
+constexpr std::size_t kAnglesLength = 12 + 11 + 12;
+void put_angles(char* out, const kernel::Mat3& g) {
+  const kernel::BungeAngles angles = kernel::bunge_angles(g);
+  out = put_turn_angle(out, angles.phi1);
+  out = put_number(out, angles.Phi, 10);
+  put_turn_angle(out, angles.phi2);
+}
+
+// The variant and system fields of 0..12, each one blank and three characters.
+constexpr char kSmallNumbers[] = "   0   1   2   3   4   5   6   7   8   9  10  11  12";
+
+char* put_row(char* out, std::string_view grain, int variant, int system, double force,
+              double weight, const char* angles) {
+  std::memcpy(out, grain.data(), grain.size());
+  out += grain.size();
+  std::memcpy(out, kSmallNumbers + 4 * variant, 4);
+  std::memcpy(out + 4, kSmallNumbers + 4 * system, 4);
+  out = put_number(out + 8, force, 10);
+  out = put_number(out, weight, 9);
+  std::memcpy(out, angles, kAnglesLength);
+  out[kAnglesLength] = '\n';
+  return out + kAnglesLength + 1;
+}
+
+}  // namespace
+
+std::string_view orientation_file_header() {
+  return kHeader;
+}
+
+void open_orientation_file(runtime::Channel& file) {
+  file.open_new(kOrientationFileName);
+  file.write_records(kHeader.data(), kHeader.size());
+}
+
+OrientationWeights orientation_weights(std::int32_t variantCount,
+                                       const std::array<double, 12>& volumeFractions,
+                                       double totalFraction) {
+  OrientationWeights weights{};
+  weights[0] = 1.0 - totalFraction;
+  for (std::int32_t n = 1; n <= 12 && n <= variantCount; ++n) weights[n] = volumeFractions[n - 1];
+  return weights;
+}
+
+void ranked_driving_forces(const twinning::VariantOrder& order, const kernel::Vec3& axis,
+                           const kernel::Mat3& S, twinning::LoadingCode code,
+                           std::array<double, 12>& forces) {
+  const twinning::TwinConstants& c = twinning::twin_constants();
+  for (int n = 0; n < 12; ++n) {
+    const int k = order[n];
+    if (code == twinning::kStressTensor) {
+      twinning::resolved_shear_stress(forces[n], S, c.h[k], c.u[k]);
+    } else {
+      twinning::schmid_factor(forces[n], axis, c.h[k], c.u[k], code);
+    }
+  }
+}
+
+kernel::Mat3 grain_orientation(const kernel::Mat3& G, const kernel::Mat3& R) {
+  // Row j of G R^T is sample axis j in crystal axes; g holds it as column j, axis 2 negated.
+  kernel::Mat3 g;
+  for (int j = 0; j < 3; ++j) {
+    const double sense = j == 1 ? -1.0 : 1.0;
+    for (int i = 0; i < 3; ++i) {
+      const double sum = G.a[3 * j] * R.a[3 * i] + G.a[3 * j + 1] * R.a[3 * i + 1] +
+                         G.a[3 * j + 2] * R.a[3 * i + 2];
+      g.a[3 * i + j] = sense * sum;
+    }
+  }
+  return g;
+}
+
+std::size_t orientation_rows_room(twinning::LoadingCode code) {
+  return 13 * (code == twinning::kStressTensor ? kRowRoom : kSchmidRowRoom);
+}
+
+char* put_orientation_rows(char* out, std::int64_t grain, const kernel::Mat3& g,
+                           const twinning::VariantOrder& order,
+                           const std::array<double, 12>& forces, const OrientationWeights& weights,
+                           double grainWeight) {
+  // The three systems of a plane have one twin orientation (their mirrors differ in the last
+  // bits only): it is computed once a plane, from the mirror of the plane's first system, and
+  // the three rows are the same orientation to the last digit.
+  const twinning::TwinConstants& c = twinning::twin_constants();
+  char angles[5][kAnglesLength];  // the grain, then the planes
+  put_angles(angles[0], g);
+  for (int plane = 0; plane < 4; ++plane) {
+    // The twin's crystal components of a vector are -T times the grain's, T the mirror.
+    const kernel::Mat3& T = c.mirrors[3 * plane];
+    kernel::Mat3 twin;
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        twin.a[3 * i + j] =
+            -(T.a[3 * i] * g.a[j] + T.a[3 * i + 1] * g.a[3 + j] + T.a[3 * i + 2] * g.a[6 + j]);
+      }
+    }
+    put_angles(angles[1 + plane], twin);
+  }
+
+  char grainField[24];
+  const std::string_view grainText(
+      grainField, static_cast<std::size_t>(put_integer(grainField, grain, 8) - grainField));
+  out = put_row(out, grainText, 0, 0, 0.0, weights[0] * grainWeight, angles[0]);
+  for (int n = 1; n <= 12; ++n) {
+    const int system = order[n - 1];
+    out = put_row(out, grainText, n, system + 1, forces[n - 1], weights[n] * grainWeight,
+                  angles[1 + system / 3]);
+  }
+  return out;
+}
+
+}  // namespace texpole
