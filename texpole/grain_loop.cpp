@@ -95,7 +95,7 @@ bool in_section(double phi2) {
 
 }  // namespace
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
+void run_grain_loop(const RunSettings& settings, runtime::Console& console, const GrainList* list) {
   static const runtime::Format kPoint("(F8.4,2X,F8.4)");
   static const runtime::Format kAngles("(F8.4,2X,F8.4,2X,F8.4)");
   const bool tensor = settings.loadingCode == 2;
@@ -124,8 +124,17 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
 
   for (std::int32_t g = 1; g <= settings.grainCount; ++g) {
     runtime::check_interrupt();
-    orientation_step(settings.textureChoice, settings.textured, settings.idealDirection,
-                     settings.idealNormal, settings.maxRotationAngle, g, d, n, R, y);
+    // --grains: a listed grain is its own ideal orientation with R the identity and y = d, as a
+    // first grain is (no draw). Its weight, listed->weight, weights its strain in the report;
+    // normalised_weight(*list, g - 1) is the factor of its rows in ORIENTATIONS.TXT.
+    const ListedGrain* listed = list ? &list->grains[static_cast<std::size_t>(g - 1)] : nullptr;
+    if (listed) {
+      listed_orientation(*listed, d, n, R, y);
+    } else {
+      orientation_step(settings.textureChoice, settings.textured, settings.idealDirection,
+                       settings.idealNormal, settings.maxRotationAngle, g, d, n, R, y);
+    }
+    const bool rotated = !listed && g >= 2;  // R is not the identity as rot_ori sets it
 
     PoleWork work;  // a new R
     // A pole carries d, n and y (normalised in place) to the next one. Once a pole hands them on
@@ -139,7 +148,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
         if (tensor && !(work.stressValid && same_bits(G, work.stressG))) {
           kernel::inverse(G, Ginv);
           kernel::similarity_matrix(Ginv, settings.stressTensor, work.S);
-          if (g >= 2) {
+          if (rotated) {
             partial = work.S;
             kernel::similarity_matrix(R, partial, work.S);
           }
@@ -192,10 +201,18 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console) {
       }
     }
 
-    add_grain_strain(d, n, R, y, settings, accumulator, ranking);
+    if (listed) {
+      add_grain_strain(d, n, R, y, settings, accumulator, ranking, listed->weight);
+    } else {
+      add_grain_strain(d, n, R, y, settings, accumulator, ranking);
+    }
   }
 
-  twinning::strain(accumulator, settings.grainCount, console.out());
+  if (list) {
+    twinning::strain(accumulator, list->weightSum, console.out());
+  } else {
+    twinning::strain(accumulator, settings.grainCount, console.out());
+  }
   for (auto& file : poleFiles) file.close();
   for (auto& file : eulerFiles) file.close();
 }

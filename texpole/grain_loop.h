@@ -3,10 +3,15 @@
 #pragma once
 
 #include "runtime/console.h"
+#include "texpole/grain_list.h"
 #include "texpole/run_settings.h"
 
 namespace texpole {
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console);
+// With a list (`--grains`) its grains are settings.grainCount = list->grains.size() in order,
+// each unrotated like a first grain and with no draw, and the report is weighted by their
+// weights; without one the grains come from the texture of settings.
+void run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                    const GrainList* list = nullptr);
 
 }  // namespace texpole

@@ -8,17 +8,14 @@
 
 namespace texpole {
 
-void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
-                      const SharedSettings& settings, kernel::AxisTriple& accumulator) {
-  twinning::VariantOrderMemo ranking;
-  add_grain_strain(d, n, R, y, settings, accumulator, ranking);
-}
+namespace {
 
-void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
-                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
-                      twinning::VariantOrderMemo& ranking) {
+// F := the grain's deformed sample axes.
+void deformed_axes(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
+                   const SharedSettings& settings, twinning::VariantOrderMemo& ranking,
+                   kernel::AxisTriple& F) {
   kernel::Mat3 G, Rinv, Ginv, partial, S;
-  kernel::AxisTriple P, F;
+  kernel::AxisTriple P;
   kernel::TwinMatrices W;
   kernel::sjgmatrix(d, n, G);
   twinning::find_ptrans(R, P, G);
@@ -33,7 +30,30 @@ void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, k
   twinning::twin(W, y, tensor ? S : settings.stressTensor, settings.loadingCode, ranking);
   twinning::fcovrt(W, Rinv, F, settings.volumeFractions, P, settings.variantCount,
                    settings.totalFraction, G);
+}
+
+}  // namespace
+
+void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
+                      const SharedSettings& settings, kernel::AxisTriple& accumulator) {
+  twinning::VariantOrderMemo ranking;
+  add_grain_strain(d, n, R, y, settings, accumulator, ranking);
+}
+
+void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
+                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
+                      twinning::VariantOrderMemo& ranking) {
+  kernel::AxisTriple F;
+  deformed_axes(d, n, R, y, settings, ranking, F);
   twinning::ffinal(accumulator, F);
+}
+
+void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
+                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
+                      twinning::VariantOrderMemo& ranking, double w) {
+  kernel::AxisTriple F;
+  deformed_axes(d, n, R, y, settings, ranking, F);
+  twinning::ffinal_weighted(accumulator, F, w);
 }
 
 }  // namespace texpole

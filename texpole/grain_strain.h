@@ -16,5 +16,9 @@ void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, k
 void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
                       const SharedSettings& settings, kernel::AxisTriple& accumulator,
                       twinning::VariantOrderMemo& ranking);
+// The same for a grain of weight w (a listed grain): its deformed axes are added times w.
+void add_grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, kernel::Vec3& y,
+                      const SharedSettings& settings, kernel::AxisTriple& accumulator,
+                      twinning::VariantOrderMemo& ranking, double w);
 
 }  // namespace texpole

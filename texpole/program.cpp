@@ -1,18 +1,25 @@
 // texpole's road: dialogue, files, grains, report.
 #include "texpole/program.h"
 
+#include <optional>
+
 #include "kernel/uniform_draw.h"
 #include "texpole/dialogue.h"
+#include "texpole/grain_list.h"
 #include "texpole/grain_loop.h"
 
 namespace texpole {
 
 void run(runtime::Console& console, const Options& options) {
-  (void)options;
+  // --grains: the list is read and checked whole before the first prompt, so that a bad one
+  // ends the program at once (runtime::InputFileError) and no file is created.
+  std::optional<GrainList> list;
+  if (options.grainList) list = read_grain_list(*options.grainList);
   kernel::restart_uniform_draws();
   RunSettings settings;
-  if (!run_dialogue(console, settings)) return;
-  run_grain_loop(settings, console);
+  if (!run_dialogue(console, settings, list ? GrainSource::List : GrainSource::Texture)) return;
+  if (list) settings.grainCount = static_cast<std::int32_t>(list->grains.size());
+  run_grain_loop(settings, console, list ? &*list : nullptr);
 }
 
 }  // namespace texpole
