@@ -72,8 +72,9 @@ GrainList GrainListParser::finish() {
     if (records_ > 0) {
       throw runtime::InputFileError{name_ + ": every weight is 0: no grain to twin"};
     }
-    throw runtime::InputFileError{name_ + ": no orientation in " + line_count(lineNumber_) +
-                                  " (each blank or a comment)"};
+    if (lineNumber_ == 0) throw runtime::InputFileError{name_ + ": the file is empty"};
+    throw runtime::InputFileError{name_ + ": no orientation: " + line_count(lineNumber_) +
+                                  ", each blank or a comment"};
   }
   return std::move(list_);
 }
