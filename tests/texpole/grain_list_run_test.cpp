@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -192,71 +193,92 @@ std::vector<OrientationRow> orientation_rows(const fs::path& file) {
 }
 
 TEST(TexpoleGrainListRun, GrainRowsOfOrientationsReadBackGiveTheSameTexture) {
-  // Copper with a 10-degree scatter, in tension, then the same loading on its grain rows.
-  TempDir first;
-  const RunResult drawn =
-      run_texpole(kTension + "4\n10\n1\n111\n200\n" + kVariants, first.path(), {"--orientations"});
-  ASSERT_EQ(drawn.status, 0) << drawn.err;
-  if (!fs::exists(first / "ORIENTATIONS.TXT")) {
-    GTEST_SKIP() << "this texpole does not write ORIENTATIONS.TXT";
-  }
-  const auto rows = orientation_rows(first / "ORIENTATIONS.TXT");
-  std::string grains = "# the grain rows of a Copper run\n";
-  for (const OrientationRow& row : rows) {
-    ASSERT_EQ(row.fields.size(), 8u) << row.line;
-    if (row.fields[1] == 0.0) grains += row.line + "\n";
-  }
-  TempDir lists, second;
-  write_file(lists / "GRAINS", grains);
-  const RunResult listed = run_texpole(list_answers(kTension, 111), second.path(),
-                                       {"--grains", (lists / "GRAINS").string(), "--orientations"});
-  ASSERT_EQ(listed.status, 0) << listed.err;
-
-  // The elongations (the net axes and MAGA are those times the grains' weight, 1 - f).
-  const auto elongations = [](const std::string& out) {
-    std::vector<double> values;
-    std::istringstream in(report_tail(out));
-    for (std::string line; std::getline(in, line);) {
-      if (line.starts_with("the total")) values.push_back(std::stod(line.substr(45)));
+  // Copper with a 10-degree scatter under each loading, then the same loading on its grain rows.
+  for (const std::string& loading : {kTension, kTensor}) {
+    SCOPED_TRACE(loading);
+    TempDir first;
+    const RunResult drawn =
+        run_texpole(loading + "4\n10\n1\n111\n200\n" + kVariants, first.path(), {"--orientations"});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    if (!fs::exists(first / "ORIENTATIONS.TXT")) {
+      GTEST_SKIP() << "this texpole does not write ORIENTATIONS.TXT";
     }
-    return values;
-  };
-  const auto e1 = elongations(drawn.out), e2 = elongations(listed.out);
-  ASSERT_EQ(e1.size(), 3u);
-  ASSERT_EQ(e2.size(), 3u);
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(e1[k], e2[k], 1.0001e-4);
-
-  ASSERT_EQ(output_files(second.path()), output_files(first.path()));
-  for (const std::string& name : output_files(first.path())) {
-    const auto a = read_lines(first / name), b = read_lines(second / name);
-    ASSERT_EQ(a.size(), b.size()) << name;
-    const bool euler = name.starts_with("PHIS");
-    int differing = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      const auto x = numbers(a[i]), y = numbers(b[i]);
-      bool same = x.size() == y.size();
-      for (std::size_t k = 0; same && k < x.size(); ++k) same = close(x[k], y[k], euler);
-      if (!same && ++differing <= 5)
-        ADD_FAILURE() << name << ":" << i + 1 << ": " << a[i] << " | " << b[i];
+    const auto rows = orientation_rows(first / "ORIENTATIONS.TXT");
+    std::string grains = "# the grain rows of a Copper run\n";
+    for (const OrientationRow& row : rows) {
+      ASSERT_EQ(row.fields.size(), 8u) << row.line;
+      if (row.fields[1] == 0.0) grains += row.line + "\n";
     }
-  }
+    TempDir lists, second;
+    write_file(lists / "GRAINS", grains);
+    const RunResult listed =
+        run_texpole(list_answers(loading, 111), second.path(),
+                    {"--grains", (lists / "GRAINS").string(), "--orientations"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
 
-  // The same twin systems in the same rank order, where the driving forces do not tie.
-  const auto back = orientation_rows(second / "ORIENTATIONS.TXT");
-  ASSERT_EQ(back.size(), rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto& x = rows[i].fields;
-    const auto& y = back[i].fields;
-    if (x[1] == 0.0) continue;
-    const bool tie =
-        (i + 1 < rows.size() && rows[i + 1].fields[1] != 0.0 &&
-         std::abs(rows[i + 1].fields[3] - x[3]) < 2e-6) ||
-        (rows[i - 1].fields[1] != 0.0 && std::abs(rows[i - 1].fields[3] - x[3]) < 2e-6);
-    if (!tie) {
-      EXPECT_EQ(x[2], y[2]) << rows[i].line << " | " << back[i].line;
+    // The elongations (the net axes and MAGA are those times the grains' weight, 1 - f).
+    const auto elongations = [](const std::string& out) {
+      std::vector<double> values;
+      std::istringstream in(report_tail(out));
+      for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("the total")) values.push_back(std::stod(line.substr(45)));
+      }
+      return values;
+    };
+    const auto e1 = elongations(drawn.out), e2 = elongations(listed.out);
+    ASSERT_EQ(e1.size(), 3u);
+    ASSERT_EQ(e2.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(e1[k], e2[k], 1.0001e-4);
+
+    // Grains whose driving forces tie at two consecutive ranks (to the printed digits), as the
+    // unrotated first grain's do: the tied variants may come in either order, so their twin
+    // records are left out.
+    std::set<int> tied;
+    int grainCount = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto& x = rows[i].fields;
+      if (x[1] == 0.0) ++grainCount;
+      if (x[1] >= 2.0 && std::abs(x[3] - rows[i - 1].fields[3]) < 2e-6) {
+        tied.insert(static_cast<int>(x[0]));
+      }
     }
-    EXPECT_NEAR(x[3], y[3], 1.0001e-6) << rows[i].line << " | " << back[i].line;
-    EXPECT_NEAR(x[4], y[4], 1.0001e-6) << rows[i].line << " | " << back[i].line;
+    ASSERT_EQ(grainCount, 200);
+    EXPECT_LT(tied.size(), 10u);
+
+    ASSERT_EQ(output_files(second.path()), output_files(first.path()));
+    for (const std::string& name : output_files(first.path())) {
+      const auto a = read_lines(first / name), b = read_lines(second / name);
+      ASSERT_EQ(a.size(), b.size()) << name;
+      const bool euler = name.starts_with("PHIS");
+      const bool twin = name.find("TWIN") != std::string::npos;
+      const std::size_t perGrain = a.size() / static_cast<std::size_t>(grainCount);
+      int differing = 0;
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        if (twin && tied.contains(static_cast<int>(i / perGrain) + 1)) continue;
+        const auto x = numbers(a[i]), y = numbers(b[i]);
+        bool same = x.size() == y.size();
+        for (std::size_t k = 0; same && k < x.size(); ++k) same = close(x[k], y[k], euler);
+        if (!same && ++differing <= 5) {
+          ADD_FAILURE() << name << ":" << i + 1 << ": " << a[i] << " | " << b[i];
+        }
+      }
+    }
+
+    // The same twin systems in the same rank order, their forces, and the rows' weights.
+    const auto back = orientation_rows(second / "ORIENTATIONS.TXT");
+    ASSERT_EQ(back.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto& x = rows[i].fields;
+      const auto& y = back[i].fields;
+      ASSERT_EQ(y.size(), 8u) << back[i].line;
+      EXPECT_EQ(x[0], y[0]) << back[i].line;
+      EXPECT_EQ(x[1], y[1]) << back[i].line;
+      if (!tied.contains(static_cast<int>(x[0]))) {
+        EXPECT_EQ(x[2], y[2]) << rows[i].line << " | " << back[i].line;
+      }
+      EXPECT_NEAR(x[3], y[3], 1.0001e-6) << rows[i].line << " | " << back[i].line;
+      EXPECT_NEAR(x[4], y[4], 1.0001e-6) << rows[i].line << " | " << back[i].line;
+    }
   }
 }
 
