@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostFields = 8;
+constexpr std::string_view kRecordForms =
+    "; a record has 3 (phi1 Phi phi2), 4 (phi1 Phi phi2 weight) or 8 (a row of "
+    "ORIENTATIONS.TXT)";
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t';
@@ -98,9 +101,7 @@ void GrainListParser::take_line(std::string_view line) {
     const std::size_t start = at;
     while (at < line.size() && !is_blank(line[at]) && line[at] != ',') ++at;
     if (count == kMostFields) {
-      throw fault(
-          "more than 8 fields; a record has 3 (phi1 Phi phi2), 4 (phi1 Phi phi2 weight) "
-          "or 8 (a row of ORIENTATIONS.TXT)");
+      throw fault("more than 8 fields" + std::string(kRecordForms));
     }
     fields[count++] = line.substr(start, at - start);
     while (at < line.size() && is_blank(line[at])) ++at;
@@ -113,8 +114,7 @@ void GrainListParser::take_line(std::string_view line) {
   }
   if (count != 3 && count != 4 && count != 8) {
     throw fault(std::to_string(count) + (count == 1 ? " field" : " fields") +
-                "; a record has 3 (phi1 Phi phi2), 4 (phi1 Phi phi2 weight) or 8 (a row of "
-                "ORIENTATIONS.TXT)");
+                std::string(kRecordForms));
   }
 
   static constexpr const char* kListNames[] = {"phi1", "Phi", "phi2", "weight"};
