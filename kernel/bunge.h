@@ -1,6 +1,7 @@
 // Bunge Euler angles (phi1, Phi, phi2) of an orientation, in degrees, in full ranges, and back.
-// The orientation g maps sample components to crystal components: its rows are RD, TD and ND of
-// a right-handed sample frame written in crystal axes, g = Z(phi2) X(Phi) Z(phi1) with
+// The orientation g maps sample components to crystal components: its columns are RD, TD and ND
+// of a right-handed sample frame written in crystal axes (its rows the crystal axes written in
+// sample axes), g = Z(phi2) X(Phi) Z(phi1) with
 // Z(a) = [[cos a, sin a, 0], [-sin a, cos a, 0], [0, 0, 1]] and X(a) the same about axis 1.
 // These are the conventions of the texture toolboxes (and of scipy's intrinsic 'ZXZ' for g^T).
 #pragma once

@@ -30,6 +30,14 @@ struct UsageError {
   std::string what;
 };
 
+// A file named on the command line that cannot be used: missing, unreadable, or not what it
+// must be. main prints "<program>: <what>" on standard error (what names the file, and the line
+// when there is one) and ends with status 2. Thrown before the first prompt, when no output
+// file exists yet.
+struct InputFileError {
+  std::string what;
+};
+
 // The options given, in the order given; a repeated option keeps its last value.
 class Arguments {
  public:

@@ -73,6 +73,9 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
   } catch (const UsageError& error) {
     write_all(STDERR_FILENO, name + ": " + error.what + " (see " + name + " --help)\n");
     return 2;
+  } catch (const InputFileError& error) {
+    write_all(STDERR_FILENO, name + ": " + error.what + "\n");
+    return 2;
   }
 }
 

@@ -12,7 +12,8 @@ namespace runtime {
 
 // For main: the command line first (--help and --version print and return 0; a command line
 // that is not understood, or a UsageError thrown by the body before its first prompt, prints
-// one line on stderr and returns 2), then the process console and signal handlers.
+// one line on stderr and returns 2; so does an InputFileError thrown before the first prompt),
+// then the process console and signal handlers.
 // Returns 0, 1 (interrupt) or 2 (fatal); after SIGTERM or SIGHUP it does not return: once
 // the files are closed, the process ends by the same signal.
 int run_program(const ProgramInfo& info, int argc, const char* const* argv,

@@ -13,7 +13,8 @@
 
 namespace texpole {
 
-bool run_dialogue(runtime::Console& console, RunSettings& settings) {
+bool run_dialogue(runtime::Console& console, RunSettings& settings, GrainSource source) {
+  const bool drawn = source == GrainSource::Texture;
   show_banner(console);
   DialogueAnswers answers;
   for (;;) {
@@ -21,15 +22,15 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings) {
                               settings.stressTensor)) {
       return false;
     }
-    run_texture_menu(console, answers.texture, settings);
+    if (drawn) run_texture_menu(console, answers.texture, settings);
     // An invalid pole family goes back to the scatter angle (textured) or the Euler space.
     do {
-      if (settings.textured) {
+      if (drawn && settings.textured) {
         run_scatter_angle_prompt(console, answers.scatterAngle, settings.maxRotationAngle);
       }
       run_euler_space_prompt(console, answers.eulerOutput, settings.eulerOutput);
     } while (!run_pole_family_prompt(console, answers.poleFamily, settings.poleFamily));
-    run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
+    if (drawn) run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
     run_variant_count_prompt(console, answers.variantCount, settings.variantCount);
     run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
                               settings.volumeFractions, settings.totalFraction);

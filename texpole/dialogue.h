@@ -27,8 +27,14 @@ struct DialogueAnswers {
   Remembered<std::string> confirmation;
 };
 
+// Where the grains come from: drawn from a texture component, or listed (`--grains FILE`: the
+// list gives the orientations and their number, so the texture menu, the scatter angle and the
+// grain count are not asked, and settings leaves them as they were).
+enum class GrainSource { Texture, List };
+
 // Returns false when the user quits (0 at the deformation-type menu), true after the final
-// "Y" with every field of settings filled by the last pass.
-bool run_dialogue(runtime::Console& console, RunSettings& settings);
+// "Y" with every field of settings that the source asks for filled by the last pass.
+bool run_dialogue(runtime::Console& console, RunSettings& settings,
+                  GrainSource source = GrainSource::Texture);
 
 }  // namespace texpole

@@ -39,11 +39,22 @@ std::size_t grain_bytes(const GrainWork& work) {
   return std::max<std::size_t>(bytes, 1);
 }
 
+// The grain's deformed axes added to the polycrystal: as they are, or times the weight of a
+// listed grain.
+void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
+                const kernel::AxisTriple& F, bool weighted) {
+  if (weighted) {
+    twinning::ffinal_weighted(accumulator, F, input.weight);
+  } else {
+    twinning::ffinal(accumulator, F);
+  }
+}
+
 // Interrupts are looked at between grains: the files then hold the records of whole grains, as
 // a run of that many grains writes them.
-void sequential_loop(const RunSettings& settings, const GrainWork& work, RecordFiles& files,
-                     kernel::AxisTriple& accumulator) {
-  DrawnGrains source(settings);
+void sequential_loop(const RunSettings& settings, const GrainList* list, const GrainWork& work,
+                     RecordFiles& files, kernel::AxisTriple& accumulator) {
+  GrainInputs source(settings, list);
   twinning::VariantOrderMemo ranking;
   GrainInput input;
   GrainOutput output;
@@ -52,13 +63,14 @@ void sequential_loop(const RunSettings& settings, const GrainWork& work, RecordF
     files.begin_grain(work.room(), output);
     work.compute(input, ranking, output);
     files.end_grain(output);
-    twinning::ffinal(accumulator, output.strain);
+    add_strain(accumulator, input, output.strain, list != nullptr);
   }
 }
 
 // Interrupts are looked at between chunks, which end between grains.
 void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFiles& files,
                    kernel::AxisTriple& accumulator, const LoopOptions& options) {
+  const bool weighted = options.grainList != nullptr;
   // About 128 KiB of records per chunk, and chunks in flight for about 4 MiB, at least two per
   // thread where that allows.
   const std::size_t bytes = grain_bytes(work);
@@ -69,7 +81,7 @@ void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFil
   const std::size_t window =
       std::clamp<std::size_t>((4 << 20) / (bytes * grains), threads + 1, 2 * threads + 2);
 
-  DrawnGrains source(settings);
+  GrainInputs source(settings, options.grainList);
   std::vector<GrainChunk> slots;
   slots.reserve(window);
   for (std::size_t k = 0; k < window; ++k) slots.emplace_back(work.room(), grains);
@@ -92,11 +104,12 @@ void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFil
         while (chunk.count < grains && source.next(chunk.inputs[chunk.count])) ++chunk.count;
         return chunk.count != 0;
       },
-      [&files, &accumulator](GrainChunk& chunk) {
+      [&files, &accumulator, weighted](GrainChunk& chunk) {
         runtime::check_interrupt();
         files.append(chunk.records);
-        for (std::size_t i = 0; i < chunk.count; ++i)
-          twinning::ffinal(accumulator, chunk.strains[i]);
+        for (std::size_t i = 0; i < chunk.count; ++i) {
+          add_strain(accumulator, chunk.inputs[i], chunk.strains[i], weighted);
+        }
       });
 }
 
@@ -108,14 +121,18 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console,
   const GrainWork work(settings, options.orientations);
   kernel::AxisTriple accumulator{};
   if (options.threads <= 1) {
-    sequential_loop(settings, work, files, accumulator);
+    sequential_loop(settings, options.grainList, work, files, accumulator);
   } else {
     threaded_loop(settings, work, files, accumulator, options);
   }
   // Every record reaches its file before the report: a report on the console means the files
   // are whole, whatever the size of their buffers.
   files.close();
-  twinning::strain(accumulator, settings.grainCount, console.out());
+  if (options.grainList != nullptr) {
+    twinning::strain(accumulator, options.grainList->weightSum, console.out());
+  } else {
+    twinning::strain(accumulator, settings.grainCount, console.out());
+  }
 }
 
 }  // namespace texpole

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "runtime/console.h"
+#include "texpole/grain_list.h"
 #include "texpole/run_settings.h"
 
 namespace texpole {
@@ -17,6 +18,10 @@ struct LoopOptions {
   std::size_t chunkGrains = 0;
   // ORIENTATIONS.TXT too (--orientations), created after the 26 files.
   bool orientations = false;
+  // --grains: the grains are the list's, in order (settings.grainCount of them), each unrotated
+  // like a first grain and with no draw, their strains weighted and the report's MAGA the sum of
+  // their weights. Null: the grains are drawn from the texture of settings.
+  const GrainList* grainList = nullptr;
 };
 
 // The most threads worth their keep by default (measured with bench/run.sh): beyond them the

@@ -39,10 +39,21 @@ struct Record {
 
 }  // namespace
 
-bool DrawnGrains::next(GrainInput& input) {
+bool GrainInputs::next(GrainInput& input) {
   if (handedOut_ >= settings_.grainCount) return false;
   input.index = ++handedOut_;
-  draw_orientation(settings_, settings_.maxRotationAngle, input.index == 1, input.orientation);
+  if (list_ == nullptr) {
+    draw_orientation(settings_, settings_.maxRotationAngle, input.index == 1, input.orientation);
+    return true;
+  }
+  const auto i = static_cast<std::size_t>(input.index - 1);
+  const ListedGrain& grain = list_->grains[i];
+  kernel::Mat3 R;
+  kernel::Vec3 y;
+  listed_orientation(grain, input.orientation.d, input.orientation.n, R, y);
+  input.orientation.rotation = GrainRotation{};  // unrotated: rotate_grain gives that R and y
+  input.weight = grain.weight;
+  input.rowWeight = normalised_weight(*list_, i);
   return true;
 }
 
@@ -91,7 +102,7 @@ void GrainWork::compute(const GrainInput& input, twinning::VariantOrderMemo& ran
       if (tensor_) {
         kernel::inverse(G, Ginv);
         kernel::similarity_matrix(Ginv, settings_.stressTensor, S);
-        if (input.index >= 2) {
+        if (input.orientation.rotation.kind != GrainRotation::Kind::Unrotated) {
           partial = S;
           kernel::similarity_matrix(R, partial, S);
         }
@@ -148,7 +159,7 @@ void GrainWork::compute(const GrainInput& input, twinning::VariantOrderMemo& ran
     ranked_driving_forces(order, y, tensor_ ? S : settings_.stressTensor, code, forces);
     at[kOrientationFile] =
         put_orientation_rows(at[kOrientationFile], input.index, grain_orientation(G, R), order,
-                             forces, orientationWeights_, 1.0);
+                             forces, orientationWeights_, input.rowWeight);
   }
 
   grain_strain(d, n, R, Rinv, y, settings_, ranking, output.strain);

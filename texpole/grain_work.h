@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kernel/types.h"
+#include "texpole/grain_list.h"
 #include "texpole/orientation_file.h"
 #include "texpole/orientation_step.h"
 #include "texpole/run_settings.h"
@@ -27,12 +28,13 @@ inline constexpr int kEulerFile = 13;
 inline constexpr int kOrientationFile = 26;
 inline constexpr int kRecordFiles = 27;
 
-// What the grain loop's source hands the computation for one grain: today the drawn
-// orientation of grain `index`. (A list of measured grains would give d and n from the list, an
-// unrotated grain and a weight for its strain.)
+// What the grain loop's source hands the computation for one grain: the drawn orientation of
+// grain `index`, or a listed grain's d and n, unrotated, with its weights.
 struct GrainInput {
   std::int64_t index = 0;  // 1 for the first grain
   DrawnOrientation orientation;
+  double weight = 1.0;     // of the grain's strain in the polycrystal sum
+  double rowWeight = 1.0;  // the factor of the grain's weights in ORIENTATIONS.TXT
 };
 
 // Where one grain's records go: a cursor per file, each with room() characters ahead of it and
@@ -44,15 +46,18 @@ struct GrainOutput {
 };
 
 // The next grain's input, in grain order: the draws of each grain (draw_orientation) taken in
-// turn. The only part of the run that uses the stream of draws.
-class DrawnGrains {
+// turn, the only part of the run that uses the stream of draws; or, with a list, its grains in
+// turn (listed_orientation, no draw).
+class GrainInputs {
  public:
-  explicit DrawnGrains(const SharedSettings& settings) : settings_(settings) {}
+  GrainInputs(const SharedSettings& settings, const GrainList* list)
+      : settings_(settings), list_(list) {}
   // False once every grain of the settings has been handed out.
   bool next(GrainInput& input);
 
  private:
   const SharedSettings& settings_;
+  const GrainList* list_;
   std::int64_t handedOut_ = 0;
 };
 

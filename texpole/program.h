@@ -6,7 +6,8 @@
 
 namespace texpole {
 
-// Starts the random draws afresh, as a program start does.
+// Starts the random draws afresh, as a program start does. With options.grainList the list is
+// read first: a list that cannot be used throws runtime::InputFileError before the first prompt.
 void run(runtime::Console& console, const Options& options = {});
 
 }  // namespace texpole

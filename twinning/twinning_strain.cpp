@@ -73,7 +73,19 @@ void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F) {
   }
 }
 
+void ffinal_weighted(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w) {
+  for (int k = 0; k < 3; ++k) {
+    for (int i = 0; i < 3; ++i) {
+      A[k].v[i] = A[k].v[i] + w * F[k].v[i];
+    }
+  }
+}
+
 void strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out) {
+  strain(A, static_cast<double>(N), out);
+}
+
+void strain(const kernel::AxisTriple& A, double weightSum, runtime::Channel& out) {
   static const runtime::Format kAxisRecord(
       "('--------------------------------------------------',/,'net P:','[',3F12.4,']',"
       "' MAGF=',F12.4,' MAGA=',F12.4)");
@@ -83,7 +95,7 @@ void strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out) 
     const kernel::Vec3& axis = A[k];
     const double magf =
         std::sqrt(axis.v[0] * axis.v[0] + axis.v[1] * axis.v[1] + axis.v[2] * axis.v[2]);
-    const double maga = static_cast<double>(N);
+    const double maga = weightSum;
     // True strain along sample axis k: the stretch of the mean image of the unit axis.
     const double elongation = std::log(magf / maga);
     out.write(kAxisRecord, {axis.v[0], axis.v[1], axis.v[2], magf, maga});

@@ -36,9 +36,14 @@ void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::Axi
 
 // A_k := A_k + F_k, component by component.
 void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F);
+// A_k := A_k + w F_k, component by component: a grain of weight w (a listed grain).
+void ffinal_weighted(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w);
 
 // The polycrystal report for N grains: per sample axis, the accumulated axis with its length and
 // N, then the true strain ln(|A_k| / N). N = 0 gives NaN strains, reported as such.
 void strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out);
+// The same for weighted grains, with the sum of their weights in place of N (MAGA); the count
+// form is this one with N as a double.
+void strain(const kernel::AxisTriple& A, double weightSum, runtime::Channel& out);
 
 }  // namespace twinning

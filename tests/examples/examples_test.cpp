@@ -39,16 +39,25 @@ std::string program_for(const std::string& name) {
   return TEXPOLE_EXE;
 }
 
+// The arguments of an answer file's run: the answer files of texpole --grains (their names start
+// with grains-) twin the shipped orientation list.
+std::vector<std::string> arguments_for(const std::string& name) {
+  if (name.rfind("grains-", 0) != 0) return {};
+  return {"--grains", std::string(EXAMPLES_DIR) + "/grain-lists/copper-brass-300.txt"};
+}
+
 struct Outcome {
   test_support::RunResult result;
   std::map<std::string, std::string> files;
 };
 
-Outcome run_in_fresh_folder(const std::string& exe, const std::string& input) {
+Outcome run_in_fresh_folder(const std::string& name, const std::string& input) {
   TempDir dir;
-  Outcome outcome{run_program(exe, input, dir.path()), {}};
-  for (const std::string& name : list_files(dir.path())) {
-    outcome.files[name] = read_file(dir / name);
+  test_support::RunOptions options;
+  options.arguments = arguments_for(name);
+  Outcome outcome{run_program(program_for(name), input, dir.path(), options), {}};
+  for (const std::string& file : list_files(dir.path())) {
+    outcome.files[file] = read_file(dir / file);
   }
   return outcome;
 }
@@ -56,15 +65,17 @@ Outcome run_in_fresh_folder(const std::string& exe, const std::string& input) {
 TEST(Examples, EachRunsAndItsNotesChangeNothing) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(EXAMPLES_DIR)) {
-    names.push_back(entry.path().filename());
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+      names.push_back(entry.path().filename());
+    }
   }
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const std::string annotated = read_file(fs::path(EXAMPLES_DIR) / name);
     const std::string alone = answers_alone(annotated);
-    const Outcome noted = run_in_fresh_folder(program_for(name), annotated);
-    const Outcome plain = run_in_fresh_folder(program_for(name), alone);
+    const Outcome noted = run_in_fresh_folder(name, annotated);
+    const Outcome plain = run_in_fresh_folder(name, alone);
     EXPECT_EQ(noted.result.status, 0) << noted.result.err;
     EXPECT_FALSE(noted.files.empty());
     EXPECT_EQ(noted.result.status, plain.result.status);

@@ -52,11 +52,11 @@ TEST(Bunge, DegenerateEndsPutTheTurnInPhi1) {
   EXPECT_FALSE(std::isnan(over.phi1) || std::isnan(over.Phi) || std::isnan(over.phi2));
 }
 
-TEST(Bunge, RowsAreTheSampleAxesInCrystalAxes) {
-  // (0, 45, 0) is X(45): RD = [100], TD = [011]/sqrt2, ND = [0-11]/sqrt2.
+TEST(Bunge, ColumnsAreTheSampleAxesInCrystalAxes) {
+  // (0, 45, 0) is X(45), Goss: RD = [100], TD = [01-1]/sqrt2, ND = [011]/sqrt2.
   const double r = std::sqrt(0.5);
   expect_same_matrix(bunge_matrix({0.0, 45.0, 0.0}), Mat3{{1, 0, 0, 0, r, r, 0, -r, r}});
-  // Any triple gives a proper rotation: the rows are a right-handed set.
+  // Any triple gives a proper rotation: the columns are a right-handed set.
   const Mat3 g = bunge_matrix({10.0, 20.0, 90.0});
   const double det = g.a[0] * (g.a[4] * g.a[8] - g.a[5] * g.a[7]) -
                      g.a[1] * (g.a[3] * g.a[8] - g.a[5] * g.a[6]) +
