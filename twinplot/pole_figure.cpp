@@ -242,15 +242,17 @@ Picture draw_pole_figure(const PoleFigure& figure) {
     legend_note(picture, legend_x, y + 16.0, "not drawn (ORIENTATIONS.TXT)");
     y += legend_row_height + 16.0;
   }
+  // Notes too long for the legend go along the foot of the page.
+  double foot = page_height - 14.0;
   if (!figure.orientations_note.empty()) {
-    legend_note(picture, legend_x - 590.0, page_height - 12.0, figure.orientations_note);
+    legend_note(picture, 30.0, foot, figure.orientations_note);
+    foot -= 18.0;
   }
   if (step > 1) {
-    legend_note(
-        picture, legend_x, y,
-        thinning_note(step, (static_cast<std::size_t>(figure.grain_count) + step - 1) / step,
-                      static_cast<std::size_t>(figure.grain_count), "grains"));
-    y += legend_row_height;
+    const auto grains = static_cast<std::size_t>(figure.grain_count);
+    legend_note(picture, 30.0, foot,
+                thinning_note(step, (grains + step - 1) / step, grains, "grains") +
+                    ", so that the picture stays light");
   }
   if (skipped > 0) {
     legend_note(picture, legend_x, y, "not finite, skipped: " + std::to_string(skipped));

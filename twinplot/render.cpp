@@ -108,17 +108,44 @@ void draw_raster(cairo_t* cr, const Shape& shape) {
   cairo_surface_destroy(image);
 }
 
-void draw_shape(cairo_t* cr, const Shape& shape) {
+// In PDF and SVG a series of markers is one disc drawn once and placed at every point (one
+// <use> of some 70 bytes per marker in SVG, against some 170 for the disc's own path); in PNG
+// the discs are filled directly.
+void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
+  constexpr double turn = 2.0 * std::numbers::pi;
+  if (!stamp) {
+    for (const Point& p : shape.points) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, p[0], p[1], shape.r, 0.0, turn);
+      cairo_close_path(cr);
+    }
+    paint_path(cr, shape);
+    return;
+  }
+  const double reach = shape.r + shape.stroke_width;
+  // The stamp's origin at its corner: cairo's SVG output clips a stamp to the positive
+  // quadrant of its own coordinates.
+  const cairo_rectangle_t extents = {0.0, 0.0, 2.0 * reach, 2.0 * reach};
+  cairo_surface_t* disc = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  cairo_t* dc = cairo_create(disc);
+  cairo_arc(dc, reach, reach, shape.r, 0.0, turn);
+  paint_path(dc, shape);
+  cairo_destroy(dc);
+  for (const Point& p : shape.points) {
+    cairo_save(cr);
+    cairo_translate(cr, p[0] - reach, p[1] - reach);
+    cairo_set_source_surface(cr, disc, 0.0, 0.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(disc);
+}
+
+void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
   constexpr double turn = 2.0 * std::numbers::pi;
   switch (shape.kind) {
     case ShapeKind::markers:
-      // One path for the whole series: one element in SVG, one fill in PDF.
-      for (const Point& p : shape.points) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, p[0], p[1], shape.r, 0.0, turn);
-        cairo_close_path(cr);
-      }
-      paint_path(cr, shape);
+      draw_markers(cr, shape, stamp);
       break;
     case ShapeKind::line:
     case ShapeKind::polyline:
@@ -149,7 +176,7 @@ void draw_shape(cairo_t* cr, const Shape& shape) {
   }
 }
 
-cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture) {
+cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture, bool stamp) {
   cairo_t* cr = cairo_create(surface);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -160,7 +187,7 @@ cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
   cairo_paint(cr);
-  for (const Shape& shape : picture.shapes) draw_shape(cr, shape);
+  for (const Shape& shape : picture.shapes) draw_shape(cr, shape, stamp);
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   return status;
@@ -180,7 +207,7 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 
 // Draws into a vector surface, finishes it (which writes the last bytes) and destroys it.
 void draw_vector(cairo_surface_t* surface, const Picture& picture) {
-  cairo_status_t status = draw_all(surface, picture);
+  cairo_status_t status = draw_all(surface, picture, true);
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
@@ -207,7 +234,7 @@ std::string render_picture(const Picture& picture, FileFormat format) {
     case FileFormat::png: {
       cairo_surface_t* surface =
           cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
-      cairo_status_t status = draw_all(surface, picture);
+      cairo_status_t status = draw_all(surface, picture, false);
       if (status == CAIRO_STATUS_SUCCESS) {
         status = cairo_surface_write_to_png_stream(surface, append_bytes, &bytes);
       }

@@ -160,8 +160,7 @@ Picture draw_strain_surface(const StrainSurface& surface) {
 
   double y = scale_bottom + 40.0;
   if (step > 1) {
-    legend_note(picture, scale_x - 10.0, y, thinning_note(step, drawn, count, "directions"));
-    y += legend_row_height;
+    legend_note(picture, 30.0, page_height - 14.0, thinning_note(step, drawn, count, "directions"));
   }
   if (surface.skipped > 0) {
     legend_note(picture, scale_x - 10.0, y,
