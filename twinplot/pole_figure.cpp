@@ -238,8 +238,8 @@ Picture draw_pole_figure(const PoleFigure& figure) {
       which += run ? " to " + std::to_string(ranks.back())
                    : " and " + std::to_string(ranks.size() - 1) + " more";
     }
-    legend_note(picture, legend_x, y, which + ": no volume,");
-    legend_note(picture, legend_x, y + 16.0, "not drawn (ORIENTATIONS.TXT)");
+    legend_note(picture, legend_x, y, which + ":");
+    legend_note(picture, legend_x, y + 16.0, "no volume, not drawn");
     y += legend_row_height + 16.0;
   }
   // Notes too long for the legend go along the foot of the page.

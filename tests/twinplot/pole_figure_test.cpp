@@ -176,3 +176,32 @@ TEST(TwinplotPoles, AMissingTwinFileOrABadLineIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// With ORIENTATIONS.TXT of the run beside the files, only the variants that carry volume
+// are drawn and the legend says which are left out; one of another run is not used.
+TEST(TwinplotPoles, OnlyVariantsWithVolumeAreDrawnBesideOrientations) {
+  FixtureFolder folder;
+  twinplot_test::write_pole_files(folder, 100, cube_grain, cube_grain);
+  std::string rows = "# grain variant system force weight phi1 Phi phi2\n";
+  for (int variant = 0; variant <= 12; ++variant) {
+    const double weight = variant == 0 ? 0.8 : variant <= 2 ? 0.1 : 0.0;
+    rows += "1 " + std::to_string(variant) + " 1 0.1 " + std::to_string(weight) + " 0 0 0\n";
+  }
+  folder.write("ORIENTATIONS.TXT", {rows});
+  const Picture picture = draw(folder);
+  EXPECT_EQ(marker_points(picture, {"pole", "variant-02"}).size(), 6u);
+  EXPECT_TRUE(twinplot::select(picture, ShapeKind::markers, {"pole", "variant-03"}).empty());
+  text_shape(picture, "variants 3 to 12:");
+  text_shape(picture, "no volume, not drawn");
+  EXPECT_EQ(marker_points(draw(folder, 0, 7), {"pole", "variant-07"}).size(), 6u)
+      << "--variant N draws that variant all the same";
+
+  folder.write("ORIENTATIONS.TXT", {rows + rows});  // two grains: another run
+  const Picture other = draw(folder);
+  EXPECT_EQ(marker_points(other, {"pole", "variant-12"}).size(), 6u);
+  text_shape(other, "ORIENTATIONS.TXT is of another run (2 grains): all variants drawn");
+}
+
+}  // namespace
