@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "twinplot/svg_document.h"
+#include "twinplot/picture.h"
 
 namespace twinplot {
 
@@ -53,7 +53,7 @@ AxisScale nice_scale(double smallest, double largest, int target_ticks) {
 }
 
 std::string tick_label(double value, int decimals) {
-  return svg_number(value, decimals);
+  return fixed_number(value, decimals);
 }
 
 }  // namespace twinplot

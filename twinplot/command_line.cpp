@@ -23,6 +23,10 @@ bool parse_picture_kind(const std::string& word, PictureKind& kind) {
     kind = PictureKind::sweep;
   } else if (word == "surface") {
     kind = PictureKind::surface;
+  } else if (word == "density") {
+    kind = PictureKind::density;
+  } else if (word == "section45") {
+    kind = PictureKind::section45;
   } else {
     return false;
   }
@@ -38,6 +42,18 @@ int parse_whole_number(const std::string& option, const std::string& text) {
   }
   return value;
 }
+
+double parse_degrees(const std::string& option, const std::string& text) {
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) {
+    usage_error(option + " needs a number of degrees, not '" + text + "'");
+  }
+  return value;
+}
+
+constexpr const char* picture_names = "poles, section, sweep, surface, density or section45";
 
 // The value of an option given as "--name VALUE" or "--name=VALUE".
 std::string option_value(const std::vector<std::string>& args, std::size_t& i,
@@ -67,10 +83,17 @@ Options parse_command_line(const std::vector<std::string>& args) {
       return options;
     }
   }
-  if (args.empty()) usage_error("no picture named: give poles, section, sweep or surface");
+  if (args.empty()) usage_error(std::string("no picture named: give ") + picture_names);
   if (!parse_picture_kind(args[0], options.kind)) {
-    usage_error("unknown picture '" + args[0] + "': give poles, section, sweep or surface");
+    usage_error("unknown picture '" + args[0] + "': give " + picture_names);
   }
+  bool part_given = false;
+  bool projection_given = false;
+  const auto choose_part = [&](PartChoice part, const std::string& word) {
+    if (part_given) usage_error(word + ": give one of --matrix, --twins and --variant N");
+    part_given = true;
+    options.part = part;
+  };
 
   bool have_input = false;
   bool only_inputs = false;
@@ -89,6 +112,29 @@ Options parse_command_line(const std::vector<std::string>& args) {
       if (options.variant < 1 || options.variant > 12) {
         usage_error("--variant must be a rank from 1 to 12");
       }
+      if (options.kind == PictureKind::density || options.kind == PictureKind::section45) {
+        choose_part(PartChoice::variant, "--variant");
+      }
+    } else if (!only_inputs && (word == "--matrix" || word == "--twins")) {
+      choose_part(word == "--matrix" ? PartChoice::matrix : PartChoice::twins, word);
+    } else if (!only_inputs && is_option(word, "--halfwidth")) {
+      options.halfwidth = parse_degrees("--halfwidth", option_value(args, i, "--halfwidth"));
+      if (!(options.halfwidth >= 2.0 && options.halfwidth <= 20.0)) {
+        usage_error("--halfwidth must lie between 2 and 20 degrees");
+      }
+    } else if (!only_inputs && is_option(word, "--projection")) {
+      const std::string projection = option_value(args, i, "--projection");
+      projection_given = true;
+      if (projection == "stereographic") {
+        options.stereographic = true;
+      } else if (projection == "equal-area") {
+        options.stereographic = false;
+      } else {
+        usage_error("--projection must be equal-area or stereographic, not '" + projection + "'");
+      }
+    } else if (!only_inputs && is_option(word, "--data")) {
+      options.data = option_value(args, i, "--data");
+      if (options.data.empty()) usage_error("--data needs a file name");
     } else if (!only_inputs && is_option(word, "--family")) {
       options.family = parse_whole_number("--family", option_value(args, i, "--family"));
       if (options.family != 100 && options.family != 110 && options.family != 111) {
@@ -104,18 +150,33 @@ Options parse_command_line(const std::vector<std::string>& args) {
     }
   }
 
+  const bool orientations =
+      options.kind == PictureKind::density || options.kind == PictureKind::section45;
   const bool takes_variant =
-      options.kind == PictureKind::poles || options.kind == PictureKind::section;
+      options.kind == PictureKind::poles || options.kind == PictureKind::section || orientations;
   if (options.variant != 0 && !takes_variant) {
-    usage_error("--variant belongs to poles and section");
+    usage_error("--variant belongs to poles, section, density and section45");
   }
-  if (options.family != 0 && options.kind != PictureKind::poles) {
-    usage_error("--family belongs to poles");
+  if (options.family != 0 && options.kind != PictureKind::poles &&
+      options.kind != PictureKind::density) {
+    usage_error("--family belongs to poles and density");
+  }
+  if (part_given && !orientations)
+    usage_error("--matrix and --twins belong to density and section45");
+  if (options.kind != PictureKind::density) {
+    if (options.halfwidth != 0.0) usage_error("--halfwidth belongs to density");
+    if (projection_given) usage_error("--projection belongs to density");
+    if (!options.data.empty()) usage_error("--data belongs to density");
+  }
+  if (options.kind == PictureKind::density && options.family == 0) {
+    usage_error("density needs --family 100, 110 or 111");
   }
   if (!have_input) {
     switch (options.kind) {
       case PictureKind::poles:
       case PictureKind::section:
+      case PictureKind::density:
+      case PictureKind::section45:
         options.input = ".";
         break;
       case PictureKind::sweep:
@@ -139,36 +200,58 @@ std::string default_output_name(PictureKind kind) {
       return "sweep.svg";
     case PictureKind::surface:
       return "surface.svg";
+    case PictureKind::density:
+      return "density.png";
+    case PictureKind::section45:
+      return "section45.png";
   }
   return "twinplot.svg";
 }
 
 std::string help_text() {
-  return R"(twinplot draws the result files of texpole, strainsweep and axisprobe as SVG pictures.
+  return R"(twinplot draws the result files of texpole, strainsweep and axisprobe as pictures.
 
 usage:
   twinplot poles [DIR] [--variant N] [--family F]
       pole figure from 100-, 110- or 111-MATRIX.TXT and its -TWIN-01..12.TXT files in DIR;
       --variant N shows the matrix and twin variant N (rank 1..12) only; --family picks
-      100, 110 or 111 when DIR holds more than one family.            writes poles.svg
+      100, 110 or 111 when DIR holds more than one family. With ORIENTATIONS.TXT of the
+      run in DIR, only the variants that carry volume are drawn.     writes poles.svg
   twinplot section [DIR] [--variant N]
       phi2 = 45 degree section from PHIS-MATRIX.TXT and PHIS-TWIN-01..12.TXT in DIR,
-      records with 40 <= phi2 <= 45 only.                             writes section.svg
+      records with 40 <= phi2 <= 45 only. These angles are folded; about half of the
+      grains lie at a wrong place (section45 is sound).             writes section.svg
   twinplot sweep FILE
       true strains E1, E2, E3 against the scatter angle from a strainsweep file such as
       STRAIN-GOSS.TXT or a-FIBRE.TXT.                                 writes sweep.svg
   twinplot surface [FILE]
       strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT), stereographic map in
       crystal axes, coloured by the magnitude of the strain.          writes surface.svg
+  twinplot density [DIR] --family F [--halfwidth DEG] [--projection P] [--data FILE]
+                   [--matrix | --twins | --variant N]
+      pole-figure density in MRD of the {F} poles of ORIENTATIONS.TXT (texpole
+      --orientations) in DIR, upper hemisphere, RD right, TD up: the texture after
+      twinning, grains and operating twins weighted by volume; --matrix, --twins or
+      --variant N count those orientations only, unweighted. --halfwidth: the kernel's
+      half-width, 2 to 20 degrees (default 7.5); --projection equal-area (default) or
+      stereographic; --data FILE also writes the density grid as text.
+                                                                      writes density.png
+  twinplot section45 [DIR] [--matrix | --twins | --variant N]
+      phi2 = 45 degree section of ORIENTATIONS.TXT in DIR, every orientation reduced by
+      cubic crystal and orthorhombic sample symmetry into 0..90 degrees and kept within
+      45 +- 5 degrees of phi2; point area by volume fraction.        writes section45.png
 
 DIR defaults to the current folder; the picture is written to the current folder.
 options:
-  -o FILE     write the picture to FILE instead of the default name
+  -o FILE     write the picture to FILE instead of the default name; the extension picks
+              the format: .png, .pdf or .svg
   --force     replace the output file if it exists (otherwise an existing file is kept
               and twinplot stops with an error)
   --help      show this text
 Records that are not finite (NaN angles of a cube-oriented grain) are skipped and counted in
-the legend. A missing file or a line that is not a record ends twinplot with exit status 2.
+the legend. Above 20000 markers only every k-th grain or record is drawn, as the legend says.
+A missing file, a line that is not a record or a run with nothing to draw ends twinplot with
+exit status 2.
 )";
 }
 

@@ -7,16 +7,23 @@
 
 namespace twinplot {
 
-enum class PictureKind { poles, section, sweep, surface };
+enum class PictureKind { poles, section, sweep, surface, density, section45 };
+
+// Which orientations of ORIENTATIONS.TXT count (density, section45).
+enum class PartChoice { weighted, matrix, twins, variant };
 
 struct Options {
   bool help = false;
   PictureKind kind = PictureKind::poles;
-  std::string input;   // DIR (poles, section) or FILE (sweep, surface)
-  std::string output;  // the SVG file to create
+  std::string input;   // DIR (poles, section, density, section45) or FILE (sweep, surface)
+  std::string output;  // the picture to create; its extension gives the format
   bool force = false;  // replace an existing output file
-  int variant = 0;     // 1..12: the matrix and this twin variant only; 0: all twelve
+  int variant = 0;     // 1..12: the matrix and this twin variant only (density: that variant)
   int family = 0;      // 100, 110 or 111; 0: the one family whose files are in DIR
+  PartChoice part = PartChoice::weighted;
+  double halfwidth = 0.0;      // density: kernel half-width in degrees; 0 the default
+  bool stereographic = false;  // density: instead of equal-area
+  std::string data;            // density: the grid as text to this file as well
 };
 
 // args are the words after the program name. Throws PlotError for a command line that is

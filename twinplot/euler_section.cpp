@@ -1,6 +1,6 @@
-// The phi2 = 45 degree section, drawn as texture people draw it: phi1 from 0 at the left to
-// 90 at the right, Phi from 0 at the top to 90 at the bottom. The angles in the files are
-// folded into 0..90 degrees, so this square holds every record.
+// The phi2 = 45 degree section of the Euler-angle files. The angles in the files are folded
+// into 0..90 degrees, so the square holds every record; above the marker cap only every k-th
+// record of each file is drawn.
 #include "twinplot/euler_section.h"
 
 #include <cstdio>
@@ -9,27 +9,15 @@
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
 #include "twinplot/record_reader.h"
-#include "twinplot/svg_document.h"
+#include "twinplot/section_frame.h"
+#include "twinplot/thinning.h"
 
 namespace twinplot {
 
 namespace {
 
-constexpr int page_width = 860;
-constexpr int page_height = 640;
-constexpr double plot_left = 90.0;
-constexpr double plot_top = 90.0;
-constexpr double pixels_per_degree = 5.0;
-constexpr double plot_side = 90.0 * pixels_per_degree;
-constexpr double marker_radius = 3.0;
-constexpr double legend_x = 620.0;
-
-double page_x(double phi1) {
-  return plot_left + pixels_per_degree * phi1;
-}
-double page_y(double Phi) {
-  return plot_top + pixels_per_degree * Phi;
-}
+using F = SectionFrame;
+constexpr double largest_marker_radius = 3.0;
 
 std::string twin_file_name(int rank) {
   char name[32];
@@ -61,94 +49,6 @@ std::string series_class(int rank) {
   return name;
 }
 
-void draw_axes(SvgDocument& svg) {
-  const double right = plot_left + plot_side;
-  const double bottom = plot_top + plot_side;
-  for (int degrees = 0; degrees <= 90; degrees += 15) {
-    const double x = page_x(degrees);
-    const double y = page_y(degrees);
-    const std::string label = std::to_string(degrees);
-    if (degrees != 0 && degrees != 90) {
-      svg.line("grid", x, plot_top, x, bottom, "#e4e4e4");
-      svg.line("grid", plot_left, y, right, y, "#e4e4e4");
-    }
-    svg.line("tick phi1", x, bottom, x, bottom + 5.0, "#000000");
-    svg.text(
-        label,
-        {{"class", "tick-label phi1"}, {"x", x}, {"y", bottom + 20.0}, {"text-anchor", "middle"}});
-    svg.line("tick Phi", plot_left - 5.0, y, plot_left, y, "#000000");
-    svg.text(label, {{"class", "tick-label Phi"},
-                     {"x", plot_left - 9.0},
-                     {"y", y + 4.5},
-                     {"text-anchor", "end"}});
-  }
-  svg.element("rect", {{"class", "plot-frame"},
-                       {"x", plot_left},
-                       {"y", plot_top},
-                       {"width", plot_side},
-                       {"height", plot_side},
-                       {"fill", "none"},
-                       {"stroke", "#000000"}});
-  svg.text("\u03c61 (degrees)", {{"class", "axis-label"},
-                                 {"x", plot_left + plot_side / 2.0},
-                                 {"y", bottom + 44.0},
-                                 {"text-anchor", "middle"},
-                                 {"font-size", 15}});
-  const double label_x = plot_left - 48.0;
-  const double label_y = plot_top + plot_side / 2.0;
-  svg.text("\u03a6 (degrees)",
-           {{"class", "axis-label"},
-            {"x", label_x},
-            {"y", label_y},
-            {"text-anchor", "middle"},
-            {"font-size", 15},
-            {"transform", "rotate(-90 " + svg_number(label_x) + " " + svg_number(label_y) + ")"}});
-}
-
-// A label drawn with a white outline under it, so that it stays legible over markers.
-void component_label(SvgDocument& svg, const char* name, double x, double y, const char* anchor) {
-  svg.text(name, {{"class", "component-label"},
-                  {"x", x},
-                  {"y", y},
-                  {"text-anchor", anchor},
-                  {"font-weight", "bold"},
-                  {"stroke", "#ffffff"},
-                  {"stroke-width", 3},
-                  {"paint-order", "stroke"}});
-}
-
-void component_mark(SvgDocument& svg, const char* id, double phi1, double Phi) {
-  constexpr double half = 7.0;
-  svg.element("rect", {{"class", std::string("component ") + id},
-                       {"x", page_x(phi1) - half},
-                       {"y", page_y(Phi) - half},
-                       {"width", 2.0 * half},
-                       {"height", 2.0 * half},
-                       {"fill", "none"},
-                       {"stroke", "#000000"},
-                       {"stroke-width", 2}});
-}
-
-// The ideal components of fcc rolling textures in this section. Cube (Phi = 0) is the whole
-// top edge: at Phi = 0 only phi1 + phi2 is defined.
-void draw_components(SvgDocument& svg) {
-  const double right = plot_left + plot_side;
-  svg.element("line", {{"class", "component cube"},
-                       {"x1", plot_left},
-                       {"y1", plot_top},
-                       {"x2", right},
-                       {"y2", plot_top},
-                       {"stroke", "#000000"},
-                       {"stroke-width", 4}});
-  component_label(svg, "Cube (\u03a6 = 0)", plot_left + 8.0, plot_top + 20.0, "start");
-  component_mark(svg, "goss", 90.0, 90.0);
-  component_label(svg, "Goss", right + 12.0, page_y(90.0) + 4.5, "start");
-  component_mark(svg, "brass", 54.7, 90.0);
-  component_label(svg, "Brass", page_x(54.7), page_y(90.0) - 14.0, "middle");
-  component_mark(svg, "copper", 90.0, 35.3);
-  component_label(svg, "Copper", right + 12.0, page_y(35.3) + 4.5, "start");
-}
-
 }  // namespace
 
 bool in_section_45(double phi2) {
@@ -168,42 +68,78 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant) {
   return section;
 }
 
-std::string draw_euler_section(const EulerSection& section) {
-  SvgDocument svg(page_width, page_height);
-  std::string title = "\u03c62 = 45\u00b0 section";
-  if (section.variant != 0) title += ", matrix and variant " + std::to_string(section.variant);
-  draw_title(svg, title,
-             "Bunge Euler angles as written (folded into 0..90\u00b0); records with "
-             "40\u00b0 \u2264 \u03c62 \u2264 45\u00b0");
-  draw_axes(svg);
-
-  for (auto it = section.series.rbegin(); it != section.series.rend(); ++it) {
-    svg.begin_group(
-        {{"class", series_class(it->rank)}, {"fill", std::string(rank_colour(it->rank))}});
-    for (const auto& point : it->points) {
-      svg.element("circle",
-                  {{"cx", page_x(point[0])}, {"cy", page_y(point[1])}, {"r", marker_radius}});
-    }
-    svg.end_group();
+std::size_t record_count(const EulerSection& section) {
+  std::size_t count = 0;
+  for (const SectionSeries& series : section.series) {
+    count += series.points.size() + static_cast<std::size_t>(series.skipped + series.outside);
   }
-  draw_components(svg);
+  return count;
+}
+
+Picture draw_euler_section(const EulerSection& section) {
+  Picture picture;
+  picture.width = F::page_width;
+  picture.height = F::page_height;
+  std::string title = "\u03c62 = 45\u00b0 section of the Euler-angle files";
+  if (section.variant != 0) title += ", matrix and variant " + std::to_string(section.variant);
+  draw_title(picture, title,
+             "Bunge angles as written, folded into 0..90\u00b0; records with 40\u00b0 \u2264 "
+             "\u03c62 \u2264 45\u00b0");
+  draw_section_axes(picture);
+
+  std::size_t in_section = 0;
+  for (const SectionSeries& series : section.series) in_section += series.points.size();
+  const std::size_t step = thinning_step(in_section);
+  std::vector<std::size_t> drawn;
+  std::vector<Shape> layers;
+  std::size_t all_drawn = 0;
+  for (const SectionSeries& series : section.series) {
+    Shape markers;
+    markers.kind = ShapeKind::markers;
+    markers.classes = series_class(series.rank);
+    markers.fill = std::string(rank_colour(series.rank));
+    for (std::size_t i = 0; i < series.points.size(); i += step) {
+      markers.points.push_back({F::page_x(series.points[i][0]), F::page_y(series.points[i][1])});
+    }
+    drawn.push_back(markers.points.size());
+    all_drawn += markers.points.size();
+    layers.push_back(std::move(markers));
+  }
+  const double r = marker_radius(all_drawn, largest_marker_radius, F::plot_side / 2.0);
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    it->r = r;
+    picture.shapes.push_back(std::move(*it));
+  }
+  draw_section_components(picture);
 
   double y = 100.0;
   int skipped = 0;
   int outside = 0;
   bool twin_heading_done = false;
-  for (const SectionSeries& series : section.series) {
-    legend_rank_row(svg, legend_x, y, series.rank, series.points.size(), twin_heading_done);
-    skipped += series.skipped;
-    outside += series.outside;
+  for (std::size_t s = 0; s < section.series.size(); ++s) {
+    legend_rank_row(picture, F::legend_x, y, section.series[s].rank, drawn[s], twin_heading_done);
+    skipped += section.series[s].skipped;
+    outside += section.series[s].outside;
   }
   y += 8.0;
   if (outside > 0) {
-    legend_note(svg, legend_x, y, "outside 40..45\u00b0, not shown: " + std::to_string(outside));
+    legend_note(picture, F::legend_x, y,
+                "outside 40..45\u00b0, not shown: " + std::to_string(outside));
     y += legend_row_height;
   }
-  if (skipped > 0) legend_note(svg, legend_x, y, "not finite, skipped: " + std::to_string(skipped));
-  return svg.finish();
+  if (skipped > 0) {
+    legend_note(picture, F::legend_x, y, "not finite, skipped: " + std::to_string(skipped));
+    y += legend_row_height;
+  }
+  if (step > 1) {
+    legend_note(picture, F::legend_x, y, "1 in " + std::to_string(step) + " records drawn");
+    y += legend_row_height;
+  }
+  legend_note(picture, F::legend_x, y + 8.0, "folded angles: about half");
+  legend_note(picture, F::legend_x, y + 24.0, "of the grains misplaced;");
+  legend_note(picture, F::legend_x, y + 40.0, "twinplot section45 draws");
+  legend_note(picture, F::legend_x, y + 56.0, "ORIENTATIONS.TXT soundly");
+  return picture;
 }
 
 }  // namespace twinplot

@@ -1,11 +1,15 @@
-// The phi2 = 45 degree section: texpole's Euler-angle records (Phi, phi1, phi2) from
+// The phi2 = 45 degree section of texpole's Euler-angle records (Phi, phi1, phi2) from
 // "PHIS-MATRIX.TXT" and "PHIS-TWIN-01.TXT".."PHIS-TWIN-12.TXT" whose phi2 lies in 40..45.
+// These angles are folded into 0..90 with their signs lost, which places about half of the
+// grains wrongly; `section45` draws the section from ORIENTATIONS.TXT instead.
 #pragma once
 
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "twinplot/picture.h"
 
 namespace twinplot {
 
@@ -29,6 +33,9 @@ bool in_section_45(double phi2);
 // is not a record.
 EulerSection load_euler_section(const std::filesystem::path& dir, int variant);
 
-std::string draw_euler_section(const EulerSection& section);
+// Records of all the files together, drawn or not.
+std::size_t record_count(const EulerSection& section);
+
+Picture draw_euler_section(const EulerSection& section);
 
 }  // namespace twinplot

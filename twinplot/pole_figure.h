@@ -1,5 +1,7 @@
-// The pole-figure picture: the stereographic points of texpole's "NNN-MATRIX.TXT" and
+// The pole-figure scatter picture: the stereographic points of texpole's "NNN-MATRIX.TXT" and
 // "NNN-TWIN-01.TXT".."NNN-TWIN-12.TXT" in the unit circle, RD to the right, TD up, ND centre.
+// With ORIENTATIONS.TXT of the same run beside them, only the variants that carry volume are
+// drawn.
 #pragma once
 
 #include <array>
@@ -7,13 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "twinplot/picture.h"
+
 namespace twinplot {
 
 struct PoleSeries {
-  int rank = 0;                               // 0: the matrix; 1..12: the twin variant ranked so
-  std::string file;                           // as shown in messages
-  std::vector<std::array<double, 2>> points;  // finite (X, Y) records, in file order
-  int skipped = 0;                            // records that are not finite
+  int rank = 0;                                // 0: the matrix; 1..12: the twin variant ranked so
+  std::string file;                            // as shown in messages
+  std::vector<std::array<double, 2>> records;  // (X, Y) of every record, NaN when not finite
+  int skipped = 0;                             // records that are not finite
 };
 
 struct PoleFigure {
@@ -22,15 +26,20 @@ struct PoleFigure {
   int grain_count = 0;
   bool last_grain_incomplete = false;  // the matrix file ends inside a grain
   std::vector<PoleSeries> series;      // the matrix first, then the variants by rank
+  // From ORIENTATIONS.TXT beside the files: the ranks without volume, left out (empty when
+  // the file is absent or of another run, then every variant is drawn).
+  std::vector<int> ranks_without_volume;
+  std::string orientations_note;  // why ORIENTATIONS.TXT was not used, if it is there
 };
 
 // Poles per grain of a family: 6, 12 or 8.
 int poles_of_family(int family);
 
-// family 0 takes the one family whose matrix file is in dir; variant 0 reads all twelve
-// twin files. Throws PlotError for a missing file or a line that is not a record.
+// family 0 takes the one family whose matrix file is in dir (an empty file of another family
+// is passed over); variant 0 reads all twelve twin files. Throws PlotError for a missing
+// file or a line that is not a record.
 PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int variant);
 
-std::string draw_pole_figure(const PoleFigure& figure);
+Picture draw_pole_figure(const PoleFigure& figure);
 
 }  // namespace twinplot

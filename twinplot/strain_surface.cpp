@@ -11,7 +11,7 @@
 #include "twinplot/legend.h"
 #include "twinplot/palette.h"
 #include "twinplot/record_reader.h"
-#include "twinplot/svg_document.h"
+#include "twinplot/thinning.h"
 
 namespace twinplot {
 
@@ -22,7 +22,7 @@ constexpr int page_height = 640;
 constexpr double centre_x = 320.0;
 constexpr double centre_y = 340.0;
 constexpr double radius = 250.0;
-constexpr double marker_radius = 2.5;
+constexpr double largest_marker_radius = 2.5;
 constexpr double scale_x = 640.0;
 constexpr double scale_top = 120.0;
 constexpr double scale_bottom = 520.0;
@@ -40,72 +40,43 @@ std::string bin_colour(int bin) {
 }
 
 // A reference direction of the crystal: a small cross and its Miller indices.
-void reference_direction(SvgDocument& svg, const char* label, double a, double b, double c,
-                         double dx, double dy, const char* anchor) {
+void reference_direction(Picture& picture, const char* label, double a, double b, double c,
+                         double dx, double dy, Anchor anchor) {
   double x = 0.0;
   double y = 0.0;
   project_upper_hemisphere(a, b, c, x, y);
   const double px = centre_x + radius * x;
   const double py = centre_y - radius * y;
-  svg.element("path", {{"class", "reference"},
-                       {"d", "M" + svg_number(px - 5.0) + " " + svg_number(py) + "H" +
-                                 svg_number(px + 5.0) + "M" + svg_number(px) + " " +
-                                 svg_number(py - 5.0) + "V" + svg_number(py + 5.0)},
-                       {"stroke", "#000000"},
-                       {"stroke-width", 1.5}});
-  svg.text(label, {{"class", "axis-label"},
-                   {"x", px + dx},
-                   {"y", py + dy},
-                   {"text-anchor", anchor},
-                   {"font-size", 14},
-                   {"font-weight", "bold"},
-                   {"stroke", "#ffffff"},
-                   {"stroke-width", 3},
-                   {"paint-order", "stroke"}});
+  picture.line("reference", px - 5.0, py, px + 5.0, py, "#000000", 1.5);
+  picture.line("reference", px, py - 5.0, px, py + 5.0, "#000000", 1.5);
+  Shape& text = picture.text("axis-label", label, px + dx, py + dy, anchor, 14);
+  text.bold = true;
+  text.halo = true;
 }
 
-void draw_frame(SvgDocument& svg) {
-  svg.element("circle", {{"class", "unit-circle"},
-                         {"cx", centre_x},
-                         {"cy", centre_y},
-                         {"r", radius},
-                         {"fill", "none"},
-                         {"stroke", "#000000"},
-                         {"stroke-width", 1.5}});
+void draw_references(Picture& picture) {
+  reference_direction(picture, "[100]", 1, 0, 0, 10.0, 5.0, Anchor::start);
+  reference_direction(picture, "[010]", 0, 1, 0, 0.0, -10.0, Anchor::middle);
+  reference_direction(picture, "[001]", 0, 0, 1, 8.0, 18.0, Anchor::start);
+  reference_direction(picture, "[110]", 1, 1, 0, 8.0, -8.0, Anchor::start);
+  reference_direction(picture, "[111]", 1, 1, 1, 8.0, -8.0, Anchor::start);
 }
 
-void draw_references(SvgDocument& svg) {
-  reference_direction(svg, "[100]", 1, 0, 0, 10.0, 5.0, "start");
-  reference_direction(svg, "[010]", 0, 1, 0, 0.0, -10.0, "middle");
-  reference_direction(svg, "[001]", 0, 0, 1, 8.0, 18.0, "start");
-  reference_direction(svg, "[110]", 1, 1, 0, 8.0, -8.0, "start");
-  reference_direction(svg, "[111]", 1, 1, 1, 8.0, -8.0, "start");
-}
-
-void draw_scale(SvgDocument& svg, const AxisScale& scale) {
+void draw_scale(Picture& picture, const AxisScale& scale) {
   const double bin_height = (scale_bottom - scale_top) / scale_bins;
-  svg.text("|true strain|", {{"class", "legend"}, {"x", scale_x - 10.0}, {"y", scale_top - 16.0}});
+  picture.text("legend", "|true strain|", scale_x - 10.0, scale_top - 16.0);
   for (int bin = 0; bin < scale_bins; ++bin) {
     // Each bin a hair taller than its share, so that no white seam shows between bins.
-    svg.element("rect", {{"class", "scale-bin"},
-                         {"x", scale_x},
-                         {"y", scale_bottom - (bin + 1) * bin_height},
-                         {"width", scale_width},
-                         {"height", bin_height + 0.5},
-                         {"fill", bin_colour(bin)}});
+    picture.rect("scale-bin", scale_x, scale_bottom - (bin + 1) * bin_height, scale_width,
+                 bin_height + 0.5, bin_colour(bin), "");
   }
-  svg.element("rect", {{"class", "scale-frame"},
-                       {"x", scale_x},
-                       {"y", scale_top},
-                       {"width", scale_width},
-                       {"height", scale_bottom - scale_top},
-                       {"fill", "none"},
-                       {"stroke", "#000000"}});
+  picture.rect("scale-frame", scale_x, scale_top, scale_width, scale_bottom - scale_top, "",
+               "#000000");
   for (double tick : scale.ticks) {
     const double y = scale_bottom - tick / scale.high * (scale_bottom - scale_top);
-    svg.line("tick scale", scale_x + scale_width, y, scale_x + scale_width + 5.0, y, "#000000");
-    svg.text(tick_label(tick, scale.decimals),
-             {{"class", "tick-label scale"}, {"x", scale_x + scale_width + 9.0}, {"y", y + 4.5}});
+    picture.line("tick scale", scale_x + scale_width, y, scale_x + scale_width + 5.0, y, "#000000");
+    picture.text("tick-label scale", tick_label(tick, scale.decimals), scale_x + scale_width + 9.0,
+                 y + 4.5);
   }
 }
 
@@ -149,40 +120,58 @@ StrainSurface load_strain_surface(const std::filesystem::path& file) {
   return surface;
 }
 
-std::string draw_strain_surface(const StrainSurface& surface) {
-  SvgDocument svg(page_width, page_height);
+Picture draw_strain_surface(const StrainSurface& surface) {
+  Picture picture;
+  picture.width = page_width;
+  picture.height = page_height;
   const std::size_t count = surface.points.size();
-  draw_title(svg,
-             "Strain surface of a single crystal: " + std::to_string(count) +
-                 (count == 1 ? " direction" : " directions") + " (" + surface.file + ")",
+  draw_title(picture,
+             "Strain surface of a single crystal: " +
+                 plural(static_cast<long long>(count), "direction", "directions") + " (" +
+                 surface.file + ")",
              "loading directions in crystal axes, upper-hemisphere stereographic projection "
              "(a direction and its opposite are one point)");
-  draw_frame(svg);
+  picture.circle("unit-circle", centre_x, centre_y, radius, "", "#000000", 1.5);
 
   double largest = 0.0;
   for (const SurfacePoint& point : surface.points) largest = std::max(largest, point.magnitude);
   const AxisScale scale = nice_scale(0.0, std::max(largest, smallest_scale_top), 8);
 
-  for (const SurfacePoint& point : surface.points) {
-    svg.element("circle", {{"class", "direction"},
-                           {"cx", centre_x + radius * point.x},
-                           {"cy", centre_y - radius * point.y},
-                           {"r", marker_radius},
-                           {"fill", bin_colour(bin_of(point.magnitude, scale.high))}});
+  // One series of markers per colour bin, every k-th direction above the cap.
+  const std::size_t step = thinning_step(count);
+  std::vector<std::vector<Point>> by_bin(scale_bins);
+  std::size_t drawn = 0;
+  for (std::size_t i = 0; i < count; i += step) {
+    const SurfacePoint& point = surface.points[i];
+    by_bin[static_cast<std::size_t>(bin_of(point.magnitude, scale.high))].push_back(
+        {centre_x + radius * point.x, centre_y - radius * point.y});
+    ++drawn;
   }
-  draw_references(svg);
-  draw_scale(svg, scale);
+  const double r = marker_radius(drawn, largest_marker_radius, radius);
+  for (int bin = 0; bin < scale_bins; ++bin) {
+    if (by_bin[static_cast<std::size_t>(bin)].empty()) continue;
+    Shape& markers = picture.add(ShapeKind::markers, "direction");
+    markers.points = std::move(by_bin[static_cast<std::size_t>(bin)]);
+    markers.r = r;
+    markers.fill = bin_colour(bin);
+  }
+  draw_references(picture);
+  draw_scale(picture, scale);
 
   double y = scale_bottom + 40.0;
+  if (step > 1) {
+    legend_note(picture, 30.0, page_height - 14.0, thinning_note(step, drawn, count, "directions"));
+  }
   if (surface.skipped > 0) {
-    legend_note(svg, scale_x - 10.0, y, "not finite, skipped: " + std::to_string(surface.skipped));
+    legend_note(picture, scale_x - 10.0, y,
+                "not finite, skipped: " + std::to_string(surface.skipped));
     y += legend_row_height;
   }
   if (surface.zero > 0) {
-    legend_note(svg, scale_x - 10.0, y,
+    legend_note(picture, scale_x - 10.0, y,
                 "zero strain, no direction: " + std::to_string(surface.zero));
   }
-  return svg.finish();
+  return picture;
 }
 
 }  // namespace twinplot

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "twinplot/picture.h"
+
 namespace twinplot {
 
 struct SurfacePoint {
@@ -29,6 +31,6 @@ bool project_upper_hemisphere(double a, double b, double c, double& x, double& y
 // Throws PlotError for a missing file or a line that is not a record of three numbers.
 StrainSurface load_strain_surface(const std::filesystem::path& file);
 
-std::string draw_strain_surface(const StrainSurface& surface);
+Picture draw_strain_surface(const StrainSurface& surface);
 
 }  // namespace twinplot

@@ -8,7 +8,6 @@
 
 #include "twinplot/axis_ticks.h"
 #include "twinplot/legend.h"
-#include "twinplot/svg_document.h"
 
 namespace twinplot {
 
@@ -60,95 +59,61 @@ Mapping scales_of(const StrainSweep& sweep) {
   return {nice_scale(angle_min, angle_max, 10), nice_scale(strain_min, strain_max, 7)};
 }
 
-void draw_axes(SvgDocument& svg, const Mapping& map) {
+void draw_axes(Picture& picture, const Mapping& map) {
   for (double tick : map.x.ticks) {
     const double x = map.page_x(tick);
-    svg.line("grid", x, plot_top, x, plot_bottom, "#e4e4e4");
-    svg.line("tick x", x, plot_bottom, x, plot_bottom + 5.0, "#000000");
-    svg.text(tick_label(tick, map.x.decimals), {{"class", "tick-label x"},
-                                                {"x", x},
-                                                {"y", plot_bottom + 20.0},
-                                                {"text-anchor", "middle"}});
+    picture.line("grid", x, plot_top, x, plot_bottom, "#e4e4e4");
+    picture.line("tick x", x, plot_bottom, x, plot_bottom + 5.0, "#000000");
+    picture.text("tick-label x", tick_label(tick, map.x.decimals), x, plot_bottom + 20.0,
+                 Anchor::middle);
   }
   for (double tick : map.y.ticks) {
     const double y = map.page_y(tick);
-    svg.line(tick == 0.0 ? "grid zero" : "grid", plot_left, y, plot_right, y,
-             tick == 0.0 ? "#888888" : "#e4e4e4");
-    svg.line("tick y", plot_left - 5.0, y, plot_left, y, "#000000");
-    svg.text(tick_label(tick, map.y.decimals), {{"class", "tick-label y"},
-                                                {"x", plot_left - 9.0},
-                                                {"y", y + 4.5},
-                                                {"text-anchor", "end"}});
+    picture.line(tick == 0.0 ? "grid zero" : "grid", plot_left, y, plot_right, y,
+                 tick == 0.0 ? "#888888" : "#e4e4e4");
+    picture.line("tick y", plot_left - 5.0, y, plot_left, y, "#000000");
+    picture.text("tick-label y", tick_label(tick, map.y.decimals), plot_left - 9.0, y + 4.5,
+                 Anchor::end);
   }
-  svg.element("rect", {{"class", "plot-frame"},
-                       {"x", plot_left},
-                       {"y", plot_top},
-                       {"width", plot_right - plot_left},
-                       {"height", plot_bottom - plot_top},
-                       {"fill", "none"},
-                       {"stroke", "#000000"}});
-  svg.text("scatter angle (degrees)", {{"class", "axis-label"},
-                                       {"x", (plot_left + plot_right) / 2.0},
-                                       {"y", plot_bottom + 44.0},
-                                       {"text-anchor", "middle"},
-                                       {"font-size", 15}});
-  const double label_x = plot_left - 70.0;
-  const double label_y = (plot_top + plot_bottom) / 2.0;
-  svg.text("true strain",
-           {{"class", "axis-label"},
-            {"x", label_x},
-            {"y", label_y},
-            {"text-anchor", "middle"},
-            {"font-size", 15},
-            {"transform", "rotate(-90 " + svg_number(label_x) + " " + svg_number(label_y) + ")"}});
+  picture.rect("plot-frame", plot_left, plot_top, plot_right - plot_left, plot_bottom - plot_top,
+               "", "#000000");
+  picture.text("axis-label", "scatter angle (degrees)", (plot_left + plot_right) / 2.0,
+               plot_bottom + 44.0, Anchor::middle, 15);
+  picture
+      .text("axis-label", "true strain", plot_left - 70.0, (plot_top + plot_bottom) / 2.0,
+            Anchor::middle, 15)
+      .rotate_degrees = -90.0;
 }
 
-void draw_piece(SvgDocument& svg, int s, const std::vector<std::string>& points, double first_x,
-                double first_y) {
+void draw_piece(Picture& picture, int s, const std::vector<Point>& points) {
   const std::string name = std::string("series ") + series_classes[s];
   if (points.size() == 1) {
-    svg.element("circle", {{"class", name},
-                           {"cx", first_x},
-                           {"cy", first_y},
-                           {"r", 3.0},
-                           {"fill", series_colours[s]}});
+    picture.add(ShapeKind::markers, name).points = points;
+    Shape& dot = picture.shapes.back();
+    dot.r = 3.0;
+    dot.fill = series_colours[s];
     return;
   }
-  std::string joined;
-  for (const std::string& point : points) {
-    if (!joined.empty()) joined += ' ';
-    joined += point;
-  }
-  svg.element("polyline", {{"class", name},
-                           {"points", joined},
-                           {"fill", "none"},
-                           {"stroke", series_colours[s]},
-                           {"stroke-width", 2},
-                           {"stroke-linejoin", "round"}});
+  Shape& line = picture.add(ShapeKind::polyline, name);
+  line.points = points;
+  line.stroke = series_colours[s];
+  line.stroke_width = 2.0;
 }
 
 // Returns the number of values of the line that are not finite.
-int draw_series(SvgDocument& svg, const StrainSweep& sweep, const Mapping& map, int s) {
+int draw_series(Picture& picture, const StrainSweep& sweep, const Mapping& map, int s) {
   int skipped = 0;
-  std::vector<std::string> points;
-  double first_x = 0.0;
-  double first_y = 0.0;
+  std::vector<Point> points;
   for (const Record& row : sweep.rows) {
     if (!std::isfinite(row.value[0]) || !std::isfinite(row.value[s + 1])) {
       ++skipped;
-      if (!points.empty()) draw_piece(svg, s, points, first_x, first_y);
+      if (!points.empty()) draw_piece(picture, s, points);
       points.clear();
       continue;
     }
-    const double x = map.page_x(row.value[0]);
-    const double y = map.page_y(row.value[s + 1]);
-    if (points.empty()) {
-      first_x = x;
-      first_y = y;
-    }
-    points.push_back(svg_number(x) + "," + svg_number(y));
+    points.push_back({map.page_x(row.value[0]), map.page_y(row.value[s + 1])});
   }
-  if (!points.empty()) draw_piece(svg, s, points, first_x, first_y);
+  if (!points.empty()) draw_piece(picture, s, points);
   return skipped;
 }
 
@@ -161,28 +126,30 @@ StrainSweep load_strain_sweep(const std::filesystem::path& file) {
   return sweep;
 }
 
-std::string draw_strain_sweep(const StrainSweep& sweep) {
-  SvgDocument svg(page_width, page_height);
-  draw_title(svg, "True strain against scatter angle: " + sweep.file,
+Picture draw_strain_sweep(const StrainSweep& sweep) {
+  Picture picture;
+  picture.width = page_width;
+  picture.height = page_height;
+  draw_title(picture, "True strain against scatter angle: " + sweep.file,
              std::to_string(sweep.rows.size()) + (sweep.rows.size() == 1 ? " row" : " rows") +
                  "; strains of the polycrystal along the sample axes");
   const Mapping map = scales_of(sweep);
-  draw_axes(svg, map);
+  draw_axes(picture, map);
   int skipped = 0;
-  for (int s = 0; s < 3; ++s) skipped += draw_series(svg, sweep, map, s);
+  for (int s = 0; s < 3; ++s) skipped += draw_series(picture, sweep, map, s);
 
   double y = 100.0;
   for (int s = 0; s < 3; ++s) {
-    legend_line(svg, legend_x, y, series_colours[s], series_labels[s]);
+    legend_line(picture, legend_x, y, series_colours[s], series_labels[s]);
     y += legend_row_height;
   }
   if (skipped > 0) {
     y += 8.0;
     legend_note(
-        svg, legend_x, y,
+        picture, legend_x, y,
         "not finite, skipped: " + std::to_string(skipped) + (skipped == 1 ? " value" : " values"));
   }
-  return svg.finish();
+  return picture;
 }
 
 }  // namespace twinplot

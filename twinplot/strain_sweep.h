@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "twinplot/picture.h"
 #include "twinplot/record_reader.h"
 
 namespace twinplot {
@@ -20,6 +21,6 @@ StrainSweep load_strain_sweep(const std::filesystem::path& file);
 
 // A value that is not finite leaves a gap in its line and is counted in the legend; a row
 // whose angle is not finite counts for all three values.
-std::string draw_strain_sweep(const StrainSweep& sweep);
+Picture draw_strain_sweep(const StrainSweep& sweep);
 
 }  // namespace twinplot

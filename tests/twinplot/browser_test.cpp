@@ -9,10 +9,11 @@
 #include <sstream>
 
 #include "fixture_files.h"
+#include "picture_scan.h"
 #include "png_image.h"
-#include "svg_scan.h"
 #include "twinplot/palette.h"
 #include "twinplot/pole_figure.h"
+#include "twinplot/render.h"
 
 namespace {
 
@@ -50,19 +51,17 @@ TEST(TwinplotBrowser, TheMarkerColourIsAtThePixelOfItsPole) {
   folder.write("100-MATRIX.TXT", {pole_record(1, 0), pole_record(0, -1), pole_record(0, 0),
                                   pole_record(-1, 0), pole_record(0, 1), pole_record(0, 0)});
   folder.write("100-TWIN-01.TXT", std::vector<std::string>(6, pole_record(0.5, -0.25)));
-  const std::string svg =
+  const twinplot::Picture picture =
       twinplot::draw_pole_figure(twinplot::load_pole_figure(folder.path(), 100, 1));
-  folder.write("poles.svg", {svg});
+  folder.write("poles.svg", {twinplot::render_picture(picture, twinplot::FileFormat::svg)});
 
-  const auto elements = twinplot_test::scan_svg(svg);
-  const auto& page = elements.at(0);
-  ASSERT_EQ(page.tag, "svg");
-  const int width = static_cast<int>(page.number("width"));
-  const int height = static_cast<int>(page.number("height"));
-  const auto circle = twinplot_test::select(elements, "circle", {"unit-circle"}).at(0);
-  const double cx = circle.number("cx");
-  const double cy = circle.number("cy");
-  const double r = circle.number("r");
+  const int width = picture.width;
+  const int height = picture.height;
+  const auto& circle =
+      twinplot_test::only_shape(picture, twinplot::ShapeKind::circle, {"unit-circle"});
+  const double cx = circle.points[0][0];
+  const double cy = circle.points[0][1];
+  const double r = circle.r;
 
   const std::string png = (folder / "poles.png").string();
   std::string command =

@@ -62,6 +62,8 @@ TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
        0,
        0},
       {{"surface"}, PictureKind::surface, "ALL-DIRECTION.TXT", "surface.svg", false, 0, 0},
+      {{"density", "--family", "110"}, PictureKind::density, ".", "density.png", false, 0, 110},
+      {{"section45", "run", "-o", "s.pdf"}, PictureKind::section45, "run", "s.pdf", false, 0, 0},
       {{"surface", "-o", "s.svg", "probe/ALL-DIRECTION.TXT"},
        PictureKind::surface,
        "probe/ALL-DIRECTION.TXT",
@@ -106,8 +108,15 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"poles", "-o"}, "-o needs a file name"},
       {{"poles", "a", "b"}, "more than one input"},
       {{"poles", "--forse"}, "unknown option '--forse'"},
-      {{"sweep", "S.TXT", "--variant", "2"}, "--variant belongs to poles and section"},
-      {{"section", "--family", "100"}, "--family belongs to poles"},
+      {{"sweep", "S.TXT", "--variant", "2"},
+       "--variant belongs to poles, section, density and section45"},
+      {{"section", "--family", "100"}, "--family belongs to poles and density"},
+      {{"density"}, "density needs --family"},
+      {{"density", "--family", "111", "--halfwidth", "1"}, "between 2 and 20 degrees"},
+      {{"density", "--family", "111", "--projection", "polar"}, "equal-area or stereographic"},
+      {{"density", "--family", "111", "--matrix", "--twins"}, "give one of --matrix"},
+      {{"poles", "--data", "d.txt"}, "--data belongs to density"},
+      {{"section", "--twins"}, "--matrix and --twins belong to density and section45"},
   };
   for (const auto& [args, reason] : cases) {
     try {

@@ -89,3 +89,63 @@ TEST(TwinplotCommand, HelpGoesToStandardOutput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run with nothing in it, or half of one, is refused with the reason and no picture.
+TEST(TwinplotCommand, EmptyOrFailedRunsAreRefused) {
+  const std::pair<std::vector<std::pair<std::string, std::string>>,
+                  std::pair<const char*, const char*>>
+      cases[] = {
+          {{{"ORIENTATIONS.TXT", "# grain variant system force weight phi1 Phi phi2"}},
+           {"density --family 111", "ORIENTATIONS.TXT holds no grain"}},
+          {{{"ORIENTATIONS.TXT", "# grain variant system force weight phi1 Phi phi2"}},
+           {"section45", "ORIENTATIONS.TXT holds no grain"}},
+          {{{"STRAIN-CUBE.TXT", ""}}, {"sweep STRAIN-CUBE.TXT", "STRAIN-CUBE.TXT is empty"}},
+          {{{"100-MATRIX.TXT", ""}}, {"poles", "100-MATRIX.TXT is empty"}},
+      };
+  for (const auto& [files, command] : cases) {
+    FixtureFolder folder;
+    for (const auto& [name, line] : files) {
+      if (line.empty()) {
+        folder.write(name, {});
+      } else {
+        folder.write(name, {line});
+      }
+    }
+    const Outcome outcome = run_in(folder, std::string(command.first) + " -o out.png");
+    EXPECT_EQ(outcome.status, 2) << command.first;
+    EXPECT_TRUE(contains(outcome.err, command.second)) << outcome.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.png")) << command.first;
+  }
+}
+
+// The same run gives the same bytes in every format; --data is not replaced without --force.
+TEST(TwinplotCommand, DensityFilesAreTheSameBytesEachTime) {
+  FixtureFolder folder;
+  std::string text = "# grain variant system force weight phi1 Phi phi2\n";
+  for (int grain = 1; grain <= 50; ++grain) {
+    text += std::to_string(grain) + " 0 0 0 0.8 " + std::to_string(7 * grain % 360) + " 35.26 45\n";
+    text +=
+        std::to_string(grain) + " 1 3 0.4 0.2 " + std::to_string(11 * grain % 360) + " 74.2 45\n";
+  }
+  folder.write("ORIENTATIONS.TXT", {text});
+  for (const char* format : {"png", "pdf", "svg"}) {
+    const std::string name = std::string("d.") + format;
+    ASSERT_EQ(run_in(folder, "density --family 110 -o a." + std::string(format)).status, 0);
+    ASSERT_EQ(run_in(folder, "density --family 110 -o b." + std::string(format)).status, 0);
+    EXPECT_EQ(folder.read("a." + std::string(format)), folder.read("b." + std::string(format)))
+        << format;
+  }
+  EXPECT_EQ(run_in(folder, "density --family 110 -o c.png --data grid.txt").status, 0);
+  const Outcome again = run_in(folder, "density --family 110 -o e.png --data grid.txt");
+  EXPECT_EQ(again.status, 2);
+  EXPECT_TRUE(contains(again.err, "grid.txt exists and is kept")) << again.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "e.png"));
+  EXPECT_EQ(run_in(folder, "section45 -o s.svg").status, 0);
+  const Outcome format = run_in(folder, "section45 -o s.jpg");
+  EXPECT_EQ(format.status, 2);
+  EXPECT_TRUE(contains(format.err, "give a name ending in .png, .pdf or .svg")) << format.err;
+}
+
+}  // namespace

@@ -8,22 +8,23 @@
 #include <set>
 
 #include "fixture_files.h"
-#include "svg_scan.h"
+#include "picture_scan.h"
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
 
 namespace {
 
+using twinplot::Picture;
+using twinplot::Shape;
+using twinplot::ShapeKind;
 using twinplot_test::FixtureFolder;
+using twinplot_test::marker_points;
+using twinplot_test::only_shape;
 using twinplot_test::pole_record;
-using twinplot_test::scan_svg;
-using twinplot_test::select;
-using twinplot_test::SvgElement;
-using twinplot_test::text_element;
+using twinplot_test::text_shape;
 
-std::vector<SvgElement> draw(const FixtureFolder& folder, int family = 0, int variant = 0) {
-  return scan_svg(
-      twinplot::draw_pole_figure(twinplot::load_pole_figure(folder.path(), family, variant)));
+Picture draw(const FixtureFolder& folder, int family = 0, int variant = 0) {
+  return twinplot::draw_pole_figure(twinplot::load_pole_figure(folder.path(), family, variant));
 }
 
 std::string twin_name(int family, int rank) {
@@ -65,72 +66,70 @@ TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
     folder.write(twin_name(100, rank), twin);
   }
 
-  const auto svg = draw(folder);
-  const auto matrix_markers = select(svg, "circle", {"pole", "matrix"});
-  EXPECT_EQ(matrix_markers.size(), 11u);
-  for (const auto& marker : matrix_markers) EXPECT_EQ(marker.attribute("fill"), "#000000");
+  const Picture picture = draw(folder);
+  const Shape& matrix_markers = only_shape(picture, ShapeKind::markers, {"pole", "matrix"});
+  EXPECT_EQ(matrix_markers.points.size(), 11u);
+  EXPECT_EQ(matrix_markers.fill, "#000000");
   std::set<std::string> colours = {"#000000"};
   for (int rank = 1; rank <= 12; ++rank) {
-    const auto markers = select(svg, "circle", {"pole", variant_class(rank)});
-    EXPECT_EQ(markers.size(), rank == 5 ? 11u : 12u) << rank;
-    for (const auto& marker : markers) {
-      EXPECT_EQ(marker.attribute("fill"), twinplot::variant_colour(rank));
-    }
-    colours.insert(std::string(twinplot::variant_colour(rank)));
-    text_element(svg, "variant " + std::to_string(rank) + (rank == 5 ? " (11)" : " (12)"));
+    const Shape& markers = only_shape(picture, ShapeKind::markers, {"pole", variant_class(rank)});
+    EXPECT_EQ(markers.points.size(), rank == 5 ? 11u : 12u) << rank;
+    EXPECT_EQ(markers.fill, twinplot::variant_colour(rank));
+    colours.insert(markers.fill);
+    text_shape(picture, "variant " + std::to_string(rank) + (rank == 5 ? " (11)" : " (12)"));
   }
   EXPECT_EQ(colours.size(), 13u) << "every series has a colour of its own";
-  EXPECT_EQ(select(svg, "circle", {"pole"}).size(), 11u + 12u * 12u - 1u);
-  text_element(svg, "matrix (11)");
-  text_element(svg, "not finite, skipped: 2");
-  text_element(svg, "{100} pole figure, 2 grains");
+  EXPECT_EQ(marker_points(picture, {"pole"}).size(), 11u + 12u * 12u - 1u);
+  text_shape(picture, "matrix (11)");
+  text_shape(picture, "not finite, skipped: 2");
+  text_shape(picture, "{100} pole figure, 2 grains");
 }
 
 TEST(TwinplotPoles, PolesAlongTheSampleAxesLieWhereTheLabelsSay) {
   FixtureFolder folder;
   twinplot_test::write_pole_files(folder, 100, cube_grain, {pole_record(0.5, -0.25)});
-  const auto svg = draw(folder);
-  const SvgElement circle = select(svg, "circle", {"unit-circle"}).at(0);
-  const double cx = circle.number("cx");
-  const double cy = circle.number("cy");
-  const double r = circle.number("r");
-  const auto marker = select(svg, "circle", {"pole", "matrix"});
+  const Picture picture = draw(folder);
+  const Shape& circle = only_shape(picture, ShapeKind::circle, {"unit-circle"});
+  const double cx = circle.points[0][0];
+  const double cy = circle.points[0][1];
+  const double r = circle.r;
+  const auto marker = marker_points(picture, {"pole", "matrix"});
   ASSERT_EQ(marker.size(), 6u);
   // (1, 0) on the right edge of the circle, (0, 1) on the top, (0, 0) at the centre.
-  EXPECT_DOUBLE_EQ(marker[0].number("cx"), cx + r);
-  EXPECT_DOUBLE_EQ(marker[0].number("cy"), cy);
-  EXPECT_DOUBLE_EQ(marker[4].number("cx"), cx);
-  EXPECT_DOUBLE_EQ(marker[4].number("cy"), cy - r);
-  EXPECT_DOUBLE_EQ(marker[1].number("cy"), cy + r);
-  EXPECT_DOUBLE_EQ(marker[2].number("cx"), cx);
-  EXPECT_DOUBLE_EQ(marker[2].number("cy"), cy);
-  const auto twin = select(svg, "circle", {"pole", "variant-01"}).at(0);
-  EXPECT_DOUBLE_EQ(twin.number("cx"), cx + 0.5 * r);
-  EXPECT_DOUBLE_EQ(twin.number("cy"), cy + 0.25 * r);
+  EXPECT_DOUBLE_EQ(marker[0][0], cx + r);
+  EXPECT_DOUBLE_EQ(marker[0][1], cy);
+  EXPECT_DOUBLE_EQ(marker[4][0], cx);
+  EXPECT_DOUBLE_EQ(marker[4][1], cy - r);
+  EXPECT_DOUBLE_EQ(marker[1][1], cy + r);
+  EXPECT_DOUBLE_EQ(marker[2][0], cx);
+  EXPECT_DOUBLE_EQ(marker[2][1], cy);
+  const auto twin = marker_points(picture, {"pole", "variant-01"}).at(0);
+  EXPECT_DOUBLE_EQ(twin[0], cx + 0.5 * r);
+  EXPECT_DOUBLE_EQ(twin[1], cy + 0.25 * r);
 
-  const SvgElement rd = text_element(svg, "RD");
-  const SvgElement td = text_element(svg, "TD");
-  const SvgElement nd = text_element(svg, "ND");
-  EXPECT_GT(rd.number("x"), cx + r);
-  EXPECT_NEAR(rd.number("y"), cy, 10.0);
-  EXPECT_LT(td.number("y"), cy - r);
-  EXPECT_NEAR(td.number("x"), cx, 1.0);
-  EXPECT_NEAR(nd.number("x"), cx, 20.0);
-  EXPECT_NEAR(nd.number("y"), cy, 20.0);
-  text_element(svg, "{100} pole figure, 1 grain");
+  const Shape& rd = text_shape(picture, "RD");
+  const Shape& td = text_shape(picture, "TD");
+  const Shape& nd = text_shape(picture, "ND");
+  EXPECT_GT(rd.points[0][0], cx + r);
+  EXPECT_NEAR(rd.points[0][1], cy, 10.0);
+  EXPECT_LT(td.points[0][1], cy - r);
+  EXPECT_NEAR(td.points[0][0], cx, 1.0);
+  EXPECT_NEAR(nd.points[0][0], cx, 20.0);
+  EXPECT_NEAR(nd.points[0][1], cy, 20.0);
+  text_shape(picture, "{100} pole figure, 1 grain");
 }
 
 TEST(TwinplotPoles, VariantOptionShowsTheMatrixAndThatVariantOnly) {
   FixtureFolder folder;
   folder.write("111-MATRIX.TXT", std::vector<std::string>(16, pole_record(0.1, 0.2)));
   folder.write(twin_name(111, 3), std::vector<std::string>(16, pole_record(-0.3, 0.4)));
-  const auto svg = draw(folder, 0, 3);  // the other twin files are not needed
-  EXPECT_EQ(select(svg, "circle", {"pole"}).size(), 32u);
-  EXPECT_EQ(select(svg, "circle", {"pole", "variant-03"}).size(), 16u);
-  text_element(svg, "{111} pole figure, 2 grains, matrix and variant 3");
-  text_element(svg, "variant 3 (16)");
-  for (const auto& legend : select(svg, "text", {"legend"})) {
-    EXPECT_EQ(legend.text.find("variant 1 "), std::string::npos);
+  const Picture picture = draw(folder, 0, 3);  // the other twin files are not needed
+  EXPECT_EQ(marker_points(picture, {"pole"}).size(), 32u);
+  EXPECT_EQ(marker_points(picture, {"pole", "variant-03"}).size(), 16u);
+  text_shape(picture, "{111} pole figure, 2 grains, matrix and variant 3");
+  text_shape(picture, "variant 3 (16)");
+  for (const Shape* legend : twinplot::select(picture, ShapeKind::text, {"legend"})) {
+    EXPECT_EQ(legend->text.find("variant 1 "), std::string::npos);
   }
 }
 
@@ -140,13 +139,20 @@ TEST(TwinplotPoles, TheFamilyIsTheOneInTheFolderOrMustBeChosen) {
             std::string::npos);
 
   twinplot_test::write_pole_files(folder, 110, std::vector<std::string>(30, pole_record(0, 0)), {});
-  const auto svg = draw(folder);
-  text_element(svg, "{110} pole figure, 2 grains (and an incomplete one)");
+  text_shape(draw(folder), "{110} pole figure, 2 grains (and an incomplete one)");
 
   twinplot_test::write_pole_files(folder, 111, {pole_record(0, 0)}, {});
   EXPECT_NE(error_of(folder).find("families 110, 111: choose one with --family"),
             std::string::npos);
-  text_element(draw(folder, 111), "{111} pole figure, 0 grains (and an incomplete one)");
+  text_shape(draw(folder, 111), "{111} pole figure, 0 grains (and an incomplete one)");
+
+  // An empty family beside a full one (a failed run in the same folder) is passed over; an
+  // empty one alone is named.
+  twinplot_test::write_pole_files(folder, 111, {}, {});
+  text_shape(draw(folder), "{110} pole figure, 2 grains (and an incomplete one)");
+  FixtureFolder empty;
+  twinplot_test::write_pole_files(empty, 100, {}, {});
+  EXPECT_NE(error_of(empty).find("100-MATRIX.TXT is empty"), std::string::npos) << error_of(empty);
 }
 
 TEST(TwinplotPoles, AMissingTwinFileOrABadLineIsNamed) {
@@ -167,6 +173,35 @@ TEST(TwinplotPoles, AMissingTwinFileOrABadLineIsNamed) {
     EXPECT_NE(std::string(error.what()).find("100-MATRIX.TXT is a file, not a folder"),
               std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// With ORIENTATIONS.TXT of the run beside the files, only the variants that carry volume
+// are drawn and the legend says which are left out; one of another run is not used.
+TEST(TwinplotPoles, OnlyVariantsWithVolumeAreDrawnBesideOrientations) {
+  FixtureFolder folder;
+  twinplot_test::write_pole_files(folder, 100, cube_grain, cube_grain);
+  std::string rows = "# grain variant system force weight phi1 Phi phi2\n";
+  for (int variant = 0; variant <= 12; ++variant) {
+    const double weight = variant == 0 ? 0.8 : variant <= 2 ? 0.1 : 0.0;
+    rows += "1 " + std::to_string(variant) + " 1 0.1 " + std::to_string(weight) + " 0 0 0\n";
+  }
+  folder.write("ORIENTATIONS.TXT", {rows});
+  const Picture picture = draw(folder);
+  EXPECT_EQ(marker_points(picture, {"pole", "variant-02"}).size(), 6u);
+  EXPECT_TRUE(twinplot::select(picture, ShapeKind::markers, {"pole", "variant-03"}).empty());
+  text_shape(picture, "variants 3 to 12:");
+  text_shape(picture, "no volume, not drawn");
+  EXPECT_EQ(marker_points(draw(folder, 0, 7), {"pole", "variant-07"}).size(), 6u)
+      << "--variant N draws that variant all the same";
+
+  folder.write("ORIENTATIONS.TXT", {rows + rows});  // two grains: another run
+  const Picture other = draw(folder);
+  EXPECT_EQ(marker_points(other, {"pole", "variant-12"}).size(), 6u);
+  text_shape(other, "ORIENTATIONS.TXT is of another run (2 grains): all variants drawn");
 }
 
 }  // namespace

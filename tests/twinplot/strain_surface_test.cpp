@@ -8,93 +8,107 @@
 #include <cstdlib>
 
 #include "fixture_files.h"
-#include "svg_scan.h"
+#include "picture_scan.h"
 
 namespace {
 
+using twinplot::Picture;
+using twinplot::Shape;
+using twinplot::ShapeKind;
 using twinplot_test::FixtureFolder;
-using twinplot_test::scan_svg;
-using twinplot_test::select;
-using twinplot_test::SvgElement;
-using twinplot_test::text_element;
+using twinplot_test::text_shape;
 using twinplot_test::triple_record;
 
-std::vector<SvgElement> draw_probe_run(const FixtureFolder& folder) {
+Picture draw_probe_run(const FixtureFolder& folder) {
   folder.write("ALL-DIRECTION.TXT", {triple_record(0, 0, 0.3466), triple_record(0.2, 0, 0),
                                      triple_record(0, 0.1, 0), triple_record(0, 0, -0.2),
                                      triple_record(0.1, 0.1, -0.1), triple_record(0.05, 0.05, 0.05),
                                      "     NaN       NaN       NaN", triple_record(0, 0, 0)});
-  return scan_svg(
-      twinplot::draw_strain_surface(twinplot::load_strain_surface(folder / "ALL-DIRECTION.TXT")));
+  return twinplot::draw_strain_surface(twinplot::load_strain_surface(folder / "ALL-DIRECTION.TXT"));
 }
+
+// The marker at the page point p: its colour, one per position found (the centre has two).
+std::vector<std::string> fills_at(const Picture& picture, double x, double y) {
+  std::vector<std::string> fills;
+  for (const Shape* markers : twinplot::select(picture, ShapeKind::markers, {"direction"})) {
+    for (const auto& p : markers->points) {
+      if (std::fabs(p[0] - x) < 0.01 && std::fabs(p[1] - y) < 0.01) fills.push_back(markers->fill);
+    }
+  }
+  return fills;
+}
+
+const double t = 1.0 / std::sqrt(3.0) / (1.0 + 1.0 / std::sqrt(3.0));  // [111] off centre
+// Page positions of the six directions as fractions of the radius: x right, y down.
+const double offsets[6][2] = {{0, 0}, {1, 0}, {0, -1}, {0, 0}, {-t, t}, {t, -t}};
 
 TEST(TwinplotSurface, DirectionsLieWhereTheCrystalAxesAreLabelled) {
   FixtureFolder folder;
-  const auto svg = draw_probe_run(folder);
-  const SvgElement circle = select(svg, "circle", {"unit-circle"}).at(0);
-  const double cx = circle.number("cx");
-  const double cy = circle.number("cy");
-  const double r = circle.number("r");
-  const auto markers = select(svg, "circle", {"direction"});
-  ASSERT_EQ(markers.size(), 6u);
-  const double t = 1.0 / std::sqrt(3.0) / (1.0 + 1.0 / std::sqrt(3.0));  // [111] off centre
-  const double expected[6][2] = {{cx, cy},
-                                 {cx + r, cy},
-                                 {cx, cy - r},
-                                 {cx, cy},
-                                 {cx - t * r, cy + t * r},
-                                 {cx + t * r, cy - t * r}};
-  for (int i = 0; i < 6; ++i) {
-    EXPECT_NEAR(markers[i].number("cx"), expected[i][0], 0.01) << i;
-    EXPECT_NEAR(markers[i].number("cy"), expected[i][1], 0.01) << i;
+  const Picture picture = draw_probe_run(folder);
+  const Shape& circle = twinplot_test::only_shape(picture, ShapeKind::circle, {"unit-circle"});
+  const double cx = circle.points[0][0];
+  const double cy = circle.points[0][1];
+  const double r = circle.r;
+  std::size_t markers = 0;
+  for (const Shape* shape : twinplot::select(picture, ShapeKind::markers, {"direction"})) {
+    markers += shape->points.size();
   }
-  const SvgElement x_axis = text_element(svg, "[100]");
-  const SvgElement y_axis = text_element(svg, "[010]");
-  const SvgElement z_axis = text_element(svg, "[001]");
-  EXPECT_GT(x_axis.number("x"), cx + r);
-  EXPECT_NEAR(x_axis.number("y"), cy, 10.0);
-  EXPECT_LT(y_axis.number("y"), cy - r);
-  EXPECT_NEAR(y_axis.number("x"), cx, 1.0);
-  EXPECT_NEAR(z_axis.number("x"), cx, 20.0);
-  EXPECT_NEAR(z_axis.number("y"), cy, 20.0);
-  text_element(svg, "not finite, skipped: 1");
-  text_element(svg, "zero strain, no direction: 1");
+  EXPECT_EQ(markers, 6u);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(fills_at(picture, cx + offsets[i][0] * r, cy + offsets[i][1] * r).size(),
+              i == 0 || i == 3 ? 2u : 1u)
+        << i;
+  }
+  const Shape& x_axis = text_shape(picture, "[100]");
+  const Shape& y_axis = text_shape(picture, "[010]");
+  const Shape& z_axis = text_shape(picture, "[001]");
+  EXPECT_GT(x_axis.points[0][0], cx + r);
+  EXPECT_NEAR(x_axis.points[0][1], cy, 10.0);
+  EXPECT_LT(y_axis.points[0][1], cy - r);
+  EXPECT_NEAR(y_axis.points[0][0], cx, 1.0);
+  EXPECT_NEAR(z_axis.points[0][0], cx, 20.0);
+  EXPECT_NEAR(z_axis.points[0][1], cy, 20.0);
+  text_shape(picture, "not finite, skipped: 1");
+  text_shape(picture, "zero strain, no direction: 1");
 }
 
 TEST(TwinplotSurface, EachMarkerColourReadsBackAsItsMagnitudeOnTheScale) {
   FixtureFolder folder;
-  const auto svg = draw_probe_run(folder);
-  const auto labels = select(svg, "text", {"tick-label", "scale"});
-  const auto ticks = select(svg, "line", {"tick", "scale"});
+  const Picture picture = draw_probe_run(folder);
+  const auto labels = twinplot::select(picture, ShapeKind::text, {"tick-label", "scale"});
+  const auto ticks = twinplot::select(picture, ShapeKind::line, {"tick", "scale"});
   ASSERT_GE(ticks.size(), 2u);
   ASSERT_EQ(labels.size(), ticks.size());
-  const double v0 = std::strtod(labels.front().text.c_str(), nullptr);
-  const double v1 = std::strtod(labels.back().text.c_str(), nullptr);
+  const double v0 = std::strtod(labels.front()->text.c_str(), nullptr);
+  const double v1 = std::strtod(labels.back()->text.c_str(), nullptr);
   EXPECT_EQ(v0, 0.0);
   EXPECT_GE(v1, 0.3466) << "the scale reaches the largest twinning strain";
-  const double y0 = ticks.front().number("y1");
-  const double y1 = ticks.back().number("y1");
+  const double y0 = ticks.front()->points[0][1];
+  const double y1 = ticks.back()->points[0][1];
   EXPECT_LT(y1, y0) << "the scale grows upwards";
   const auto value_at = [&](double y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
 
-  const auto bins = select(svg, "rect", {"scale-bin"});
+  const auto bins = twinplot::select(picture, ShapeKind::rect, {"scale-bin"});
   const double bin_height = std::fabs(y1 - y0) / static_cast<double>(bins.size());
   const double magnitudes[6] = {0.3466, 0.2, 0.1, 0.2, std::sqrt(0.03), std::sqrt(0.0075)};
-  const auto markers = select(svg, "circle", {"direction"});
-  ASSERT_EQ(markers.size(), 6u);
+  const Shape& circle = twinplot_test::only_shape(picture, ShapeKind::circle, {"unit-circle"});
   for (int i = 0; i < 6; ++i) {
-    int matching = 0;
-    for (const SvgElement& bin : bins) {
-      if (bin.attribute("fill") != markers[i].attribute("fill")) continue;
-      ++matching;
-      const double top = value_at(bin.number("y"));
-      const double bottom = value_at(bin.number("y") + bin_height);
-      EXPECT_LE(bottom - 1e-4, magnitudes[i]) << i;
-      EXPECT_GE(top + 1e-4, magnitudes[i]) << i;
+    // Some marker at the direction's place has the colour of the bin of its magnitude.
+    bool found = false;
+    for (const std::string& fill : fills_at(picture, circle.points[0][0] + offsets[i][0] * circle.r,
+                                            circle.points[0][1] + offsets[i][1] * circle.r)) {
+      int matching = 0;
+      for (const Shape* bin : bins) {
+        if (bin->fill != fill) continue;
+        ++matching;
+        const double top = value_at(bin->y);
+        const double bottom = value_at(bin->y + bin_height);
+        found = found || (bottom - 1e-4 <= magnitudes[i] && top + 1e-4 >= magnitudes[i]);
+      }
+      EXPECT_EQ(matching, 1) << "marker " << i << " takes the colour of one scale bin";
     }
-    EXPECT_EQ(matching, 1) << "marker " << i << " takes the colour of one scale bin";
+    EXPECT_TRUE(found) << i;
   }
-  EXPECT_NE(markers[0].attribute("fill"), markers[5].attribute("fill"));
 }
 
 TEST(TwinplotSurface, ProjectionFoldsOppositeDirectionsTogether) {

@@ -8,36 +8,35 @@
 #include <cstdlib>
 
 #include "fixture_files.h"
-#include "svg_scan.h"
+#include "picture_scan.h"
 #include "twinplot/plot_error.h"
 
 namespace {
 
+using twinplot::Picture;
+using twinplot::Shape;
+using twinplot::ShapeKind;
 using twinplot_test::FixtureFolder;
-using twinplot_test::polyline_points;
-using twinplot_test::scan_svg;
-using twinplot_test::select;
 using twinplot_test::strain_record;
-using twinplot_test::SvgElement;
-using twinplot_test::text_element;
+using twinplot_test::text_shape;
 
-std::string draw_file(const FixtureFolder& folder, const std::string& name) {
+Picture draw_file(const FixtureFolder& folder, const std::string& name) {
   return twinplot::draw_strain_sweep(twinplot::load_strain_sweep(folder / name));
 }
 
 // Value to page coordinate along one axis, from its first and last tick as labelled.
 struct AxisReading {
-  AxisReading(const std::vector<SvgElement>& svg, const char* axis, const char* position) {
-    const auto labels = select(svg, "text", {"tick-label", axis});
-    const auto ticks = select(svg, "line", {"tick", axis});
+  AxisReading(const Picture& picture, const char* axis, int coordinate) {
+    const auto labels = twinplot::select(picture, ShapeKind::text, {"tick-label", axis});
+    const auto ticks = twinplot::select(picture, ShapeKind::line, {"tick", axis});
     EXPECT_GE(labels.size(), 2u);
     EXPECT_EQ(labels.size(), ticks.size());
-    low_value = std::strtod(labels.front().text.c_str(), nullptr);
-    high_value = std::strtod(labels.back().text.c_str(), nullptr);
-    low_page = ticks.front().number(position);
-    high_page = ticks.back().number(position);
+    low_value = std::strtod(labels.front()->text.c_str(), nullptr);
+    high_value = std::strtod(labels.back()->text.c_str(), nullptr);
+    low_page = ticks.front()->points[0][static_cast<std::size_t>(coordinate)];
+    high_page = ticks.back()->points[0][static_cast<std::size_t>(coordinate)];
     for (std::size_t i = 1; i < labels.size(); ++i) {
-      EXPECT_NE(labels[i].text, labels[i - 1].text) << "tick labels must differ";
+      EXPECT_NE(labels[i]->text, labels[i - 1]->text) << "tick labels must differ";
     }
   }
   double page(double value) const {
@@ -47,23 +46,20 @@ struct AxisReading {
 };
 
 // Every point drawn for a series: the vertices of its polylines and its isolated dots.
-std::vector<std::pair<double, double>> series_points(const std::vector<SvgElement>& svg,
-                                                     const char* series) {
-  std::vector<std::pair<double, double>> points;
-  for (const auto& line : select(svg, "polyline", {"series", series})) {
-    const auto vertices = polyline_points(line);
-    points.insert(points.end(), vertices.begin(), vertices.end());
+std::vector<twinplot::Point> series_points(const Picture& picture, const char* series) {
+  std::vector<twinplot::Point> points;
+  for (const Shape* line : twinplot::select(picture, ShapeKind::polyline, {"series", series})) {
+    points.insert(points.end(), line->points.begin(), line->points.end());
   }
-  for (const auto& dot : select(svg, "circle", {"series", series})) {
-    points.emplace_back(dot.number("cx"), dot.number("cy"));
+  for (const Shape* dot : twinplot::select(picture, ShapeKind::markers, {"series", series})) {
+    points.insert(points.end(), dot->points.begin(), dot->points.end());
   }
   return points;
 }
 
-void expect_lines_through(const std::vector<SvgElement>& svg,
-                          const std::vector<std::array<double, 4>>& rows) {
-  const AxisReading x(svg, "x", "x1");
-  const AxisReading y(svg, "y", "y1");
+void expect_lines_through(const Picture& svg, const std::vector<std::array<double, 4>>& rows) {
+  const AxisReading x(svg, "x", 0);
+  const AxisReading y(svg, "y", 1);
   EXPECT_GT(x.high_page, x.low_page) << "the angle grows to the right";
   EXPECT_LT(y.high_page, y.low_page) << "the strain grows upwards";
   const char* series[3] = {"e1", "e2", "e3"};
@@ -76,8 +72,8 @@ void expect_lines_through(const std::vector<SvgElement>& svg,
       const double px = x.page(row[0]);
       const double py = y.page(row[s + 1]);
       bool found = false;
-      for (const auto& [qx, qy] : points) {
-        found = found || (std::fabs(qx - px) < 0.02 && std::fabs(qy - py) < 0.02);
+      for (const auto& q : points) {
+        found = found || (std::fabs(q[0] - px) < 0.02 && std::fabs(q[1] - py) < 0.02);
       }
       EXPECT_TRUE(found) << series[s] << " misses (" << row[0] << ", " << row[s + 1] << ")";
     }
@@ -97,17 +93,18 @@ TEST(TwinplotSweep, LinesPassThroughTheValuesWithGapsAtNonFiniteOnes) {
        "     2.000000000       0.041900000               NaN      -0.021400000",
        "     3.000000000       0.040100000      -0.019000000         -Infinity",
        strain_record(4, 0.0377, -0.0181, -0.0196)});
-  const auto svg = scan_svg(draw_file(folder, "STRAIN-GOSS.TXT"));
+  const Picture svg = draw_file(folder, "STRAIN-GOSS.TXT");
   expect_lines_through(svg, rows);
-  EXPECT_EQ(select(svg, "polyline", {"series", "e1"}).size(), 1u);
-  EXPECT_EQ(select(svg, "polyline", {"series", "e2"}).size(), 2u);  // broken at the NaN
-  EXPECT_EQ(select(svg, "polyline", {"series", "e3"}).size(), 1u);  // rows 0..2, then a dot
-  EXPECT_EQ(select(svg, "circle", {"series", "e3"}).size(), 1u);
-  text_element(svg, "not finite, skipped: 2 values");
-  text_element(svg, "True strain against scatter angle: STRAIN-GOSS.TXT");
+  EXPECT_EQ(twinplot::select(svg, ShapeKind::polyline, {"series", "e1"}).size(), 1u);
+  // Broken at the NaN; e3: rows 0..2, then a dot.
+  EXPECT_EQ(twinplot::select(svg, ShapeKind::polyline, {"series", "e2"}).size(), 2u);
+  EXPECT_EQ(twinplot::select(svg, ShapeKind::polyline, {"series", "e3"}).size(), 1u);
+  EXPECT_EQ(twinplot::select(svg, ShapeKind::markers, {"series", "e3"}).size(), 1u);
+  text_shape(svg, "not finite, skipped: 2 values");
+  text_shape(svg, "True strain against scatter angle: STRAIN-GOSS.TXT");
   for (const char* label :
        {"E1, along sample axis 1 (load)", "E2, along sample axis 2", "E3, along sample axis 3"}) {
-    text_element(svg, label);
+    text_shape(svg, label);
   }
 }
 
@@ -119,19 +116,19 @@ TEST(TwinplotSweep, AFlatOneRowOrEmptySweepStillGetsAnAxis) {
                                    strain_record(2, 0.202732554, -0.346573590, 0.202732554)});
   folder.write("ONE.TXT", {strain_record(0, 0, 0, 0)});
   folder.write("EMPTY.TXT", {});
-  const std::string flat = draw_file(folder, "STRAIN-CUBE.TXT");
-  expect_lines_through(scan_svg(flat), {{0, 0.202732554, -0.346573590, 0.202732554},
-                                        {1, 0.202732554, -0.346573590, 0.202732554},
-                                        {2, 0.202732554, -0.346573590, 0.202732554}});
-  const std::string one = draw_file(folder, "ONE.TXT");
-  const auto one_svg = scan_svg(one);
-  expect_lines_through(one_svg, {{0, 0, 0, 0}});
-  EXPECT_EQ(select(one_svg, "circle", {"series"}).size(), 3u);
-  const std::string empty = draw_file(folder, "EMPTY.TXT");
-  EXPECT_TRUE(select(scan_svg(empty), "polyline", {"series"}).empty());
-  for (const std::string* svg : {&flat, &one, &empty}) {
-    EXPECT_EQ(svg->find("nan"), std::string::npos);
-    EXPECT_EQ(svg->find("inf"), std::string::npos);
+  const Picture flat = draw_file(folder, "STRAIN-CUBE.TXT");
+  expect_lines_through(flat, {{0, 0.202732554, -0.346573590, 0.202732554},
+                              {1, 0.202732554, -0.346573590, 0.202732554},
+                              {2, 0.202732554, -0.346573590, 0.202732554}});
+  const Picture one = draw_file(folder, "ONE.TXT");
+  expect_lines_through(one, {{0, 0, 0, 0}});
+  EXPECT_EQ(twinplot::select(one, ShapeKind::markers, {"series"}).size(), 3u);
+  const Picture empty = draw_file(folder, "EMPTY.TXT");
+  EXPECT_TRUE(twinplot::select(empty, ShapeKind::polyline, {"series"}).empty());
+  for (const Picture* picture : {&flat, &one, &empty}) {
+    for (const Shape& shape : picture->shapes) {
+      for (const auto& p : shape.points) EXPECT_TRUE(std::isfinite(p[0]) && std::isfinite(p[1]));
+    }
   }
 }
 

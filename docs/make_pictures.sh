@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Regenerates every picture in docs/ from the runs the README states, with the programs of
+# a build (default build/; BUILD_DIR=... for another). Each run happens in a fresh folder.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+docs="$root/docs"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+texpole="$build/texpole/texpole"
+strainsweep="$build/strainsweep/strainsweep"
+axisprobe="$build/axisprobe/axisprobe"
+twinplot="$build/twinplot/twinplot"
+
+# run NAME PROGRAM [ARGS...] < answers: the program in the fresh folder $work/NAME.
+run() {
+  local name="$1"
+  shift
+  mkdir -p "$work/$name"
+  (cd "$work/$name" && "$@" >console.txt)
+}
+
+# Goss, tension, scatter up to 10 degrees, full Euler space, {111}, 60 grains, one variant of 0.3.
+run goss60 "$texpole" <<<$'1\n2\n10\n1\n111\n60\n1\n0.3\nY'
+"$twinplot" poles "$work/goss60" -o "$docs/poles.png" --force
+
+# Goss, tension, scatter up to 15 degrees, the 45 section, {111}, 500 grains, one variant of 0.3.
+run goss500 "$texpole" <<<$'1\n2\n15\n2\n111\n500\n1\n0.3\nY'
+"$twinplot" section "$work/goss500" -o "$docs/section.png" --force
+
+# strainsweep: tension, Goss, a maximum of 60 degrees in steps of 2, 200 grains, three
+# variants sharing 0.6 equally.
+run sweep "$strainsweep" <<<$'1\n2\n60\n2\n200\n3\nY\n0.6\nY'
+"$twinplot" sweep "$work/sweep/STRAIN-GOSS.TXT" -o "$docs/sweep.png" --force
+
+# axisprobe: 2000 loading directions under compression.
+run probe "$axisprobe" <<<$'2000\n2'
+"$twinplot" surface "$work/probe/ALL-DIRECTION.TXT" -o "$docs/surface.png" --force
+
+# Copper, tension, scatter up to 10 degrees, full Euler space, {111}, 1000 grains, three
+# variants of 0.1 each (examples/copper-tension-111.txt), with ORIENTATIONS.TXT.
+run copper "$texpole" --orientations <"$root/examples/copper-tension-111.txt"
+"$twinplot" density "$work/copper" --family 111 -o "$docs/density-copper-111.png" --force
+"$twinplot" poles "$work/copper" -o "$docs/poles-copper-111.png" --force
+"$twinplot" section45 "$work/copper" -o "$docs/section45-copper.png" --force
+
+ls -l "$docs"

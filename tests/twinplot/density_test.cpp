@@ -1,0 +1,191 @@
+// The pole-figure density, checked in numbers through `twinplot density --data`: 1 MRD for a
+// random texture, the maxima of ideal components where their Miller indices put the poles,
+// in the right-handed frame RD = x, TD = y.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+#include "fixture_files.h"
+#include "kernel/algebra.h"
+#include "orientation_fixtures.h"
+#include "twinplot/density_figure.h"
+#include "twinplot/run.h"
+
+namespace {
+
+using kernel::Vec3;
+using twinplot_test::FixtureFolder;
+using twinplot_test::FixtureRow;
+
+constexpr double degree = 180.0 / std::numbers::pi;
+
+struct DataPoint {
+  double polar, azimuth, mrd;
+};
+
+// Runs the command in-process with the folder as DIR and reads back the --data grid.
+std::vector<DataPoint> density_data(const FixtureFolder& folder, std::vector<std::string> args) {
+  args.insert(args.begin(),
+              {"density", folder.path().string(), "-o", (folder / "density.png").string(), "--data",
+               (folder / "density.txt").string()});
+  std::ostringstream out, err;
+  EXPECT_EQ(twinplot::run_twinplot(args, out, err), 0) << err.str();
+  std::istringstream text(folder.read("density.txt"));
+  std::vector<DataPoint> grid;
+  std::string line;
+  int header = 0;
+  while (std::getline(text, line)) {
+    if (line.rfind("#", 0) == 0) {
+      ++header;
+      continue;
+    }
+    std::istringstream fields(line);
+    DataPoint p{};
+    EXPECT_TRUE(static_cast<bool>(fields >> p.polar >> p.azimuth >> p.mrd)) << line;
+    grid.push_back(p);
+  }
+  EXPECT_GE(header, 1);
+  return grid;
+}
+
+Vec3 unit_at(double polar, double azimuth) {
+  return {{std::sin(polar / degree) * std::cos(azimuth / degree),
+           std::sin(polar / degree) * std::sin(azimuth / degree), std::cos(polar / degree)}};
+}
+
+// The angle between two axes (p and -p alike).
+double axis_angle(const Vec3& a, const Vec3& b) {
+  double c = 0.0;
+  kernel::dot(a, b, c);
+  return std::acos(std::min(1.0, std::fabs(c))) * degree;
+}
+
+// The grid point of the highest density within 10 degrees of the axis, and its distance.
+void expect_maximum_at(const std::vector<DataPoint>& grid, Vec3 axis, double least_mrd) {
+  kernel::norm(axis);
+  const DataPoint* best = nullptr;
+  for (const DataPoint& p : grid) {
+    if (axis_angle(unit_at(p.polar, p.azimuth), axis) > 10.0) continue;
+    if (best == nullptr || p.mrd > best->mrd) best = &p;
+  }
+  ASSERT_NE(best, nullptr);
+  // The grid spacing is 1 degree: the highest point is one of the nearest to the pole.
+  EXPECT_LE(axis_angle(unit_at(best->polar, best->azimuth), axis), 1.0)
+      << "maximum at polar " << best->polar << ", azimuth " << best->azimuth;
+  EXPECT_GT(best->mrd, least_mrd);
+}
+
+// The sample components g^T p of a crystal direction.
+Vec3 sample_of(const kernel::Mat3& g, Vec3 p) {
+  kernel::norm(p);
+  Vec3 s;
+  for (int k = 0; k < 3; ++k) s.v[k] = g.a[k] * p.v[0] + g.a[3 + k] * p.v[1] + g.a[6 + k] * p.v[2];
+  return s;
+}
+
+TEST(TwinplotDensity, ARandomTextureIsOneMrdEverywhere) {
+  FixtureFolder folder;
+  std::mt19937 engine(12);
+  std::vector<FixtureRow> rows;
+  for (int grain = 1; grain <= 100000; ++grain) {
+    rows.push_back({grain, 0, 1.0, twinplot_test::random_orientation(engine)});
+  }
+  folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+  const auto grid = density_data(folder, {"--family", "110", "--halfwidth", "10"});
+
+  ASSERT_EQ(grid.size(), 91u * 360u);
+  double weighted = 0.0, area = 0.0, low = 1e9, high = 0.0;
+  for (const DataPoint& p : grid) {
+    EXPECT_GE(p.polar, 0.0);
+    EXPECT_LE(p.polar, 90.0);
+    EXPECT_GE(p.azimuth, 0.0);
+    EXPECT_LT(p.azimuth, 360.0);
+    // Trapezoid rule in the polar angle, sin(polar) the area element.
+    const double w = std::sin(p.polar / degree) * (p.polar == 90.0 ? 0.5 : 1.0);
+    weighted += w * p.mrd;
+    area += w;
+    low = std::min(low, p.mrd);
+    high = std::max(high, p.mrd);
+  }
+  EXPECT_NEAR(weighted / area, 1.0, 0.01);
+  EXPECT_GT(low, 0.7);
+  EXPECT_LT(high, 1.3);
+  EXPECT_LT(std::filesystem::file_size(folder / "density.png"), 1000000u);
+}
+
+// Goss {110}<001>: the {111} poles 35.3 degrees from ND towards +-RD and four on the rim 54.7
+// degrees from RD, towards +-TD. The twins of Cube on (111): {221}<122> with <122> along RD,
+// its {100} poles where the Miller indices put them.
+TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
+  struct Case {
+    const char* name;
+    Vec3 d, n;        // the component
+    double scatter;   // degrees
+    Vec3 twin_plane;  // the twin's {111} plane, or zero: the grains themselves
+    const char* family;
+    std::vector<const char*> part;
+  };
+  const Case cases[] = {
+      {"Goss {111}", {{1, 0, 0}}, {{0, 1, 1}}, 5.0, {{0, 0, 0}}, "111", {}},
+      {"Cube twins {100}", {{1, 0, 0}}, {{0, 0, 1}}, 5.0, {{1, 1, 1}}, "100", {"--variant", "1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureFolder folder;
+    std::mt19937 engine(5);
+    const kernel::Mat3 ideal = twinplot_test::ideal_orientation(c.d, c.n);
+    const bool twins = c.twin_plane.v[0] != 0.0;
+    std::vector<FixtureRow> rows;
+    for (int grain = 1; grain <= 2000; ++grain) {
+      const kernel::Mat3 g = twinplot_test::scattered(ideal, c.scatter, engine);
+      rows.push_back({grain, 0, twins ? 0.7 : 1.0, g});
+      if (twins) rows.push_back({grain, 1, 0.3, twinplot_test::twin_of(g, c.twin_plane)});
+    }
+    folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+    std::vector<std::string> args = {"--family", c.family};
+    args.insert(args.end(), c.part.begin(), c.part.end());
+    const auto grid = density_data(folder, args);
+
+    if (!twins) {
+      const double towards_rd = std::atan(1.0 / std::sqrt(2.0));  // 35.26 degrees from ND
+      const double from_rd = std::acos(1.0 / std::sqrt(3.0));     // 54.74 degrees
+      for (double sign : {1.0, -1.0}) {
+        expect_maximum_at(grid, {{sign * std::sin(towards_rd), 0.0, std::cos(towards_rd)}}, 5.0);
+        expect_maximum_at(grid, {{std::cos(from_rd), sign * std::sin(from_rd), 0.0}}, 5.0);
+        expect_maximum_at(grid, {{-std::cos(from_rd), sign * std::sin(from_rd), 0.0}}, 5.0);
+      }
+      // And the poles themselves, from Goss's Miller indices.
+      for (const Vec3& p :
+           {Vec3{{1, 1, 1}}, Vec3{{-1, 1, 1}}, Vec3{{1, -1, 1}}, Vec3{{1, 1, -1}}}) {
+        expect_maximum_at(grid, sample_of(ideal, p), 5.0);
+      }
+    } else {
+      const kernel::Mat3 twin = twinplot_test::ideal_orientation({{-1, 2, 2}}, {{2, 2, -1}});
+      for (const Vec3& p : {Vec3{{1, 0, 0}}, Vec3{{0, 1, 0}}, Vec3{{0, 0, 1}}}) {
+        expect_maximum_at(grid, sample_of(twin, p), 4.0);
+      }
+    }
+  }
+}
+
+TEST(TwinplotDensity, ProjectionsPutTheRimAtOneAndInvertExactly) {
+  using twinplot::Projection;
+  struct Case {
+    Projection projection;
+    double polar, radius;
+  };
+  const Case cases[] = {{Projection::equal_area, 0.0, 0.0},
+                        {Projection::equal_area, 90.0, 1.0},
+                        {Projection::equal_area, 60.0, std::sqrt(2.0) * 0.5},
+                        {Projection::stereographic, 90.0, 1.0},
+                        {Projection::stereographic, 60.0, std::tan(std::numbers::pi / 6.0)}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(twinplot::projected_radius(c.projection, c.polar), c.radius, 1e-12);
+    EXPECT_NEAR(twinplot::polar_of_radius(c.projection, c.radius), c.polar, 1e-9);
+  }
+}
+
+}  // namespace

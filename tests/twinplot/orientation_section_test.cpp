@@ -1,0 +1,159 @@
+// The sound phi2 = 45 section: every mark is where the symmetry reduction puts the component
+// built from its Miller indices; an ideal grain is drawn on its mark; the parts of the file
+// that a picture takes.
+#include "twinplot/orientation_section.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fixture_files.h"
+#include "orientation_fixtures.h"
+#include "picture_scan.h"
+#include "twinplot/orientations.h"
+#include "twinplot/plot_error.h"
+#include "twinplot/section_frame.h"
+
+namespace {
+
+using kernel::Mat3;
+using kernel::Vec3;
+using twinplot::SectionFrame;
+using twinplot::ShapeKind;
+using twinplot_test::FixtureFolder;
+using twinplot_test::FixtureRow;
+using twinplot_test::ideal_orientation;
+using twinplot_test::twin_of;
+
+struct Component {
+  const char* id;
+  Mat3 g;
+};
+
+std::vector<Component> components_from_miller_indices() {
+  const Mat3 goss = ideal_orientation({{1, 0, 0}}, {{0, 1, 1}});
+  const Mat3 copper = ideal_orientation({{1, 1, -1}}, {{1, 1, 2}});
+  return {
+      {"cube", ideal_orientation({{1, 0, 0}}, {{0, 0, 1}})},
+      {"rotated-cube", ideal_orientation({{1, 1, 0}}, {{0, 0, 1}})},
+      {"goss", goss},
+      {"brass", ideal_orientation({{2, -1, 1}}, {{0, 1, 1}})},
+      {"copper", copper},
+      {"copper-twin", ideal_orientation({{1, 1, -5}}, {{5, 5, 2}})},
+      {"copper-twin", twin_of(copper, {{1, 1, 1}})},
+      {"goss-twin", twin_of(goss, {{1, 1, 1}})},
+      {"goss-twin", twin_of(goss, {{1, -1, 1}})},
+      {"cube-twin", ideal_orientation({{-1, 2, 2}}, {{2, 2, -1}})},
+  };
+}
+
+twinplot::Picture draw(const FixtureFolder& folder, twinplot::RowChoice choice = {}) {
+  const auto orientations = twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+  return twinplot::draw_orientation_section(
+      twinplot::build_orientation_section(orientations, choice));
+}
+
+TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
+  FixtureFolder folder;
+  std::vector<FixtureRow> rows;
+  const auto components = components_from_miller_indices();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    rows.push_back({static_cast<int>(i) + 1, 0, 1.0, components[i].g});
+  }
+  folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+  const twinplot::Picture picture = draw(folder);
+  const auto marks_of = [&](const char* id) {
+    std::vector<std::array<double, 2>> centres;
+    for (const auto* mark : twinplot::select(picture, ShapeKind::rect, {"component", id})) {
+      centres.push_back({mark->x + mark->width / 2.0, mark->y + mark->height / 2.0});
+    }
+    return centres;
+  };
+  const auto grains = twinplot_test::marker_points(picture, {"grain", "matrix"});
+  for (const Component& c : components) {
+    SCOPED_TRACE(c.id);
+    const auto copies = twinplot::section_45_copies(c.g);
+    ASSERT_FALSE(copies.empty()) << "the component lies in the section";
+    for (const auto& copy : copies) {
+      const double x = SectionFrame::page_x(copy[0]);
+      const double y = SectionFrame::page_y(copy[1]);
+      bool marked = false;
+      for (const auto& centre : marks_of(c.id)) {
+        marked = marked || (std::fabs(centre[0] - x) < 0.05 && std::fabs(centre[1] - y) < 0.05);
+      }
+      EXPECT_TRUE(marked) << "no mark at (" << copy[0] << ", " << copy[1] << ")";
+      bool drawn = false;
+      for (const auto& p : grains) {
+        drawn = drawn || (std::fabs(p[0] - x) < 0.05 && std::fabs(p[1] - y) < 0.05);
+      }
+      EXPECT_TRUE(drawn) << "the ideal grain is not drawn on its mark";
+    }
+  }
+  // Every mark stands for an orientation of its component: Cube's one point (45, 0), and the
+  // rotated cube's two corners (0, 0) and (90, 0) are one orientation.
+  for (const twinplot::SectionComponent& mark : twinplot::section_components()) {
+    SCOPED_TRACE(mark.id);
+    const auto at_mark =
+        twinplot::section_45_copies(twinplot::bunge_matrix(mark.phi1, mark.Phi, 45.0));
+    bool matched = false;
+    for (const Component& c : components) {
+      if (std::string(c.id) != mark.id) continue;
+      for (const auto& a : twinplot::section_45_copies(c.g)) {
+        for (const auto& b : at_mark) {
+          matched = matched || (std::fabs(a[0] - b[0]) < 0.01 && std::fabs(a[1] - b[1]) < 0.01);
+        }
+      }
+    }
+    EXPECT_TRUE(matched) << "(" << mark.phi1 << ", " << mark.Phi << ")";
+  }
+}
+
+TEST(TwinplotSection45, TheChoiceTakesItsRowsAndWeights) {
+  FixtureFolder folder;
+  const Mat3 goss = ideal_orientation({{1, 0, 0}}, {{0, 1, 1}});
+  std::vector<FixtureRow> rows = {{1, 0, 0.7, goss},
+                                  {1, 1, 0.3, twin_of(goss, {{1, 1, 1}})},
+                                  {1, 2, 0.0, twin_of(goss, {{1, -1, 1}})}};
+  folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+  using Part = twinplot::RowChoice::Part;
+
+  const twinplot::Picture weighted = draw(folder);
+  EXPECT_EQ(twinplot_test::marker_points(weighted, {"grain", "matrix"}).size(), 1u);
+  EXPECT_EQ(twinplot_test::marker_points(weighted, {"grain", "variant-01"}).size(), 1u);
+  EXPECT_TRUE(twinplot_test::marker_points(weighted, {"grain", "variant-02"}).empty())
+      << "a variant without volume is left out";
+  const auto* grain = twinplot::select(weighted, ShapeKind::markers, {"matrix"}).at(0);
+  const auto* twin = twinplot::select(weighted, ShapeKind::markers, {"variant-01"}).at(0);
+  EXPECT_NEAR(twin->r / grain->r, std::sqrt(0.3 / 0.7), 0.02) << "area by volume";
+
+  const twinplot::Picture twins = draw(folder, {Part::twins, 0});
+  EXPECT_TRUE(twinplot_test::marker_points(twins, {"grain", "matrix"}).empty());
+  EXPECT_EQ(twinplot_test::marker_points(twins, {"grain", "variant-01"}).size(), 1u);
+  const twinplot::Picture second = draw(folder, {Part::variant, 2});
+  EXPECT_TRUE(twinplot_test::marker_points(second, {"grain", "matrix"}).empty());
+  EXPECT_FALSE(twinplot_test::marker_points(second, {"grain", "variant-02"}).empty())
+      << "--variant 2 counts the variant, unweighted, though it carries no volume";
+  EXPECT_THROW(draw(folder, {Part::variant, 3}), twinplot::PlotError);
+}
+
+TEST(TwinplotSection45, BadRowsAreNamed) {
+  FixtureFolder folder;
+  const std::pair<std::string, const char*> cases[] = {
+      {"       1   0   0   0.000000  1.000000  0.0  0.0", "only 7 columns"},
+      {"       1  13   0   0.000000  1.000000  0.0  0.0  0.0", "variant must be a whole number"},
+      {"       0   0   0   0.000000  1.000000  0.0  0.0  0.0", "grain number"},
+      {"       1   0   0   0.000000  x  0.0  0.0  0.0", "'x' is not a number"},
+  };
+  for (const auto& [line, reason] : cases) {
+    folder.write("ORIENTATIONS.TXT", {"# grain variant system force weight phi1 Phi phi2", line});
+    try {
+      twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+      ADD_FAILURE() << "accepted: " << line;
+    } catch (const twinplot::PlotError& error) {
+      EXPECT_NE(std::string(error.what()).find("ORIENTATIONS.TXT:2: "), std::string::npos);
+      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace

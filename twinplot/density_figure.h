@@ -1,0 +1,38 @@
+// The density pole figure: the pole density of ORIENTATIONS.TXT in MRD on the upper
+// hemisphere, as filled colour levels with contour lines at 1, 2, 4, 8 ... MRD and a colour
+// bar, RD to the right, TD up, ND at the centre.
+#pragma once
+
+#include <string>
+
+#include "twinplot/picture.h"
+#include "twinplot/pole_density.h"
+
+namespace twinplot {
+
+enum class Projection { equal_area, stereographic };
+
+// The radius in the unit disc of a pole at polar_deg from ND, and back.
+double projected_radius(Projection projection, double polar_deg);
+double polar_of_radius(Projection projection, double radius);
+
+struct DensityFigure {
+  int family = 111;
+  double halfwidth_deg = default_halfwidth_deg;
+  Projection projection = Projection::equal_area;
+  RowChoice choice;
+  std::string file;  // the orientation file, as shown
+  DensityGrid grid;
+};
+
+// The band edges of the filled levels: 0.5, 0.71, 1, 1.41, 2, ... (a half octave apart).
+double band_edge(int index);                // index 0 is 0.5 MRD
+inline constexpr int band_edge_count = 15;  // up to 64 MRD
+
+Picture draw_density_figure(const DensityFigure& figure);
+
+// The grid as text: '#' header lines, then per grid point the polar angle from ND, the
+// azimuth from RD towards TD (degrees) and the density in MRD.
+std::string density_data_text(const DensityFigure& figure);
+
+}  // namespace twinplot

@@ -1,0 +1,85 @@
+// The reduction into 0..90 degrees. A crystal symmetry S acts on the crystal side (S g), a
+// sample two-fold axis on the sample side (g D, D = diag of +-1 with determinant 1). Both
+// only permute and negate elements of g, and the box is told by signs alone: Phi <= 90 when
+// g33 >= 0, phi2 in 0..90 when g13, g23 >= 0, phi1 in 0..90 when g31 >= 0 and g32 <= 0.
+#include "twinplot/euler_reduction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "kernel/algebra.h"
+
+namespace twinplot {
+
+namespace {
+
+constexpr double degree = 180.0 / std::numbers::pi;
+// Angles a hair outside the box from rounding still count as inside.
+constexpr double sign_slack = 1e-12;
+
+std::array<kernel::Mat3, 24> make_cubic_rotations() {
+  std::array<kernel::Mat3, 24> rotations{};
+  const int permutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  const int parity[6] = {1, -1, -1, 1, 1, -1};
+  int count = 0;
+  for (int p = 0; p < 6; ++p) {
+    for (int signs = 0; signs < 8; ++signs) {
+      const int s[3] = {signs & 1 ? -1 : 1, signs & 2 ? -1 : 1, signs & 4 ? -1 : 1};
+      if (parity[p] * s[0] * s[1] * s[2] != 1) continue;  // proper rotations only
+      kernel::Mat3 m;
+      for (int row = 0; row < 3; ++row) m.a[row * 3 + permutations[p][row]] = s[row];
+      rotations[static_cast<std::size_t>(count++)] = m;
+    }
+  }
+  return rotations;
+}
+
+}  // namespace
+
+const std::array<kernel::Mat3, 24>& cubic_rotations() {
+  static const std::array<kernel::Mat3, 24> rotations = make_cubic_rotations();
+  return rotations;
+}
+
+std::vector<EulerTriple> reduced_euler_angles(const kernel::Mat3& g) {
+  static constexpr double sample_signs[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
+  std::vector<EulerTriple> copies;
+  for (const kernel::Mat3& s : cubic_rotations()) {
+    kernel::Mat3 sg;
+    kernel::matrix_matrix(s, g, sg);
+    for (const auto& d : sample_signs) {
+      kernel::Mat3 h = sg;
+      for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) h.a[row * 3 + column] *= d[column];
+      }
+      const double g13 = h.a[2], g23 = h.a[5], g31 = h.a[6], g32 = h.a[7], g33 = h.a[8];
+      if (g33 < -sign_slack || g13 < -sign_slack || g23 < -sign_slack || g31 < -sign_slack ||
+          g32 > sign_slack) {
+        continue;
+      }
+      EulerTriple e;
+      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * degree;
+      const double sin_Phi = std::sqrt(std::max(0.0, 1.0 - g33 * g33));
+      if (sin_Phi < 1e-9) {
+        double sum = std::atan2(h.a[1], h.a[0]) * degree;  // phi1 + phi2
+        sum = std::fmod(sum - 45.0, 90.0);
+        if (sum < 0.0) sum += 90.0;
+        e.phi1 = sum;
+        e.phi2 = 45.0;
+      } else {
+        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * degree;
+        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * degree;
+      }
+      // Copies on a face or at Phi = 0 come from several equivalents: keep one.
+      const bool seen = std::any_of(copies.begin(), copies.end(), [&e](const EulerTriple& c) {
+        return std::fabs(c.phi1 - e.phi1) < 1e-7 && std::fabs(c.Phi - e.Phi) < 1e-7 &&
+               std::fabs(c.phi2 - e.phi2) < 1e-7;
+      });
+      if (!seen) copies.push_back(e);
+    }
+  }
+  return copies;
+}
+
+}  // namespace twinplot

@@ -1,0 +1,43 @@
+// The phi2 = 45 degree section from ORIENTATIONS.TXT: each orientation reduced by cubic
+// crystal and orthorhombic sample symmetry into 0..90 for all three Bunge angles, kept where
+// a copy has phi2 within 45 +- 5 degrees, drawn as a point whose area follows its volume.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "twinplot/orientations.h"
+#include "twinplot/picture.h"
+
+namespace twinplot {
+
+// 5 degrees each side: a slab of 10 degrees holds a ninth of the copies, enough points for a
+// run of 1000 grains, and smears a component by no more than the scatter texpole gives it.
+inline constexpr double section_half_window_deg = 5.0;
+
+struct SectionPoint {
+  double phi1 = 0.0, Phi = 0.0;
+  int variant = 0;
+  double weight = 0.0;  // as the choice counts it
+};
+
+struct OrientationSection {
+  std::string file;
+  int grain_count = 0;
+  RowChoice choice;
+  std::vector<SectionPoint> points;  // copies with |phi2 - 45| <= the half window
+  std::size_t orientations = 0;      // rows counted (weight above 0)
+  int skipped = 0;                   // rows of the file with angles that are not finite
+};
+
+// The copies of one orientation in the section: (phi1, Phi).
+std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g);
+
+OrientationSection build_orientation_section(const Orientations& orientations,
+                                             const RowChoice& choice);
+
+Picture draw_orientation_section(const OrientationSection& section);
+
+}  // namespace twinplot

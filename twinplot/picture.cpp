@@ -1,0 +1,91 @@
+// The shapes of a picture. std::to_chars gives the shortest correctly rounded fixed rendering
+// without consulting the locale.
+#include "twinplot/picture.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace twinplot {
+
+bool Shape::has_class(std::string_view name) const {
+  std::size_t at = 0;
+  while (at < classes.size()) {
+    std::size_t end = classes.find(' ', at);
+    if (end == std::string::npos) end = classes.size();
+    if (std::string_view(classes).substr(at, end - at) == name) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+Shape& Picture::add(ShapeKind kind, std::string classes) {
+  Shape& shape = shapes.emplace_back();
+  shape.kind = kind;
+  shape.classes = std::move(classes);
+  return shape;
+}
+
+void Picture::line(std::string classes, double x1, double y1, double x2, double y2,
+                   std::string stroke, double stroke_width) {
+  Shape& shape = add(ShapeKind::line, std::move(classes));
+  shape.points = {{x1, y1}, {x2, y2}};
+  shape.stroke = std::move(stroke);
+  shape.stroke_width = stroke_width;
+}
+
+void Picture::rect(std::string classes, double x, double y, double w, double h, std::string fill,
+                   std::string stroke, double stroke_width) {
+  Shape& shape = add(ShapeKind::rect, std::move(classes));
+  shape.x = x;
+  shape.y = y;
+  shape.width = w;
+  shape.height = h;
+  shape.fill = std::move(fill);
+  shape.stroke = std::move(stroke);
+  shape.stroke_width = stroke_width;
+}
+
+void Picture::circle(std::string classes, double cx, double cy, double r, std::string fill,
+                     std::string stroke, double stroke_width) {
+  Shape& shape = add(ShapeKind::circle, std::move(classes));
+  shape.points = {{cx, cy}};
+  shape.r = r;
+  shape.fill = std::move(fill);
+  shape.stroke = std::move(stroke);
+  shape.stroke_width = stroke_width;
+}
+
+Shape& Picture::text(std::string classes, std::string content, double x, double y, Anchor anchor,
+                     double font_size) {
+  Shape& shape = add(ShapeKind::text, std::move(classes));
+  shape.text = std::move(content);
+  shape.points = {{x, y}};
+  shape.anchor = anchor;
+  shape.font_size = font_size;
+  shape.fill = "#000000";
+  return shape;
+}
+
+std::vector<const Shape*> select(const Picture& picture, ShapeKind kind,
+                                 std::initializer_list<std::string_view> classes) {
+  std::vector<const Shape*> chosen;
+  for (const Shape& shape : picture.shapes) {
+    if (shape.kind != kind) continue;
+    bool all = true;
+    for (std::string_view name : classes) all = all && shape.has_class(name);
+    if (all) chosen.push_back(&shape);
+  }
+  return chosen;
+}
+
+std::string fixed_number(double value, int decimals) {
+  if (!std::isfinite(value)) value = 0.0;
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, result.ptr);
+  if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+}  // namespace twinplot

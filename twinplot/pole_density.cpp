@@ -1,0 +1,157 @@
+// The pole-figure density. The poles are first counted into cells about the grid points
+// (1 degree apart, each pole at its nearest point), and the cells are smoothed with the
+// kernel ring by ring: between a ring of grid points and a ring of cells the kernel depends
+// on the azimuth difference only, so one table of it per pair of rings serves every cell of
+// the ring. The cost grows with the grid and the kernel's reach, not with the grain count.
+//
+// The kernel K(t) = kappa / (4 pi sinh kappa) exp(kappa t), t the cosine of the angle to the
+// pole, has integral 1 over the sphere. A pole counts at p and at -p with half its weight
+// each, so the density over the sphere integrates to 1 and 4 pi times it is the density in
+// MRD: 2 pi / (P W) * sum of w (K(x.u) + K(-x.u)) over the upper-hemisphere poles u, P the
+// distinct axes of the family and W the total weight.
+#include "twinplot/pole_density.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "kernel/pole_figure.h"
+#include "twinplot/plot_error.h"
+
+namespace twinplot {
+
+namespace {
+
+constexpr double radian = std::numbers::pi / 180.0;
+// Kernel values below this fraction of the peak are left out: with it the tail that is left
+// out holds less than 1e-7 of each pole's weight.
+constexpr double kernel_cut = 1e-7;
+
+// One of p and -p of each pole of the family: the distinct axes.
+std::vector<kernel::Vec3> family_axes(int family) {
+  std::vector<kernel::Vec3> axes;
+  for (const kernel::Vec3& pole : kernel::pole_family(family)) {
+    const double* v = pole.v;
+    const double first = v[0] != 0.0 ? v[0] : (v[1] != 0.0 ? v[1] : v[2]);
+    if (first < 0.0) continue;
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    axes.push_back({{v[0] / length, v[1] / length, v[2] / length}});
+  }
+  return axes;
+}
+
+}  // namespace
+
+double DensityGrid::maximum() const {
+  return *std::max_element(mrd.begin(), mrd.end());
+}
+
+double DensityGrid::minimum() const {
+  return *std::min_element(mrd.begin(), mrd.end());
+}
+
+double DensityGrid::interpolate(double polar_deg, double azimuth_deg) const {
+  const double p = std::clamp(polar_deg / step_deg, 0.0, static_cast<double>(polar_count - 1));
+  double a = std::fmod(azimuth_deg / step_deg, static_cast<double>(azimuth_count));
+  if (a < 0.0) a += azimuth_count;
+  const int i = std::min(static_cast<int>(p), polar_count - 2);
+  const int k = std::min(static_cast<int>(a), azimuth_count - 1);
+  const int k1 = (k + 1) % azimuth_count;
+  const double u = p - i;
+  const double v = a - k;
+  return (1.0 - u) * ((1.0 - v) * at(i, k) + v * at(i, k1)) +
+         u * ((1.0 - v) * at(i + 1, k) + v * at(i + 1, k1));
+}
+
+double kappa_of_halfwidth(double halfwidth_deg) {
+  return std::log(2.0) / (1.0 - std::cos(halfwidth_deg * radian));
+}
+
+DensityGrid pole_density(const Orientations& orientations, int family, double halfwidth_deg,
+                         const RowChoice& choice) {
+  constexpr int rings = DensityGrid::polar_count;
+  constexpr int around = DensityGrid::azimuth_count;
+  DensityGrid grid;
+  grid.grains = static_cast<std::size_t>(orientations.grain_count);
+  const std::vector<kernel::Vec3> axes = family_axes(family);
+
+  // The cells: the weight of the poles nearest to each grid point.
+  std::vector<double> cells(static_cast<std::size_t>(rings) * around, 0.0);
+  for (const OrientationRow& row : orientations.rows) {
+    const double w = choice.weight_of(row);
+    if (!(w > 0.0)) continue;
+    ++grid.orientations;
+    grid.total_weight += w;
+    const kernel::Mat3 g = bunge_matrix(row.phi1, row.Phi, row.phi2);
+    for (const kernel::Vec3& p : axes) {
+      double s[3];
+      for (int k = 0; k < 3; ++k) {
+        s[k] = g.a[k] * p.v[0] + g.a[3 + k] * p.v[1] + g.a[6 + k] * p.v[2];  // g^T p
+      }
+      if (s[2] < 0.0) {
+        for (double& c : s) c = -c;
+      }
+      const double polar = std::acos(std::clamp(s[2], -1.0, 1.0)) / radian;
+      double azimuth = std::atan2(s[1], s[0]) / radian;
+      if (azimuth < 0.0) azimuth += 360.0;
+      const int i = std::clamp(static_cast<int>(std::lround(polar)), 0, rings - 1);
+      const int k = static_cast<int>(std::lround(azimuth)) % around;
+      cells[static_cast<std::size_t>(i) * around + static_cast<std::size_t>(k)] += w;
+    }
+  }
+  if (grid.orientations == 0 || !(grid.total_weight > 0.0)) {
+    throw PlotError(orientations.file + " has no orientation with weight in " +
+                    choice.description());
+  }
+
+  const double kappa = kappa_of_halfwidth(halfwidth_deg);
+  const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
+  const double scale =
+      2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * grid.total_weight);
+  // exp(kappa (t - 1)) < kernel_cut beyond this cosine.
+  const double smallest_t = 1.0 + std::log(kernel_cut) / kappa;
+  const double reach_deg = smallest_t > -1.0 ? std::acos(smallest_t) / radian : 180.0;
+
+  std::vector<std::vector<int>> filled(rings);
+  for (int j = 0; j < rings; ++j) {
+    for (int l = 0; l < around; ++l) {
+      if (cells[static_cast<std::size_t>(j) * around + static_cast<std::size_t>(l)] > 0.0) {
+        filled[static_cast<std::size_t>(j)].push_back(l);
+      }
+    }
+  }
+  std::vector<double> table(around);
+  std::vector<int> reach;
+  for (int i = 0; i < rings; ++i) {
+    const double ci = std::cos(i * radian), si = std::sin(i * radian);
+    double* out = &grid.mrd[static_cast<std::size_t>(i) * around];
+    for (int j = 0; j < rings; ++j) {
+      if (filled[static_cast<std::size_t>(j)].empty()) continue;
+      // The nearest a cell of ring j comes to the point: at the same azimuth, or for -u
+      // across the equator.
+      if (std::abs(i - j) > reach_deg && 180.0 - i - j > reach_deg) continue;
+      const double cj = std::cos(j * radian), sj = std::sin(j * radian);
+      reach.clear();
+      for (int d = 0; d < around; ++d) {
+        const double t = ci * cj + si * sj * std::cos(d * radian);
+        double value = 0.0;
+        if (t >= smallest_t) value += std::exp(kappa * (t - 1.0));
+        if (-t >= smallest_t) value += std::exp(kappa * (-t - 1.0));
+        table[static_cast<std::size_t>(d)] = value * peak * scale;
+        if (value > 0.0) reach.push_back(d);
+      }
+      const double* cell = &cells[static_cast<std::size_t>(j) * around];
+      for (int l : filled[static_cast<std::size_t>(j)]) {
+        const double w = cell[l];
+        for (int d : reach) {
+          int k = l + d;
+          if (k >= around) k -= around;
+          out[k] += w * table[static_cast<std::size_t>(d)];
+        }
+      }
+    }
+  }
+  return grid;
+}
+
+}  // namespace twinplot

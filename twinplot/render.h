@@ -1,0 +1,20 @@
+// Drawing a picture through cairo into the bytes of a PNG, PDF or SVG file. The format is
+// chosen by the extension of the output name; the same picture gives the same bytes each time.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "twinplot/picture.h"
+
+namespace twinplot {
+
+enum class FileFormat { png, pdf, svg };
+
+// From the extension, in any case: ".png", ".pdf" or ".svg". Throws PlotError for any other.
+FileFormat format_of(const std::filesystem::path& file);
+
+// Throws PlotError if cairo fails.
+std::string render_picture(const Picture& picture, FileFormat format);
+
+}  // namespace twinplot
