@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Y"},
                {{2, "STRAIN-CUBE.TXT"}, {11, "STRAIN-RANDOM.TXT"}}},
         Script{"axisprobe", AXISPROBE_EXE, {"3", "1"}, {}}),
-    [](const ::testing::TestParamInfo<Script>& paramInfo) { return std::string(paramInfo.param.name); });
+    [](const ::testing::TestParamInfo<Script>& paramInfo) {
+      return std::string(paramInfo.param.name);
+    });
 
 }  // namespace
 }  // namespace faults
