@@ -53,7 +53,7 @@ double parse_degrees(const std::string& option, const std::string& text) {
   return value;
 }
 
-constexpr const char* picture_names = "poles, section, sweep, surface, density or section45";
+constexpr const char* kPictureNames = "poles, section, sweep, surface, density or section45";
 
 // The value of an option given as "--name VALUE" or "--name=VALUE".
 std::string option_value(const std::vector<std::string>& args, std::size_t& i,
@@ -83,48 +83,48 @@ Options parse_command_line(const std::vector<std::string>& args) {
       return options;
     }
   }
-  if (args.empty()) usage_error(std::string("no picture named: give ") + picture_names);
+  if (args.empty()) usage_error(std::string("no picture named: give ") + kPictureNames);
   if (!parse_picture_kind(args[0], options.kind)) {
-    usage_error("unknown picture '" + args[0] + "': give " + picture_names);
+    usage_error("unknown picture '" + args[0] + "': give " + kPictureNames);
   }
-  bool part_given = false;
-  bool projection_given = false;
-  const auto choose_part = [&](PartChoice part, const std::string& word) {
-    if (part_given) usage_error(word + ": give one of --matrix, --twins and --variant N");
-    part_given = true;
+  bool partGiven = false;
+  bool projectionGiven = false;
+  const auto choosePart = [&](PartChoice part, const std::string& word) {
+    if (partGiven) usage_error(word + ": give one of --matrix, --twins and --variant N");
+    partGiven = true;
     options.part = part;
   };
 
-  bool have_input = false;
-  bool only_inputs = false;
+  bool haveInput = false;
+  bool onlyInputs = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (!only_inputs && word == "--") {
-      only_inputs = true;
-    } else if (!only_inputs && word == "--force") {
+    if (!onlyInputs && word == "--") {
+      onlyInputs = true;
+    } else if (!onlyInputs && word == "--force") {
       options.force = true;
-    } else if (!only_inputs && word == "-o") {
+    } else if (!onlyInputs && word == "-o") {
       if (i + 1 >= args.size()) usage_error("-o needs a file name");
       options.output = args[++i];
       if (options.output.empty()) usage_error("-o needs a file name");
-    } else if (!only_inputs && is_option(word, "--variant")) {
+    } else if (!onlyInputs && is_option(word, "--variant")) {
       options.variant = parse_whole_number("--variant", option_value(args, i, "--variant"));
       if (options.variant < 1 || options.variant > 12) {
         usage_error("--variant must be a rank from 1 to 12");
       }
       if (options.kind == PictureKind::density || options.kind == PictureKind::section45) {
-        choose_part(PartChoice::variant, "--variant");
+        choosePart(PartChoice::variant, "--variant");
       }
-    } else if (!only_inputs && (word == "--matrix" || word == "--twins")) {
-      choose_part(word == "--matrix" ? PartChoice::matrix : PartChoice::twins, word);
-    } else if (!only_inputs && is_option(word, "--halfwidth")) {
+    } else if (!onlyInputs && (word == "--matrix" || word == "--twins")) {
+      choosePart(word == "--matrix" ? PartChoice::matrix : PartChoice::twins, word);
+    } else if (!onlyInputs && is_option(word, "--halfwidth")) {
       options.halfwidth = parse_degrees("--halfwidth", option_value(args, i, "--halfwidth"));
       if (!(options.halfwidth >= 2.0 && options.halfwidth <= 20.0)) {
         usage_error("--halfwidth must lie between 2 and 20 degrees");
       }
-    } else if (!only_inputs && is_option(word, "--projection")) {
+    } else if (!onlyInputs && is_option(word, "--projection")) {
       const std::string projection = option_value(args, i, "--projection");
-      projection_given = true;
+      projectionGiven = true;
       if (projection == "stereographic") {
         options.stereographic = true;
       } else if (projection == "equal-area") {
@@ -132,46 +132,46 @@ Options parse_command_line(const std::vector<std::string>& args) {
       } else {
         usage_error("--projection must be equal-area or stereographic, not '" + projection + "'");
       }
-    } else if (!only_inputs && is_option(word, "--data")) {
+    } else if (!onlyInputs && is_option(word, "--data")) {
       options.data = option_value(args, i, "--data");
       if (options.data.empty()) usage_error("--data needs a file name");
-    } else if (!only_inputs && is_option(word, "--family")) {
+    } else if (!onlyInputs && is_option(word, "--family")) {
       options.family = parse_whole_number("--family", option_value(args, i, "--family"));
       if (options.family != 100 && options.family != 110 && options.family != 111) {
         usage_error("--family must be 100, 110 or 111");
       }
-    } else if (!only_inputs && word.size() > 1 && word[0] == '-') {
+    } else if (!onlyInputs && word.size() > 1 && word[0] == '-') {
       usage_error("unknown option '" + word + "'");
-    } else if (have_input) {
+    } else if (haveInput) {
       usage_error("more than one input given: '" + options.input + "' and '" + word + "'");
     } else {
       options.input = word;
-      have_input = true;
+      haveInput = true;
     }
   }
 
   const bool orientations =
       options.kind == PictureKind::density || options.kind == PictureKind::section45;
-  const bool takes_variant =
+  const bool takesVariant =
       options.kind == PictureKind::poles || options.kind == PictureKind::section || orientations;
-  if (options.variant != 0 && !takes_variant) {
+  if (options.variant != 0 && !takesVariant) {
     usage_error("--variant belongs to poles, section, density and section45");
   }
   if (options.family != 0 && options.kind != PictureKind::poles &&
       options.kind != PictureKind::density) {
     usage_error("--family belongs to poles and density");
   }
-  if (part_given && !orientations)
+  if (partGiven && !orientations)
     usage_error("--matrix and --twins belong to density and section45");
   if (options.kind != PictureKind::density) {
     if (options.halfwidth != 0.0) usage_error("--halfwidth belongs to density");
-    if (projection_given) usage_error("--projection belongs to density");
+    if (projectionGiven) usage_error("--projection belongs to density");
     if (!options.data.empty()) usage_error("--data belongs to density");
   }
   if (options.kind == PictureKind::density && options.family == 0) {
     usage_error("density needs --family 100, 110 or 111");
   }
-  if (!have_input) {
+  if (!haveInput) {
     switch (options.kind) {
       case PictureKind::poles:
       case PictureKind::section:

@@ -29,17 +29,17 @@ void legend_note(Picture& picture, double x, double y, const std::string& text) 
 }
 
 void legend_rank_row(Picture& picture, double x, double& y, int rank, std::size_t points,
-                     bool& twin_heading_done) {
-  if (rank != 0 && !twin_heading_done) {
-    twin_heading_done = true;
+                     bool& twinHeadingDone) {
+  if (rank != 0 && !twinHeadingDone) {
+    twinHeadingDone = true;
     y += 8.0;
     legend_note(picture, x, y, "twin variants by rank:");
-    y += legend_row_height;
+    y += kLegendRowHeight;
   }
   const std::string label = rank == 0 ? "matrix" : "variant " + std::to_string(rank);
   legend_marker(picture, x, y, std::string(rank_colour(rank)),
                 label + " (" + std::to_string(points) + ")");
-  y += legend_row_height;
+  y += kLegendRowHeight;
 }
 
 std::string plural(long long count, const char* one, const char* many) {

@@ -12,7 +12,7 @@
 
 namespace twinplot {
 
-inline constexpr const char* orientations_file_name = "ORIENTATIONS.TXT";
+inline constexpr const char* kOrientationsFileName = "ORIENTATIONS.TXT";
 
 struct OrientationRow {
   int grain = 0;
@@ -24,8 +24,8 @@ struct OrientationRow {
 struct Orientations {
   std::string file;  // as shown in messages and pictures
   std::vector<OrientationRow> rows;
-  int grain_count = 0;  // rows of variant 0
-  int skipped = 0;      // rows whose angles or weight are not finite
+  int grainCount = 0;  // rows of variant 0
+  int skipped = 0;     // rows whose angles or weight are not finite
 };
 
 // Throws PlotError naming the file and line for a line that is not a row of the eight
@@ -48,7 +48,7 @@ struct RowChoice {
 
 // g = Z(phi2) X(Phi) Z(phi1): crystal components c = g s of sample components s. A crystal
 // direction p has the sample components g^T p.
-kernel::Mat3 bunge_matrix(double phi1_deg, double Phi_deg, double phi2_deg);
+kernel::Mat3 bunge_matrix(double phi1Deg, double Phi_deg, double phi2Deg);
 
 // Variant n (1..12) carries volume in some grain: index n-1.
 std::vector<bool> variants_with_volume(const Orientations& orientations);

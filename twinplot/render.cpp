@@ -17,7 +17,7 @@ namespace twinplot {
 
 namespace {
 
-constexpr const char* font_family = "DejaVu Sans";
+constexpr const char* kFontFamily = "DejaVu Sans";
 
 struct Rgb {
   double r = 0.0, g = 0.0, b = 0.0;
@@ -46,7 +46,7 @@ void paint_path(cairo_t* cr, const Shape& shape) {
   }
   if (!shape.stroke.empty()) {
     set_colour(cr, shape.stroke);
-    cairo_set_line_width(cr, shape.stroke_width);
+    cairo_set_line_width(cr, shape.strokeWidth);
     if (shape.dash > 0.0) cairo_set_dash(cr, &shape.dash, 1, 0.0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
@@ -56,16 +56,16 @@ void paint_path(cairo_t* cr, const Shape& shape) {
 
 void draw_text(cairo_t* cr, const Shape& shape) {
   cairo_save(cr);
-  cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL,
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                          shape.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, shape.font_size);
+  cairo_set_font_size(cr, shape.fontSize);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, shape.text.c_str(), &extents);
   double shift = 0.0;
   if (shape.anchor == Anchor::middle) shift = -extents.x_advance / 2.0;
   if (shape.anchor == Anchor::end) shift = -extents.x_advance;
   cairo_translate(cr, shape.points[0][0], shape.points[0][1]);
-  cairo_rotate(cr, shape.rotate_degrees * std::numbers::pi / 180.0);
+  cairo_rotate(cr, shape.rotateDegrees * std::numbers::pi / 180.0);
   cairo_move_to(cr, shift, 0.0);
   if (shape.halo) {
     cairo_text_path(cr, shape.text.c_str());
@@ -81,16 +81,16 @@ void draw_text(cairo_t* cr, const Shape& shape) {
 }
 
 void draw_raster(cairo_t* cr, const Shape& shape) {
-  if (shape.raster_width <= 0 || shape.raster_height <= 0) return;
+  if (shape.rasterWidth <= 0 || shape.rasterHeight <= 0) return;
   cairo_surface_t* image =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, shape.raster_width, shape.raster_height);
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, shape.rasterWidth, shape.rasterHeight);
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  for (int row = 0; row < shape.raster_height; ++row) {
+  for (int row = 0; row < shape.rasterHeight; ++row) {
     auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
-    for (int column = 0; column < shape.raster_width; ++column) {
-      line[column] = shape.pixels[static_cast<std::size_t>(row) * shape.raster_width + column];
+    for (int column = 0; column < shape.rasterWidth; ++column) {
+      line[column] = shape.pixels[static_cast<std::size_t>(row) * shape.rasterWidth + column];
     }
   }
   cairo_surface_mark_dirty(image);
@@ -100,7 +100,7 @@ void draw_raster(cairo_t* cr, const Shape& shape) {
     cairo_clip(cr);
   }
   cairo_translate(cr, shape.x, shape.y);
-  cairo_scale(cr, shape.width / shape.raster_width, shape.height / shape.raster_height);
+  cairo_scale(cr, shape.width / shape.rasterWidth, shape.height / shape.rasterHeight);
   cairo_set_source_surface(cr, image, 0.0, 0.0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint(cr);
@@ -112,23 +112,23 @@ void draw_raster(cairo_t* cr, const Shape& shape) {
 // <use> of some 70 bytes per marker in SVG, against some 170 for the disc's own path); in PNG
 // the discs are filled directly.
 void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
-  constexpr double turn = 2.0 * std::numbers::pi;
+  constexpr double kTurn = 2.0 * std::numbers::pi;
   if (!stamp) {
     for (const Point& p : shape.points) {
       cairo_new_sub_path(cr);
-      cairo_arc(cr, p[0], p[1], shape.r, 0.0, turn);
+      cairo_arc(cr, p[0], p[1], shape.r, 0.0, kTurn);
       cairo_close_path(cr);
     }
     paint_path(cr, shape);
     return;
   }
-  const double reach = shape.r + shape.stroke_width;
+  const double reach = shape.r + shape.strokeWidth;
   // The stamp's origin at its corner: cairo's SVG output clips a stamp to the positive
   // quadrant of its own coordinates.
   const cairo_rectangle_t extents = {0.0, 0.0, 2.0 * reach, 2.0 * reach};
   cairo_surface_t* disc = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
   cairo_t* dc = cairo_create(disc);
-  cairo_arc(dc, reach, reach, shape.r, 0.0, turn);
+  cairo_arc(dc, reach, reach, shape.r, 0.0, kTurn);
   paint_path(dc, shape);
   cairo_destroy(dc);
   for (const Point& p : shape.points) {
@@ -142,7 +142,7 @@ void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
 }
 
 void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
-  constexpr double turn = 2.0 * std::numbers::pi;
+  constexpr double kTurn = 2.0 * std::numbers::pi;
   switch (shape.kind) {
     case ShapeKind::markers:
       draw_markers(cr, shape, stamp);
@@ -163,7 +163,7 @@ void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
       break;
     case ShapeKind::circle:
       cairo_new_sub_path(cr);
-      cairo_arc(cr, shape.points[0][0], shape.points[0][1], shape.r, 0.0, turn);
+      cairo_arc(cr, shape.points[0][0], shape.points[0][1], shape.r, 0.0, kTurn);
       cairo_close_path(cr);
       paint_path(cr, shape);
       break;

@@ -50,9 +50,8 @@ RowChoice row_choice(const Options& options) {
 
 Orientations load_orientations(const std::string& dir) {
   check_input_folder(dir);
-  Orientations orientations =
-      read_orientations(std::filesystem::path(dir) / orientations_file_name);
-  if (orientations.grain_count == 0) nothing_to_draw(orientations.file + " holds no grain");
+  Orientations orientations = read_orientations(std::filesystem::path(dir) / kOrientationsFileName);
+  if (orientations.grainCount == 0) nothing_to_draw(orientations.file + " holds no grain");
   return orientations;
 }
 
@@ -91,12 +90,12 @@ Drawn draw(const Options& options) {
       const Orientations orientations = load_orientations(options.input);
       DensityFigure figure;
       figure.family = options.family;
-      figure.halfwidth_deg = options.halfwidth > 0.0 ? options.halfwidth : default_halfwidth_deg;
+      figure.halfwidthDeg = options.halfwidth > 0.0 ? options.halfwidth : kDefaultHalfwidthDeg;
       figure.projection =
           options.stereographic ? Projection::stereographic : Projection::equal_area;
       figure.choice = row_choice(options);
       figure.file = orientations.file;
-      figure.grid = pole_density(orientations, figure.family, figure.halfwidth_deg, figure.choice);
+      figure.grid = pole_density(orientations, figure.family, figure.halfwidthDeg, figure.choice);
       Drawn drawn{draw_density_figure(figure), {}};
       if (!options.data.empty()) drawn.data = density_data_text(figure);
       return drawn;

@@ -55,14 +55,14 @@ std::string strain_record(double angle, double e1, double e2, double e3) {
 }
 
 void write_pole_files(const FixtureFolder& folder, int family,
-                      const std::vector<std::string>& matrix_records,
-                      const std::vector<std::string>& twin_records) {
+                      const std::vector<std::string>& matrixRecords,
+                      const std::vector<std::string>& twinRecords) {
   const std::string prefix = std::to_string(family);
-  folder.write(prefix + "-MATRIX.TXT", matrix_records);
+  folder.write(prefix + "-MATRIX.TXT", matrixRecords);
   for (int rank = 1; rank <= 12; ++rank) {
     char name[32];
     std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", prefix.c_str(), rank);
-    folder.write(name, twin_records);
+    folder.write(name, twinRecords);
   }
 }
 
