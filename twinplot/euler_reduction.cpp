@@ -42,9 +42,9 @@ const std::array<kernel::Mat3, 24>& cubic_rotations() {
   return rotations;
 }
 
-std::vector<EulerTriple> reduced_euler_angles(const kernel::Mat3& g) {
+std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g) {
   static constexpr double kSampleSigns[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
-  std::vector<EulerTriple> copies;
+  std::vector<kernel::BungeAngles> copies;
   for (const kernel::Mat3& s : cubic_rotations()) {
     kernel::Mat3 sg;
     kernel::matrix_matrix(s, g, sg);
@@ -58,7 +58,7 @@ std::vector<EulerTriple> reduced_euler_angles(const kernel::Mat3& g) {
           g32 > kSignSlack) {
         continue;
       }
-      EulerTriple e;
+      kernel::BungeAngles e;
       e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * kDegree;
       const double sinPhi = std::sqrt(std::max(0.0, 1.0 - g33 * g33));
       if (sinPhi < 1e-9) {
@@ -72,10 +72,11 @@ std::vector<EulerTriple> reduced_euler_angles(const kernel::Mat3& g) {
         e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * kDegree;
       }
       // Copies on a face or at Phi = 0 come from several equivalents: keep one.
-      const bool seen = std::any_of(copies.begin(), copies.end(), [&e](const EulerTriple& c) {
-        return std::fabs(c.phi1 - e.phi1) < 1e-7 && std::fabs(c.Phi - e.Phi) < 1e-7 &&
-               std::fabs(c.phi2 - e.phi2) < 1e-7;
-      });
+      const bool seen =
+          std::any_of(copies.begin(), copies.end(), [&e](const kernel::BungeAngles& c) {
+            return std::fabs(c.phi1 - e.phi1) < 1e-7 && std::fabs(c.Phi - e.Phi) < 1e-7 &&
+                   std::fabs(c.phi2 - e.phi2) < 1e-7;
+          });
       if (!seen) copies.push_back(e);
     }
   }

@@ -27,7 +27,7 @@ constexpr double kSmallestMarkerRadius = 0.8;
 
 std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g) {
   std::vector<std::array<double, 2>> copies;
-  for (const EulerTriple& e : reduced_euler_angles(g)) {
+  for (const kernel::BungeAngles& e : reduced_euler_angles(g)) {
     if (std::fabs(e.phi2 - 45.0) <= kSectionHalfWindowDeg) copies.push_back({e.phi1, e.Phi});
   }
   return copies;
@@ -44,7 +44,7 @@ OrientationSection build_orientation_section(const Orientations& orientations,
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) continue;
     ++section.orientations;
-    for (const auto& copy : section_45_copies(bunge_matrix(row.phi1, row.Phi, row.phi2))) {
+    for (const auto& copy : section_45_copies(kernel::bunge_matrix(row.angles))) {
       section.points.push_back({copy[0], copy[1], row.variant, w});
     }
   }

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <numbers>
 #include <sstream>
 #include <string_view>
 
@@ -91,12 +90,10 @@ Orientations read_orientations(const std::filesystem::path& file) {
     row.grain = static_cast<int>(grain);
     row.variant = static_cast<int>(variant);
     row.weight = values[4];
-    row.phi1 = values[5];
-    row.Phi = values[6];
-    row.phi2 = values[7];
+    row.angles = {values[5], values[6], values[7]};
     if (row.variant == 0) ++result.grainCount;
-    if (!std::isfinite(row.weight) || row.weight < 0.0 || !std::isfinite(row.phi1) ||
-        !std::isfinite(row.Phi) || !std::isfinite(row.phi2)) {
+    if (!std::isfinite(row.weight) || row.weight < 0.0 || !std::isfinite(row.angles.phi1) ||
+        !std::isfinite(row.angles.Phi) || !std::isfinite(row.angles.phi2)) {
       ++result.skipped;
       continue;
     }
@@ -131,15 +128,6 @@ std::string RowChoice::description() const {
       return "twin variant " + std::to_string(variant) + " only, unweighted";
   }
   return {};
-}
-
-kernel::Mat3 bunge_matrix(double phi1Deg, double Phi_deg, double phi2Deg) {
-  constexpr double radian = std::numbers::pi / 180.0;
-  const double c1 = std::cos(phi1Deg * radian), s1 = std::sin(phi1Deg * radian);
-  const double c = std::cos(Phi_deg * radian), s = std::sin(Phi_deg * radian);
-  const double c2 = std::cos(phi2Deg * radian), s2 = std::sin(phi2Deg * radian);
-  return kernel::Mat3{{c1 * c2 - s1 * s2 * c, s1 * c2 + c1 * s2 * c, s2 * s, -c1 * s2 - s1 * c2 * c,
-                       -s1 * s2 + c1 * c2 * c, c2 * s, s1 * s, -c1 * s, c}};
 }
 
 std::vector<bool> variants_with_volume(const Orientations& orientations) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/bunge.h"
 #include "kernel/types.h"
 
 namespace twinplot {
@@ -18,7 +19,7 @@ struct OrientationRow {
   int grain = 0;
   int variant = 0;  // 0 the grain itself, n the twin variant ranked n
   double weight = 0.0;
-  double phi1 = 0.0, Phi = 0.0, phi2 = 0.0;  // degrees
+  kernel::BungeAngles angles;  // degrees; g = kernel::bunge_matrix(angles)
 };
 
 struct Orientations {
@@ -45,10 +46,6 @@ struct RowChoice {
   // "after twinning (weighted by volume)", "matrix only", ...
   std::string description() const;
 };
-
-// g = Z(phi2) X(Phi) Z(phi1): crystal components c = g s of sample components s. A crystal
-// direction p has the sample components g^T p.
-kernel::Mat3 bunge_matrix(double phi1Deg, double Phi_deg, double phi2Deg);
 
 // Variant n (1..12) carries volume in some grain: index n-1.
 std::vector<bool> variants_with_volume(const Orientations& orientations);

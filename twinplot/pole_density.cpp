@@ -82,7 +82,7 @@ DensityGrid pole_density(const Orientations& orientations, int family, double ha
     if (!(w > 0.0)) continue;
     ++grid.orientations;
     grid.totalWeight += w;
-    const kernel::Mat3 g = bunge_matrix(row.phi1, row.Phi, row.phi2);
+    const kernel::Mat3 g = kernel::bunge_matrix(row.angles);
     for (const kernel::Vec3& p : axes) {
       double s[3];
       for (int k = 0; k < 3; ++k) {

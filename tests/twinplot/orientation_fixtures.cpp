@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "kernel/algebra.h"
+#include "kernel/bunge.h"
 #include "kernel/orientation.h"
 
 namespace twinplot_test {
@@ -87,20 +88,10 @@ std::string orientations_text(const std::vector<FixtureRow>& rows) {
       "# grain variant system force weight phi1 Phi phi2\n";
   char line[160];
   for (const FixtureRow& row : rows) {
-    const kernel::Mat3& g = row.g;
-    const double Phi = std::acos(std::clamp(g.a[8], -1.0, 1.0)) * kDegree;
-    double phi1 = 0.0, phi2 = 0.0;
-    if (std::sqrt(std::max(0.0, 1.0 - g.a[8] * g.a[8])) < 1e-9) {
-      phi1 = std::atan2(g.a[1], g.a[0]) * kDegree;
-    } else {
-      phi1 = std::atan2(g.a[6], -g.a[7]) * kDegree;
-      phi2 = std::atan2(g.a[2], g.a[5]) * kDegree;
-    }
-    if (phi1 < 0.0) phi1 += 360.0;
-    if (phi2 < 0.0) phi2 += 360.0;
+    const kernel::BungeAngles a = kernel::bunge_angles(row.g);
     std::snprintf(line, sizeof line, "%8d %3d %3d %10.6f %9.6f %11.6f %11.6f %11.6f\n", row.grain,
-                  row.variant, row.variant == 0 ? 0 : row.variant, 0.0, row.weight, phi1, Phi,
-                  phi2);
+                  row.variant, row.variant == 0 ? 0 : row.variant, 0.0, row.weight, a.phi1, a.Phi,
+                  a.phi2);
     text += line;
   }
   return text;

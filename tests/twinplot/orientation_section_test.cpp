@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "fixture_files.h"
+#include "kernel/bunge.h"
 #include "orientation_fixtures.h"
 #include "picture_scan.h"
 #include "twinplot/orientations.h"
@@ -94,7 +95,7 @@ TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
   for (const twinplot::SectionComponent& mark : twinplot::section_components()) {
     SCOPED_TRACE(mark.id);
     const auto atMark =
-        twinplot::section_45_copies(twinplot::bunge_matrix(mark.phi1, mark.Phi, 45.0));
+        twinplot::section_45_copies(kernel::bunge_matrix({mark.phi1, mark.Phi, 45.0}));
     bool matched = false;
     for (const Component& c : components) {
       if (std::string(c.id) != mark.id) continue;
