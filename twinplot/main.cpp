@@ -1,4 +1,4 @@
-// twinplot: draws the result files of texpole, strainsweep and axisprobe as SVG pictures.
+// twinplot: draws the result files of texpole, strainsweep and axisprobe as pictures.
 // The command itself is run.cpp; see twinplot --help.
 #include <iostream>
 #include <string>

@@ -115,8 +115,9 @@ Drawn draw(const Options& options) {
 int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     const Options options = parse_command_line(args);
-    if (options.help) {
-      out << help_text();
+    if (options.help || options.version) {
+      out << (options.help ? runtime::help_text(kProgramInfo)
+                           : runtime::version_text(kProgramInfo));
       return 0;
     }
     const FileFormat format = format_of(options.output);
@@ -133,9 +134,9 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
       out << "twinplot: wrote " << options.data << "\n";
     }
     return 0;
-  } catch (const PlotError& error) {
-    err << "twinplot: " << error.what() << "\n";
-  } catch (const std::exception& error) {
+  } catch (const runtime::UsageError& error) {
+    err << "twinplot: " << error.what << " (see twinplot --help)\n";
+  } catch (const std::exception& error) {  // PlotError, and what cairo or the library throw
     err << "twinplot: " << error.what() << "\n";
   }
   return 2;
