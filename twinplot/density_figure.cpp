@@ -177,8 +177,9 @@ std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, doubl
   return lines;
 }
 
+// The labelled band edges are 0.5 and the powers of two, 1, 2, 4 ...
 std::string mrd_label(double value) {
-  return value < 1.0 ? fixed_number(value, 1) : fixed_number(value, value < 10.0 ? 1 : 0);
+  return fixed_number(value, value < 1.0 ? 1 : 0);
 }
 
 void draw_colour_bar(Picture& picture, double maximum) {
@@ -230,7 +231,7 @@ Picture draw_density_figure(const DensityFigure& figure) {
   draw_title(picture,
              "{" + std::to_string(figure.family) + "} pole figure density, " +
                  plural(static_cast<long long>(figure.grid.grains), "grain", "grains") + " (" +
-                 figure.file + ")",
+                 title_file_name(figure.file) + ")",
              figure.choice.description() + "; kernel half-width " +
                  fixed_number(figure.halfwidthDeg, 1) + "\u00b0");
   draw_raster(picture, figure);

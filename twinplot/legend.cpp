@@ -12,6 +12,15 @@ void draw_title(Picture& picture, const std::string& title, const std::string& s
   }
 }
 
+std::string title_file_name(const std::string& shown) {
+  constexpr std::size_t kLongest = 40;
+  if (shown.size() <= kLongest) return shown;
+  const std::size_t last = shown.rfind('/');
+  const std::size_t folder =
+      last == std::string::npos || last == 0 ? std::string::npos : shown.rfind('/', last - 1);
+  return folder == std::string::npos ? shown : ".../" + shown.substr(folder + 1);
+}
+
 void legend_marker(Picture& picture, double x, double y, const std::string& colour,
                    const std::string& label) {
   picture.circle("legend-swatch", x + 6.0, y - 4.0, 5.0, colour, "");

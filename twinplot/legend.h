@@ -27,6 +27,10 @@ void legend_rank_row(Picture& picture, double x, double& y, int rank, std::size_
 // One legend row of text only (headings, counts of skipped records).
 void legend_note(Picture& picture, double x, double y, const std::string& text);
 
+// A file's name short enough for a title: as shown, or for a long path the file and its
+// folder after ".../".
+std::string title_file_name(const std::string& shown);
+
 // "1 grain", "2 grains".
 std::string plural(long long count, const char* one, const char* many);
 

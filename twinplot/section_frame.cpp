@@ -79,8 +79,6 @@ void draw_section_components(Picture& picture) {
     const double y = F::page_y(c.Phi);
     picture.rect(std::string("component ") + c.id, x - kHalf, y - kHalf, 2.0 * kHalf, 2.0 * kHalf,
                  "", "#000000", 2.0);
-    // One label for the two corners of the rotated cube, and for the two Goss twins.
-    if (c.phi1 >= 89.0 && c.Phi <= 1.0) continue;
     const LabelPlace place = label_place(c);
     Shape& text =
         picture.text("component-label", c.label, x + place.dx, y + place.dy, place.anchor);
