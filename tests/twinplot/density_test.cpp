@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -167,6 +168,31 @@ TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
       for (const Vec3& p : {Vec3{{1, 0, 0}}, Vec3{{0, 1, 0}}, Vec3{{0, 0, 1}}}) {
         expect_maximum_at(grid, sample_of(twin, p), 4.0);
       }
+    }
+  }
+}
+
+// A Cube run of texpole itself, tension along RD: the eight systems of the highest Schmid
+// factor lie on all four {111} planes, so the operating twins are the four {221}<122> twins
+// of Cube, and their {100} poles lie where the twin on each plane puts them.
+TEST(TwinplotDensity, TheTwinsOfATexpoleCubeRunLieAtTheirPoles) {
+  FixtureFolder folder;
+  // tension, Cube, scatter up to 5 degrees, full Euler space, {100}, 1000 grains, one variant
+  // of 0.3.
+  folder.write("answers.txt", {"1", "1", "5", "1", "100", "1000", "1", "0.3", "Y"});
+  const std::string command = "cd '" + folder.path().string() +
+                              "' && '" TEXPOLE_PROGRAM
+                              "' --orientations <answers.txt >console.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << folder.read("console.txt");
+  const auto grid = density_data(folder, {"--family", "100", "--twins"});
+
+  const kernel::Mat3 cube = twinplot_test::ideal_orientation({{1, 0, 0}}, {{0, 0, 1}});
+  for (const Vec3& m : {Vec3{{1, 1, 1}}, Vec3{{-1, 1, 1}}, Vec3{{1, -1, 1}}, Vec3{{1, 1, -1}}}) {
+    const kernel::Mat3 twin = twinplot_test::twin_of(cube, m);
+    for (const Vec3& p : {Vec3{{1, 0, 0}}, Vec3{{0, 1, 0}}, Vec3{{0, 0, 1}}}) {
+      SCOPED_TRACE("twin on (" + std::to_string(m.v[0]) + ", " + std::to_string(m.v[1]) + ", " +
+                   std::to_string(m.v[2]) + ")");
+      expect_maximum_at(grid, sample_of(twin, p), 3.0);
     }
   }
 }
