@@ -139,19 +139,19 @@ Picture draw_strain_surface(const StrainSurface& surface) {
 
   // One series of markers per colour bin, every k-th direction above the cap.
   const std::size_t step = thinning_step(count);
-  std::vector<std::vector<Point>> by_bin(kScaleBins);
+  std::vector<std::vector<Point>> byBin(kScaleBins);
   std::size_t drawn = 0;
   for (std::size_t i = 0; i < count; i += step) {
     const SurfacePoint& point = surface.points[i];
-    by_bin[static_cast<std::size_t>(bin_of(point.magnitude, scale.high))].push_back(
+    byBin[static_cast<std::size_t>(bin_of(point.magnitude, scale.high))].push_back(
         {kCentreX + kRadius * point.x, kCentreY - kRadius * point.y});
     ++drawn;
   }
   const double r = marker_radius(drawn, kLargestMarkerRadius, kRadius);
   for (int bin = 0; bin < kScaleBins; ++bin) {
-    if (by_bin[static_cast<std::size_t>(bin)].empty()) continue;
+    if (byBin[static_cast<std::size_t>(bin)].empty()) continue;
     Shape& markers = picture.add(ShapeKind::markers, "direction");
-    markers.points = std::move(by_bin[static_cast<std::size_t>(bin)]);
+    markers.points = std::move(byBin[static_cast<std::size_t>(bin)]);
     markers.r = r;
     markers.fill = bin_colour(bin);
   }
