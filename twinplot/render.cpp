@@ -7,9 +7,11 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "twinplot/plot_error.h"
 
@@ -108,12 +110,37 @@ void draw_raster(cairo_t* cr, const Shape& shape) {
   cairo_surface_destroy(image);
 }
 
+// The discs that PDF and SVG place at the markers. They live until the vector surface that
+// uses them is destroyed: a stamp destroyed while that surface still needs it is copied for
+// the surface, and cairo does not free the copy. cairo's SVG surface (1.16) also keeps a
+// reference to a stamp for every marker placed and never drops it; once the surface is gone
+// nothing can use those, so they are dropped here, and the stamp is freed.
+class Stamps {
+ public:
+  Stamps() = default;
+  Stamps(const Stamps&) = delete;
+  Stamps& operator=(const Stamps&) = delete;
+  ~Stamps() {
+    for (cairo_surface_t* stamp : stamps_) {
+      while (cairo_surface_get_reference_count(stamp) > 1) cairo_surface_destroy(stamp);
+      cairo_surface_destroy(stamp);
+    }
+  }
+  cairo_surface_t* keep(cairo_surface_t* stamp) {
+    stamps_.push_back(stamp);
+    return stamp;
+  }
+
+ private:
+  std::vector<cairo_surface_t*> stamps_;
+};
+
 // In PDF and SVG a series of markers is one disc drawn once and placed at every point (one
 // <use> of some 70 bytes per marker in SVG, against some 170 for the disc's own path); in PNG
-// the discs are filled directly.
-void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
+// (stamps null) the discs are filled directly.
+void draw_markers(cairo_t* cr, const Shape& shape, Stamps* stamps) {
   constexpr double kTurn = 2.0 * std::numbers::pi;
-  if (!stamp) {
+  if (stamps == nullptr) {
     for (const Point& p : shape.points) {
       cairo_new_sub_path(cr);
       cairo_arc(cr, p[0], p[1], shape.r, 0.0, kTurn);
@@ -126,7 +153,8 @@ void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
   // The stamp's origin at its corner: cairo's SVG output clips a stamp to the positive
   // quadrant of its own coordinates.
   const cairo_rectangle_t extents = {0.0, 0.0, 2.0 * reach, 2.0 * reach};
-  cairo_surface_t* disc = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  cairo_surface_t* disc =
+      stamps->keep(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
   cairo_t* dc = cairo_create(disc);
   cairo_arc(dc, reach, reach, shape.r, 0.0, kTurn);
   paint_path(dc, shape);
@@ -138,14 +166,13 @@ void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  cairo_surface_destroy(disc);
 }
 
-void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
+void draw_shape(cairo_t* cr, const Shape& shape, Stamps* stamps) {
   constexpr double kTurn = 2.0 * std::numbers::pi;
   switch (shape.kind) {
     case ShapeKind::markers:
-      draw_markers(cr, shape, stamp);
+      draw_markers(cr, shape, stamps);
       break;
     case ShapeKind::line:
     case ShapeKind::polyline:
@@ -176,7 +203,7 @@ void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
   }
 }
 
-cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture, bool stamp) {
+cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture, Stamps* stamps) {
   cairo_t* cr = cairo_create(surface);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -187,7 +214,7 @@ cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture, bool s
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
   cairo_paint(cr);
-  for (const Shape& shape : picture.shapes) draw_shape(cr, shape, stamp);
+  for (const Shape& shape : picture.shapes) draw_shape(cr, shape, stamps);
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   return status;
@@ -207,7 +234,8 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 
 // Draws into a vector surface, finishes it (which writes the last bytes) and destroys it.
 void draw_vector(cairo_surface_t* surface, const Picture& picture) {
-  cairo_status_t status = draw_all(surface, picture, true);
+  Stamps stamps;  // destroyed after the surface
+  cairo_status_t status = draw_all(surface, picture, &stamps);
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
@@ -234,7 +262,7 @@ std::string render_picture(const Picture& picture, FileFormat format) {
     case FileFormat::png: {
       cairo_surface_t* surface =
           cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
-      cairo_status_t status = draw_all(surface, picture, false);
+      cairo_status_t status = draw_all(surface, picture, nullptr);
       if (status == CAIRO_STATUS_SUCCESS) {
         status = cairo_surface_write_to_png_stream(surface, append_bytes, &bytes);
       }
@@ -259,6 +287,11 @@ std::string render_picture(const Picture& picture, FileFormat format) {
     }
   }
   return bytes;
+}
+
+void release_drawing_caches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace twinplot

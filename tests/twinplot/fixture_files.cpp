@@ -10,7 +10,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "twinplot/render.h"
+
 namespace twinplot_test {
+
+namespace {
+
+// After the last test, what cairo and fontconfig keep for the process is freed, so that the
+// leak checker of a sanitizer build reports only leaks of twinplot's own.
+class DrawingCaches : public testing::Environment {
+ public:
+  void TearDown() override { twinplot::release_drawing_caches(); }
+};
+
+[[maybe_unused]] testing::Environment* const kDrawingCaches =
+    testing::AddGlobalTestEnvironment(new DrawingCaches);
+
+}  // namespace
 
 FixtureFolder::FixtureFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "twinplot-test-XXXXXX").string();
