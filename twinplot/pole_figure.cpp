@@ -96,7 +96,7 @@ void use_orientations(const std::filesystem::path& dir, PoleFigure& figure) {
   Orientations orientations;
   try {
     orientations = read_orientations(file);
-  } catch (const PlotError& error) {
+  } catch (const PlotError&) {
     figure.orientationsNote = "ORIENTATIONS.TXT not read: all variants drawn";
     return;
   }

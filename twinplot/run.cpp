@@ -136,7 +136,7 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
     return 0;
   } catch (const runtime::UsageError& error) {
     err << "twinplot: " << error.what << " (see twinplot --help)\n";
-  } catch (const std::exception& error) {  // PlotError, and what cairo or the library throw
+  } catch (const std::exception& error) {  // PlotError, and the standard library's own
     err << "twinplot: " << error.what() << "\n";
   }
   return 2;
