@@ -41,8 +41,12 @@ run probe "$axisprobe" <<<$'2000\n2'
 # Copper, tension, scatter up to 10 degrees, full Euler space, {111}, 1000 grains, three
 # variants of 0.1 each (examples/copper-tension-111.txt), with ORIENTATIONS.TXT.
 run copper "$texpole" --orientations <"$root/examples/copper-tension-111.txt"
-"$twinplot" density "$work/copper" --family 111 -o "$docs/density-copper-111.png" --force
-"$twinplot" poles "$work/copper" -o "$docs/poles-copper-111.png" --force
-"$twinplot" section45 "$work/copper" -o "$docs/section45-copper.png" --force
+# From the work folder, so that the titles name the run's folder rather than a temporary path.
+(
+  cd "$work"
+  "$twinplot" density copper --family 111 -o "$docs/density-copper-111.png" --force
+  "$twinplot" poles copper -o "$docs/poles-copper-111.png" --force
+  "$twinplot" section45 copper -o "$docs/section45-copper.png" --force
+)
 
 ls -l "$docs"

@@ -91,7 +91,8 @@ Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> 
 }
 
 std::string help_text(const ProgramInfo& info) {
-  std::string text = "Usage: " + std::string(info.name) + " [OPTION]... < ANSWERS\n";
+  const std::string_view usage = info.usage.empty() ? "[OPTION]... < ANSWERS" : info.usage;
+  std::string text = "Usage: " + std::string(info.name) + " " + std::string(usage) + "\n";
   text += info.summary;
   text += "\nOptions:\n";
   std::vector<std::pair<std::string, std::string_view>> rows;

@@ -22,6 +22,9 @@ struct ProgramInfo {
   std::string_view name;     // "texpole"
   std::string_view summary;  // what the program does, a few lines for --help
   std::span<const OptionSpec> options;
+  // What follows the name in the usage line; empty for the console programs' own,
+  // "[OPTION]... < ANSWERS".
+  std::string_view usage = {};
 };
 
 // A command line that is not understood. main prints "<program>: <what>" and a hint on

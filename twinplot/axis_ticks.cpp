@@ -22,7 +22,7 @@ double round_step(double raw) {
 
 }  // namespace
 
-AxisScale nice_scale(double smallest, double largest, int target_ticks) {
+AxisScale nice_scale(double smallest, double largest, int targetTicks) {
   if (!std::isfinite(smallest) || !std::isfinite(largest)) {
     smallest = 0.0;
     largest = 1.0;
@@ -33,10 +33,10 @@ AxisScale nice_scale(double smallest, double largest, int target_ticks) {
     smallest -= pad;
     largest += pad;
   }
-  if (target_ticks < 2) target_ticks = 2;
+  if (targetTicks < 2) targetTicks = 2;
 
   AxisScale scale;
-  scale.step = round_step((largest - smallest) / (target_ticks - 1));
+  scale.step = round_step((largest - smallest) / (targetTicks - 1));
   // A value a hair past a round number (0.2000000001 read from a file) should not add a tick.
   const double slack = 1e-9 * scale.step;
   scale.low = std::floor((smallest + slack) / scale.step) * scale.step;

@@ -15,9 +15,9 @@ struct AxisScale {
   std::vector<double> ticks;
 };
 
-// A scale covering [smallest, largest] with about target_ticks ticks. Equal ends are widened
+// A scale covering [smallest, largest] with about targetTicks ticks. Equal ends are widened
 // so that the range never collapses; non-finite ends give the range 0..1.
-AxisScale nice_scale(double smallest, double largest, int target_ticks = 6);
+AxisScale nice_scale(double smallest, double largest, int targetTicks = 6);
 
 // The value in fixed notation with the scale's decimals ("0.05", "-0.2", "15").
 std::string tick_label(double value, int decimals);

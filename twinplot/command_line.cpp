@@ -1,17 +1,60 @@
 // The command line of twinplot. Options may stand anywhere after the subcommand; a word
-// that is not an option is the input (DIR or FILE), at most one.
+// that is not an option is the input (DIR or FILE), at most one. The long options are the
+// ones of kProgramInfo, which --help lists; -o is the short form of --output.
 #include "twinplot/command_line.h"
 
 #include <charconv>
-
-#include "twinplot/plot_error.h"
 
 namespace twinplot {
 
 namespace {
 
+constexpr runtime::OptionSpec kOptions[] = {
+    {"output", "FILE", "write the picture to FILE (also -o FILE)"},
+    {"force", "", "replace the picture (and the --data file) if it exists"},
+    {"family", "F", "the pole family, 100, 110 or 111 (poles, density)"},
+    {"variant", "N", "twin variant N (rank 1 to 12) only; poles and section with the matrix"},
+    {"matrix", "", "the grains only, unweighted (density, section45)"},
+    {"twins", "", "the operating twins only, unweighted (density, section45)"},
+    {"halfwidth", "DEG", "the kernel's half-width, 2 to 20 degrees, default 7.5 (density)"},
+    {"projection", "P", "equal-area (the default) or stereographic (density)"},
+    {"data", "FILE", "also write the density grid as text to FILE (density)"},
+};
+
+constexpr const char* kSummary =
+    "Draws the result files of texpole, strainsweep and axisprobe as pictures: one picture\n"
+    "per command, written to the current folder; the extension of its name picks the\n"
+    "format, .png, .pdf or .svg. DIR defaults to the current folder.\n"
+    "\n"
+    "Commands:\n"
+    "  poles [DIR] [--variant N] [--family F]                          writes poles.svg\n"
+    "      pole figure of 100-, 110- or 111-MATRIX.TXT and its -TWIN-01..12.TXT files;\n"
+    "      with ORIENTATIONS.TXT of the run in DIR, only the variants with volume are drawn\n"
+    "  section [DIR] [--variant N]                                   writes section.svg\n"
+    "      phi2 = 45 degree section of PHIS-MATRIX.TXT and PHIS-TWIN-01..12.TXT, records\n"
+    "      with 40 <= phi2 <= 45; these angles are folded, which places about half of\n"
+    "      the grains wrongly (section45 is sound)\n"
+    "  sweep FILE                                                      writes sweep.svg\n"
+    "      true strains E1, E2, E3 against the scatter angle of a strainsweep file such\n"
+    "      as STRAIN-GOSS.TXT or a-FIBRE.TXT\n"
+    "  surface [FILE]                                                writes surface.svg\n"
+    "      strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
+    "      map in crystal axes, coloured by the magnitude of the strain\n"
+    "  density [DIR] --family F [--halfwidth DEG] [--projection P] [--data FILE]\n"
+    "          [--matrix | --twins | --variant N]                    writes density.png\n"
+    "      pole-figure density in MRD of the {F} poles of ORIENTATIONS.TXT (texpole\n"
+    "      --orientations), upper hemisphere, RD right, TD up: grains and operating\n"
+    "      twins weighted by volume, or the part chosen, unweighted\n"
+    "  section45 [DIR] [--matrix | --twins | --variant N]          writes section45.png\n"
+    "      phi2 = 45 degree section of ORIENTATIONS.TXT, every orientation reduced by\n"
+    "      cubic crystal and orthorhombic sample symmetry, copies within 45 +- 5 degrees\n"
+    "\n"
+    "Records that are not finite are skipped and counted in the legend. Above 20000\n"
+    "markers only every k-th grain is drawn, as the picture says. A missing file, a line\n"
+    "that is not a record or a run with nothing to draw ends twinplot with status 2.\n";
+
 [[noreturn]] void usage_error(const std::string& message) {
-  throw PlotError(message + " (twinplot --help lists the commands)");
+  throw runtime::UsageError{message};
 }
 
 bool parse_picture_kind(const std::string& word, PictureKind& kind) {
@@ -53,125 +96,148 @@ double parse_degrees(const std::string& option, const std::string& text) {
   return value;
 }
 
-constexpr const char* picture_names = "poles, section, sweep, surface, density or section45";
+constexpr const char* kPictureNames = "poles, section, sweep, surface, density or section45";
 
-// The value of an option given as "--name VALUE" or "--name=VALUE".
-std::string option_value(const std::vector<std::string>& args, std::size_t& i,
-                         const std::string& name) {
-  const std::string& word = args[i];
-  if (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
-      word[name.size()] == '=') {
-    return word.substr(name.size() + 1);
+const runtime::OptionSpec* find_option(std::string_view name) {
+  for (const runtime::OptionSpec& option : kOptions) {
+    if (option.name == name) return &option;
   }
-  if (i + 1 >= args.size()) usage_error(name + " needs a value");
-  ++i;
-  return args[i];
-}
-
-bool is_option(const std::string& word, const std::string& name) {
-  return word == name || (word.size() > name.size() && word.compare(0, name.size(), name) == 0 &&
-                          word[name.size()] == '=');
+  return nullptr;
 }
 
 }  // namespace
 
+const runtime::ProgramInfo kProgramInfo{"twinplot", kSummary, kOptions,
+                                        "COMMAND [DIR | FILE] [OPTION]..."};
+
 Options parse_command_line(const std::vector<std::string>& args) {
   Options options;
   for (const std::string& word : args) {
+    if (word == "--") break;
     if (word == "--help" || word == "-h") {
       options.help = true;
       return options;
     }
+    if (word == "--version") options.version = true;
   }
-  if (args.empty()) usage_error(std::string("no picture named: give ") + picture_names);
+  if (options.version) return options;
+  if (args.empty()) usage_error(std::string("no picture named: give ") + kPictureNames);
   if (!parse_picture_kind(args[0], options.kind)) {
-    usage_error("unknown picture '" + args[0] + "': give " + picture_names);
+    usage_error("unknown picture '" + args[0] + "': give " + kPictureNames);
   }
-  bool part_given = false;
-  bool projection_given = false;
-  const auto choose_part = [&](PartChoice part, const std::string& word) {
-    if (part_given) usage_error(word + ": give one of --matrix, --twins and --variant N");
-    part_given = true;
+  bool partGiven = false;
+  bool projectionGiven = false;
+  const auto choosePart = [&](PartChoice part, const std::string& word) {
+    if (partGiven) usage_error(word + ": give one of --matrix, --twins and --variant N");
+    partGiven = true;
     options.part = part;
   };
 
-  bool have_input = false;
-  bool only_inputs = false;
+  bool haveInput = false;
+  bool onlyInputs = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& word = args[i];
-    if (!only_inputs && word == "--") {
-      only_inputs = true;
-    } else if (!only_inputs && word == "--force") {
+    const bool isOption = !onlyInputs && word.size() > 1 && word[0] == '-';
+    if (!isOption) {
+      if (haveInput) {
+        usage_error("more than one input given: '" + options.input + "' and '" + word + "'");
+      }
+      options.input = word;
+      haveInput = true;
+      continue;
+    }
+    if (word == "--") {
+      onlyInputs = true;
+      continue;
+    }
+    // "-o FILE", "--name", "--name VALUE" or "--name=VALUE".
+    std::string name;
+    std::string value;
+    bool valueGiven = false;
+    if (word == "-o") {
+      name = "output";
+    } else if (word.starts_with("--")) {
+      const std::size_t equals = word.find('=');
+      name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+      if (equals != std::string::npos) {
+        value = word.substr(equals + 1);
+        valueGiven = true;
+      }
+    }
+    const runtime::OptionSpec* option = find_option(name);
+    if (option == nullptr) usage_error("unknown option '" + word + "'");
+    const std::string shown = word == "-o" ? word : "--" + name;
+    if (option->valueName.empty()) {
+      if (valueGiven) usage_error(shown + " takes no value");
+    } else if (!valueGiven) {
+      if (i + 1 >= args.size()) {
+        usage_error(shown + " needs a value (" + std::string(option->valueName) + ")");
+      }
+      value = args[++i];
+    }
+
+    if (name == "output") {
+      if (value.empty()) usage_error(shown + " needs a file name");
+      options.output = value;
+    } else if (name == "force") {
       options.force = true;
-    } else if (!only_inputs && word == "-o") {
-      if (i + 1 >= args.size()) usage_error("-o needs a file name");
-      options.output = args[++i];
-      if (options.output.empty()) usage_error("-o needs a file name");
-    } else if (!only_inputs && is_option(word, "--variant")) {
-      options.variant = parse_whole_number("--variant", option_value(args, i, "--variant"));
+    } else if (name == "variant") {
+      options.variant = parse_whole_number(shown, value);
       if (options.variant < 1 || options.variant > 12) {
         usage_error("--variant must be a rank from 1 to 12");
       }
       if (options.kind == PictureKind::density || options.kind == PictureKind::section45) {
-        choose_part(PartChoice::variant, "--variant");
+        choosePart(PartChoice::variant, shown);
       }
-    } else if (!only_inputs && (word == "--matrix" || word == "--twins")) {
-      choose_part(word == "--matrix" ? PartChoice::matrix : PartChoice::twins, word);
-    } else if (!only_inputs && is_option(word, "--halfwidth")) {
-      options.halfwidth = parse_degrees("--halfwidth", option_value(args, i, "--halfwidth"));
+    } else if (name == "matrix" || name == "twins") {
+      choosePart(name == "matrix" ? PartChoice::matrix : PartChoice::twins, shown);
+    } else if (name == "halfwidth") {
+      options.halfwidth = parse_degrees(shown, value);
       if (!(options.halfwidth >= 2.0 && options.halfwidth <= 20.0)) {
         usage_error("--halfwidth must lie between 2 and 20 degrees");
       }
-    } else if (!only_inputs && is_option(word, "--projection")) {
-      const std::string projection = option_value(args, i, "--projection");
-      projection_given = true;
-      if (projection == "stereographic") {
+    } else if (name == "projection") {
+      projectionGiven = true;
+      if (value == "stereographic") {
         options.stereographic = true;
-      } else if (projection == "equal-area") {
+      } else if (value == "equal-area") {
         options.stereographic = false;
       } else {
-        usage_error("--projection must be equal-area or stereographic, not '" + projection + "'");
+        usage_error("--projection must be equal-area or stereographic, not '" + value + "'");
       }
-    } else if (!only_inputs && is_option(word, "--data")) {
-      options.data = option_value(args, i, "--data");
-      if (options.data.empty()) usage_error("--data needs a file name");
-    } else if (!only_inputs && is_option(word, "--family")) {
-      options.family = parse_whole_number("--family", option_value(args, i, "--family"));
+    } else if (name == "data") {
+      if (value.empty()) usage_error("--data needs a file name");
+      options.data = value;
+    } else if (name == "family") {
+      options.family = parse_whole_number(shown, value);
       if (options.family != 100 && options.family != 110 && options.family != 111) {
         usage_error("--family must be 100, 110 or 111");
       }
-    } else if (!only_inputs && word.size() > 1 && word[0] == '-') {
-      usage_error("unknown option '" + word + "'");
-    } else if (have_input) {
-      usage_error("more than one input given: '" + options.input + "' and '" + word + "'");
-    } else {
-      options.input = word;
-      have_input = true;
     }
   }
 
   const bool orientations =
       options.kind == PictureKind::density || options.kind == PictureKind::section45;
-  const bool takes_variant =
+  const bool takesVariant =
       options.kind == PictureKind::poles || options.kind == PictureKind::section || orientations;
-  if (options.variant != 0 && !takes_variant) {
+  if (options.variant != 0 && !takesVariant) {
     usage_error("--variant belongs to poles, section, density and section45");
   }
   if (options.family != 0 && options.kind != PictureKind::poles &&
       options.kind != PictureKind::density) {
     usage_error("--family belongs to poles and density");
   }
-  if (part_given && !orientations)
+  if (partGiven && !orientations)
     usage_error("--matrix and --twins belong to density and section45");
   if (options.kind != PictureKind::density) {
     if (options.halfwidth != 0.0) usage_error("--halfwidth belongs to density");
-    if (projection_given) usage_error("--projection belongs to density");
+    if (projectionGiven) usage_error("--projection belongs to density");
     if (!options.data.empty()) usage_error("--data belongs to density");
   }
   if (options.kind == PictureKind::density && options.family == 0) {
     usage_error("density needs --family 100, 110 or 111");
   }
-  if (!have_input) {
+  if (!haveInput) {
     switch (options.kind) {
       case PictureKind::poles:
       case PictureKind::section:
@@ -206,53 +272,6 @@ std::string default_output_name(PictureKind kind) {
       return "section45.png";
   }
   return "twinplot.svg";
-}
-
-std::string help_text() {
-  return R"(twinplot draws the result files of texpole, strainsweep and axisprobe as pictures.
-
-usage:
-  twinplot poles [DIR] [--variant N] [--family F]
-      pole figure from 100-, 110- or 111-MATRIX.TXT and its -TWIN-01..12.TXT files in DIR;
-      --variant N shows the matrix and twin variant N (rank 1..12) only; --family picks
-      100, 110 or 111 when DIR holds more than one family. With ORIENTATIONS.TXT of the
-      run in DIR, only the variants that carry volume are drawn.     writes poles.svg
-  twinplot section [DIR] [--variant N]
-      phi2 = 45 degree section from PHIS-MATRIX.TXT and PHIS-TWIN-01..12.TXT in DIR,
-      records with 40 <= phi2 <= 45 only. These angles are folded; about half of the
-      grains lie at a wrong place (section45 is sound).             writes section.svg
-  twinplot sweep FILE
-      true strains E1, E2, E3 against the scatter angle from a strainsweep file such as
-      STRAIN-GOSS.TXT or a-FIBRE.TXT.                                 writes sweep.svg
-  twinplot surface [FILE]
-      strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT), stereographic map in
-      crystal axes, coloured by the magnitude of the strain.          writes surface.svg
-  twinplot density [DIR] --family F [--halfwidth DEG] [--projection P] [--data FILE]
-                   [--matrix | --twins | --variant N]
-      pole-figure density in MRD of the {F} poles of ORIENTATIONS.TXT (texpole
-      --orientations) in DIR, upper hemisphere, RD right, TD up: the texture after
-      twinning, grains and operating twins weighted by volume; --matrix, --twins or
-      --variant N count those orientations only, unweighted. --halfwidth: the kernel's
-      half-width, 2 to 20 degrees (default 7.5); --projection equal-area (default) or
-      stereographic; --data FILE also writes the density grid as text.
-                                                                      writes density.png
-  twinplot section45 [DIR] [--matrix | --twins | --variant N]
-      phi2 = 45 degree section of ORIENTATIONS.TXT in DIR, every orientation reduced by
-      cubic crystal and orthorhombic sample symmetry into 0..90 degrees and kept within
-      45 +- 5 degrees of phi2; point area by volume fraction.        writes section45.png
-
-DIR defaults to the current folder; the picture is written to the current folder.
-options:
-  -o FILE     write the picture to FILE instead of the default name; the extension picks
-              the format: .png, .pdf or .svg
-  --force     replace the output file if it exists (otherwise an existing file is kept
-              and twinplot stops with an error)
-  --help      show this text
-Records that are not finite (NaN angles of a cube-oriented grain) are skipped and counted in
-the legend. Above 20000 markers only every k-th grain or record is drawn, as the legend says.
-A missing file, a line that is not a record or a run with nothing to draw ends twinplot with
-exit status 2.
-)";
 }
 
 }  // namespace twinplot

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/command_line.h"
+
 namespace twinplot {
 
 enum class PictureKind { poles, section, sweep, surface, density, section45 };
@@ -13,7 +15,8 @@ enum class PictureKind { poles, section, sweep, surface, density, section45 };
 enum class PartChoice { weighted, matrix, twins, variant };
 
 struct Options {
-  bool help = false;
+  bool help = false;     // --help or -h: print the help, draw nothing
+  bool version = false;  // --version
   PictureKind kind = PictureKind::poles;
   std::string input;   // DIR (poles, section, density, section45) or FILE (sweep, surface)
   std::string output;  // the picture to create; its extension gives the format
@@ -26,11 +29,13 @@ struct Options {
   std::string data;            // density: the grid as text to this file as well
 };
 
-// args are the words after the program name. Throws PlotError for a command line that is
-// not understood; the message says what is wrong.
+// The name, the commands and the options, for --help and --version.
+extern const runtime::ProgramInfo kProgramInfo;
+
+// args are the words after the program name. Throws runtime::UsageError for a command line
+// that is not understood; its message says what is wrong.
 Options parse_command_line(const std::vector<std::string>& args);
 
 std::string default_output_name(PictureKind kind);
-std::string help_text();
 
 }  // namespace twinplot

@@ -16,31 +16,31 @@ namespace twinplot {
 
 namespace {
 
-constexpr double radian = std::numbers::pi / 180.0;
-constexpr int page_width = 820;
-constexpr int page_height = 660;
-constexpr double centre_x = 320.0;
-constexpr double centre_y = 350.0;
-constexpr double radius = 250.0;
-constexpr int raster_scale = 2;
-constexpr double bar_x = 650.0;
-constexpr double bar_top = 110.0;
-constexpr double bar_bottom = 560.0;
-constexpr double bar_width = 24.0;
+constexpr double kRadian = std::numbers::pi / 180.0;
+constexpr int kPageWidth = 820;
+constexpr int kPageHeight = 660;
+constexpr double kCentreX = 320.0;
+constexpr double kCentreY = 350.0;
+constexpr double kRadius = 250.0;
+constexpr int kRasterScale = 2;
+constexpr double kBarX = 650.0;
+constexpr double kBarTop = 110.0;
+constexpr double kBarBottom = 560.0;
+constexpr double kBarWidth = 24.0;
 
 // Light to dark, so that a random texture is pale and strong poles stand out, in grey print
 // too: pale yellow, orange, red, dark red, near black.
 std::uint32_t band_colour(int band) {
   if (band <= 0) return 0xffffff;
-  static constexpr int stops[6][3] = {{255, 250, 205}, {254, 217, 118}, {253, 141, 60},
-                                      {227, 26, 28},   {128, 0, 38},    {40, 0, 15}};
-  const double t = std::clamp((band - 1) / static_cast<double>(band_edge_count - 1), 0.0, 1.0);
+  static constexpr int kStops[6][3] = {{255, 250, 205}, {254, 217, 118}, {253, 141, 60},
+                                       {227, 26, 28},   {128, 0, 38},    {40, 0, 15}};
+  const double t = std::clamp((band - 1) / static_cast<double>(kBandEdgeCount - 1), 0.0, 1.0);
   const double position = t * 5.0;
   const int lower = std::min(static_cast<int>(position), 4);
   const double fraction = position - lower;
   std::uint32_t rgb = 0;
   for (int c = 0; c < 3; ++c) {
-    const double value = stops[lower][c] + (stops[lower + 1][c] - stops[lower][c]) * fraction;
+    const double value = kStops[lower][c] + (kStops[lower + 1][c] - kStops[lower][c]) * fraction;
     rgb = (rgb << 8) | static_cast<std::uint32_t>(std::lround(value));
   }
   return rgb;
@@ -54,25 +54,25 @@ std::string hex(std::uint32_t rgb) {
 
 int band_of(double mrd) {
   int band = 0;
-  while (band < band_edge_count && mrd >= band_edge(band)) ++band;
+  while (band < kBandEdgeCount && mrd >= band_edge(band)) ++band;
   return band;
 }
 
-Point page_point(Projection projection, double polar_deg, double azimuth_deg) {
-  const double r = projected_radius(projection, polar_deg) * radius;
-  return {centre_x + r * std::cos(azimuth_deg * radian),
-          centre_y - r * std::sin(azimuth_deg * radian)};
+Point page_point(Projection projection, double polarDeg, double azimuthDeg) {
+  const double r = projected_radius(projection, polarDeg) * kRadius;
+  return {kCentreX + r * std::cos(azimuthDeg * kRadian),
+          kCentreY - r * std::sin(azimuthDeg * kRadian)};
 }
 
 void draw_raster(Picture& picture, const DensityFigure& figure) {
-  const int side = static_cast<int>(2.0 * radius) * raster_scale;
+  const int side = static_cast<int>(2.0 * kRadius) * kRasterScale;
   Shape& raster = picture.add(ShapeKind::raster, "density-levels");
-  raster.x = centre_x - radius;
-  raster.y = centre_y - radius;
-  raster.width = raster.height = 2.0 * radius;
-  raster.raster_width = raster.raster_height = side;
-  raster.points = {{centre_x, centre_y}};
-  raster.r = radius;
+  raster.x = kCentreX - kRadius;
+  raster.y = kCentreY - kRadius;
+  raster.width = raster.height = 2.0 * kRadius;
+  raster.rasterWidth = raster.rasterHeight = side;
+  raster.points = {{kCentreX, kCentreY}};
+  raster.r = kRadius;
   raster.pixels.assign(static_cast<std::size_t>(side) * side, 0xffffff);
   for (int row = 0; row < side; ++row) {
     const double y = 1.0 - (row + 0.5) / (side / 2.0);
@@ -81,7 +81,7 @@ void draw_raster(Picture& picture, const DensityFigure& figure) {
       const double r = std::hypot(x, y);
       if (r > 1.0 + 2.0 / side) continue;
       const double polar = polar_of_radius(figure.projection, std::min(r, 1.0));
-      const double azimuth = std::atan2(y, x) / radian;
+      const double azimuth = std::atan2(y, x) / kRadian;
       raster.pixels[static_cast<std::size_t>(row) * side + column] =
           band_colour(band_of(figure.grid.interpolate(polar, azimuth)));
     }
@@ -91,34 +91,34 @@ void draw_raster(Picture& picture, const DensityFigure& figure) {
 // Marching squares on the grid cells (polar i..i+1, azimuth k..k+1, wrapping in azimuth);
 // the pieces are joined into lines through the cell edges they share.
 std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, double level) {
-  constexpr int rings = DensityGrid::polar_count;
-  constexpr int around = DensityGrid::azimuth_count;
+  constexpr int kRings = DensityGrid::kPolarCount;
+  constexpr int kAround = DensityGrid::kAzimuthCount;
   const DensityGrid& grid = figure.grid;
   // An edge: from grid point (i, k) along azimuth (kind 0) or along polar angle (kind 1).
-  const auto edge_key = [](int i, int k, int kind) {
-    return (static_cast<long>(i) * around + k) * 2 + kind;
+  const auto edgeKey = [](int i, int k, int kind) {
+    return (static_cast<long>(i) * kAround + k) * 2 + kind;
   };
-  const auto edge_point = [&](long key) {
+  const auto edgePoint = [&](long key) {
     const int kind = static_cast<int>(key % 2);
-    const int i = static_cast<int>(key / 2 / around);
-    const int k = static_cast<int>(key / 2 % around);
+    const int i = static_cast<int>(key / 2 / kAround);
+    const int k = static_cast<int>(key / 2 % kAround);
     const int i2 = kind == 1 ? i + 1 : i;
-    const int k2 = kind == 0 ? (k + 1) % around : k;
+    const int k2 = kind == 0 ? (k + 1) % kAround : k;
     const double a = grid.at(i, k), b = grid.at(i2, k2);
     const double t = std::clamp((level - a) / (b - a), 0.0, 1.0);
-    const double polar = (i + t * (i2 - i)) * DensityGrid::step_deg;
-    const double azimuth = (k + t * (kind == 0 ? 1.0 : 0.0)) * DensityGrid::step_deg;
+    const double polar = (i + t * (i2 - i)) * DensityGrid::kStepDeg;
+    const double azimuth = (k + t * (kind == 0 ? 1.0 : 0.0)) * DensityGrid::kStepDeg;
     return page_point(figure.projection, polar, azimuth);
   };
   std::vector<std::array<long, 2>> pieces;
-  for (int i = 0; i + 1 < rings; ++i) {
-    for (int k = 0; k < around; ++k) {
-      const int k1 = (k + 1) % around;
+  for (int i = 0; i + 1 < kRings; ++i) {
+    for (int k = 0; k < kAround; ++k) {
+      const int k1 = (k + 1) % kAround;
       const double v[4] = {grid.at(i, k), grid.at(i, k1), grid.at(i + 1, k1), grid.at(i + 1, k)};
       // Edges of the cell in order round it: top (i, k..k1), right (k1, i..i+1), bottom
       // (i+1, k..k1), left (k, i..i+1).
-      const long edges[4] = {edge_key(i, k, 0), edge_key(i, k1, 1), edge_key(i + 1, k, 0),
-                             edge_key(i, k, 1)};
+      const long edges[4] = {edgeKey(i, k, 0), edgeKey(i, k1, 1), edgeKey(i + 1, k, 0),
+                             edgeKey(i, k, 1)};
       int code = 0;
       for (int c = 0; c < 4; ++c) code |= (v[c] >= level ? 1 : 0) << c;
       if (code == 0 || code == 15) continue;
@@ -132,8 +132,8 @@ std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, doubl
         pieces.push_back({edges[crossed[0]], edges[crossed[1]]});
       } else {  // a saddle: the centre decides which corners join
         const double centre = (v[0] + v[1] + v[2] + v[3]) / 4.0;
-        const bool joined_0_2 = (centre >= level) == (v[0] >= level);
-        if (joined_0_2) {
+        const bool joined02 = (centre >= level) == (v[0] >= level);
+        if (joined02) {
           pieces.push_back({edges[0], edges[1]});
           pieces.push_back({edges[2], edges[3]});
         } else {
@@ -143,23 +143,23 @@ std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, doubl
       }
     }
   }
-  std::unordered_map<long, std::vector<std::size_t>> at_edge;
+  std::unordered_map<long, std::vector<std::size_t>> atEdge;
   for (std::size_t p = 0; p < pieces.size(); ++p) {
-    at_edge[pieces[p][0]].push_back(p);
-    at_edge[pieces[p][1]].push_back(p);
+    atEdge[pieces[p][0]].push_back(p);
+    atEdge[pieces[p][1]].push_back(p);
   }
   std::vector<bool> used(pieces.size(), false);
   std::vector<std::vector<Point>> lines;
   const auto trace = [&](std::size_t first, long start) {
-    std::vector<Point> line{edge_point(start)};
+    std::vector<Point> line{edgePoint(start)};
     std::size_t piece = first;
     long at = start;
     while (true) {
       used[piece] = true;
       at = pieces[piece][0] == at ? pieces[piece][1] : pieces[piece][0];
-      line.push_back(edge_point(at));
+      line.push_back(edgePoint(at));
       std::size_t next = pieces.size();
-      for (std::size_t candidate : at_edge[at]) {
+      for (std::size_t candidate : atEdge[at]) {
         if (!used[candidate]) next = candidate;
       }
       if (next == pieces.size()) break;
@@ -168,7 +168,7 @@ std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, doubl
     lines.push_back(std::move(line));
   };
   // Open lines first (they end at the rim), from an end; then the closed ones.
-  for (const auto& [key, list] : at_edge) {
+  for (const auto& [key, list] : atEdge) {
     if (list.size() == 1 && !used[list[0]]) trace(list[0], key);
   }
   for (std::size_t p = 0; p < pieces.size(); ++p) {
@@ -177,37 +177,38 @@ std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, doubl
   return lines;
 }
 
+// The labelled band edges are 0.5 and the powers of two, 1, 2, 4 ...
 std::string mrd_label(double value) {
-  return value < 1.0 ? fixed_number(value, 1) : fixed_number(value, value < 10.0 ? 1 : 0);
+  return fixed_number(value, value < 1.0 ? 1 : 0);
 }
 
 void draw_colour_bar(Picture& picture, double maximum) {
-  const int top_band = std::max(band_of(maximum), band_of(2.0));
-  const int bands = top_band + 1;  // band 0 (below 0.5) to the band of the maximum
-  const double height = (bar_bottom - bar_top) / bands;
-  picture.text("legend", "MRD", bar_x, bar_top - 14.0).bold = true;
+  const int topBand = std::max(band_of(maximum), band_of(2.0));
+  const int bands = topBand + 1;  // band 0 (below 0.5) to the band of the maximum
+  const double height = (kBarBottom - kBarTop) / bands;
+  picture.text("legend", "MRD", kBarX, kBarTop - 14.0).bold = true;
   for (int band = 0; band < bands; ++band) {
-    picture.rect("bar-band", bar_x, bar_bottom - (band + 1) * height, bar_width, height + 0.5,
+    picture.rect("bar-band", kBarX, kBarBottom - (band + 1) * height, kBarWidth, height + 0.5,
                  hex(band_colour(band)), "");
   }
-  picture.rect("bar-frame", bar_x, bar_top, bar_width, bar_bottom - bar_top, "", "#000000");
+  picture.rect("bar-frame", kBarX, kBarTop, kBarWidth, kBarBottom - kBarTop, "", "#000000");
   for (int edge = 0; edge < bands - 1; ++edge) {
-    const double y = bar_bottom - (edge + 1) * height;
+    const double y = kBarBottom - (edge + 1) * height;
     const double value = band_edge(edge);
     const bool contour = edge >= 2 && edge % 2 == 0;  // 1, 2, 4, ...
-    picture.line(contour ? "tick bar contour" : "tick bar", bar_x - (contour ? 6.0 : 0.0), y,
-                 bar_x + bar_width + 5.0, y, "#000000", contour ? 1.5 : 1.0);
+    picture.line(contour ? "tick bar contour" : "tick bar", kBarX - (contour ? 6.0 : 0.0), y,
+                 kBarX + kBarWidth + 5.0, y, "#000000", contour ? 1.5 : 1.0);
     if (edge % 2 == 0) {
-      picture.text("tick-label bar", mrd_label(value), bar_x + bar_width + 9.0, y + 4.5);
+      picture.text("tick-label bar", mrd_label(value), kBarX + kBarWidth + 9.0, y + 4.5);
     }
   }
-  picture.text("legend", "lines: 1, 2, 4, 8 ...", bar_x - 10.0, bar_bottom + 24.0);
+  picture.text("legend", "lines: 1, 2, 4, 8 ...", kBarX - 10.0, kBarBottom + 24.0);
 }
 
 }  // namespace
 
-double projected_radius(Projection projection, double polar_deg) {
-  const double half = polar_deg * radian / 2.0;
+double projected_radius(Projection projection, double polarDeg) {
+  const double half = polarDeg * kRadian / 2.0;
   return projection == Projection::equal_area ? std::sqrt(2.0) * std::sin(half) : std::tan(half);
 }
 
@@ -215,7 +216,7 @@ double polar_of_radius(Projection projection, double r) {
   const double half = projection == Projection::equal_area
                           ? std::asin(std::clamp(r / std::sqrt(2.0), 0.0, 1.0))
                           : std::atan(r);
-  return 2.0 * half / radian;
+  return 2.0 * half / kRadian;
 }
 
 double band_edge(int index) {
@@ -224,58 +225,58 @@ double band_edge(int index) {
 
 Picture draw_density_figure(const DensityFigure& figure) {
   Picture picture;
-  picture.width = page_width;
-  picture.height = page_height;
+  picture.width = kPageWidth;
+  picture.height = kPageHeight;
   const double maximum = figure.grid.maximum();
   draw_title(picture,
              "{" + std::to_string(figure.family) + "} pole figure density, " +
                  plural(static_cast<long long>(figure.grid.grains), "grain", "grains") + " (" +
-                 figure.file + ")",
+                 title_file_name(figure.file) + ")",
              figure.choice.description() + "; kernel half-width " +
-                 fixed_number(figure.halfwidth_deg, 1) + "\u00b0");
+                 fixed_number(figure.halfwidthDeg, 1) + "\u00b0");
   draw_raster(picture, figure);
-  for (int edge = 2; edge < band_edge_count; edge += 2) {
+  for (int edge = 2; edge < kBandEdgeCount; edge += 2) {
     const double level = band_edge(edge);
     if (level > maximum) break;
     for (auto& line : contour_lines(figure, level)) {
       Shape& shape = picture.add(ShapeKind::polyline, "contour");
       shape.points = std::move(line);
       shape.stroke = "#000000";
-      shape.stroke_width = level == 1.0 ? 0.7 : 1.0;
+      shape.strokeWidth = level == 1.0 ? 0.7 : 1.0;
       if (level == 1.0) shape.dash = 3.0;
     }
   }
   Shape& across = picture.add(ShapeKind::line, "axis");
-  across.points = {{centre_x - radius, centre_y}, {centre_x + radius, centre_y}};
+  across.points = {{kCentreX - kRadius, kCentreY}, {kCentreX + kRadius, kCentreY}};
   across.stroke = "#999999";
-  across.stroke_width = 0.6;
+  across.strokeWidth = 0.6;
   Shape& up = picture.add(ShapeKind::line, "axis");
-  up.points = {{centre_x, centre_y - radius}, {centre_x, centre_y + radius}};
+  up.points = {{kCentreX, kCentreY - kRadius}, {kCentreX, kCentreY + kRadius}};
   up.stroke = "#999999";
-  up.stroke_width = 0.6;
-  picture.circle("unit-circle", centre_x, centre_y, radius, "", "#000000", 1.5);
+  up.strokeWidth = 0.6;
+  picture.circle("unit-circle", kCentreX, kCentreY, kRadius, "", "#000000", 1.5);
   const auto label = [&picture](const char* name, double x, double y, Anchor anchor) {
     Shape& text = picture.text("axis-label", name, x, y, anchor, 15);
     text.bold = true;
     text.halo = true;
   };
-  label("RD", centre_x + radius + 10.0, centre_y + 5.0, Anchor::start);
-  label("TD", centre_x, centre_y - radius - 10.0, Anchor::middle);
-  label("ND", centre_x + 8.0, centre_y + 18.0, Anchor::start);
+  label("RD", kCentreX + kRadius + 10.0, kCentreY + 5.0, Anchor::start);
+  label("TD", kCentreX, kCentreY - kRadius - 10.0, Anchor::middle);
+  label("ND", kCentreX + 8.0, kCentreY + 18.0, Anchor::start);
 
   draw_colour_bar(picture, maximum);
   picture
-      .text("legend maximum", "max " + fixed_number(maximum, 2) + " MRD", bar_x - 10.0,
-            bar_bottom + 44.0)
+      .text("legend maximum", "max " + fixed_number(maximum, 2) + " MRD", kBarX - 10.0,
+            kBarBottom + 44.0)
       .bold = true;
   picture.text("legend minimum", "min " + fixed_number(figure.grid.minimum(), 2) + " MRD",
-               bar_x - 10.0, bar_bottom + 62.0);
+               kBarX - 10.0, kBarBottom + 62.0);
   picture
       .text("frame",
             std::string("upper hemisphere, ") +
                 (figure.projection == Projection::equal_area ? "equal-area" : "stereographic") +
                 " projection; RD right, TD up, ND at the centre (right-handed, TD = ND \u00d7 RD)",
-            30.0, page_height - 16.0, Anchor::start, 12)
+            30.0, kPageHeight - 16.0, Anchor::start, 12)
       .fill = "#444444";
   return picture;
 }
@@ -285,13 +286,13 @@ std::string density_data_text(const DensityFigure& figure) {
   text += "# {" + std::to_string(figure.family) + "} pole figure density of " + figure.file + ", " +
           std::to_string(figure.grid.grains) + " grains\n";
   text += "# " + figure.choice.description() + "; von Mises-Fisher kernel, half-width " +
-          fixed_number(figure.halfwidth_deg, 2) + " degrees\n";
+          fixed_number(figure.halfwidthDeg, 2) + " degrees\n";
   text += "# upper hemisphere; frame RD = x, TD = y, ND = z (right-handed); 1 MRD = random\n";
   text += "# grid step 1 degree in both angles\n";
   text += "# polar_from_ND_deg azimuth_from_RD_towards_TD_deg density_MRD\n";
   char line[64];
-  for (int i = 0; i < DensityGrid::polar_count; ++i) {
-    for (int k = 0; k < DensityGrid::azimuth_count; ++k) {
+  for (int i = 0; i < DensityGrid::kPolarCount; ++i) {
+    for (int k = 0; k < DensityGrid::kAzimuthCount; ++k) {
       std::snprintf(line, sizeof line, "%d %d %.6f\n", i, k, figure.grid.at(i, k));
       text += line;
     }

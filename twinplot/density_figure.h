@@ -12,13 +12,13 @@ namespace twinplot {
 
 enum class Projection { equal_area, stereographic };
 
-// The radius in the unit disc of a pole at polar_deg from ND, and back.
-double projected_radius(Projection projection, double polar_deg);
+// The radius in the unit disc of a pole at polarDeg from ND, and back.
+double projected_radius(Projection projection, double polarDeg);
 double polar_of_radius(Projection projection, double radius);
 
 struct DensityFigure {
   int family = 111;
-  double halfwidth_deg = default_halfwidth_deg;
+  double halfwidthDeg = kDefaultHalfwidthDeg;
   Projection projection = Projection::equal_area;
   RowChoice choice;
   std::string file;  // the orientation file, as shown
@@ -26,8 +26,8 @@ struct DensityFigure {
 };
 
 // The band edges of the filled levels: 0.5, 0.71, 1, 1.41, 2, ... (a half octave apart).
-double band_edge(int index);                // index 0 is 0.5 MRD
-inline constexpr int band_edge_count = 15;  // up to 64 MRD
+double band_edge(int index);               // index 0 is 0.5 MRD
+inline constexpr int kBandEdgeCount = 15;  // up to 64 MRD
 
 Picture draw_density_figure(const DensityFigure& figure);
 

@@ -14,9 +14,9 @@ namespace twinplot {
 
 namespace {
 
-constexpr double degree = 180.0 / std::numbers::pi;
+constexpr double kDegree = 180.0 / std::numbers::pi;
 // Angles a hair outside the box from rounding still count as inside.
-constexpr double sign_slack = 1e-12;
+constexpr double kSignSlack = 1e-12;
 
 std::array<kernel::Mat3, 24> make_cubic_rotations() {
   std::array<kernel::Mat3, 24> rotations{};
@@ -42,40 +42,41 @@ const std::array<kernel::Mat3, 24>& cubic_rotations() {
   return rotations;
 }
 
-std::vector<EulerTriple> reduced_euler_angles(const kernel::Mat3& g) {
-  static constexpr double sample_signs[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
-  std::vector<EulerTriple> copies;
+std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g) {
+  static constexpr double kSampleSigns[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
+  std::vector<kernel::BungeAngles> copies;
   for (const kernel::Mat3& s : cubic_rotations()) {
     kernel::Mat3 sg;
     kernel::matrix_matrix(s, g, sg);
-    for (const auto& d : sample_signs) {
+    for (const auto& d : kSampleSigns) {
       kernel::Mat3 h = sg;
       for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) h.a[row * 3 + column] *= d[column];
       }
       const double g13 = h.a[2], g23 = h.a[5], g31 = h.a[6], g32 = h.a[7], g33 = h.a[8];
-      if (g33 < -sign_slack || g13 < -sign_slack || g23 < -sign_slack || g31 < -sign_slack ||
-          g32 > sign_slack) {
+      if (g33 < -kSignSlack || g13 < -kSignSlack || g23 < -kSignSlack || g31 < -kSignSlack ||
+          g32 > kSignSlack) {
         continue;
       }
-      EulerTriple e;
-      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * degree;
-      const double sin_Phi = std::sqrt(std::max(0.0, 1.0 - g33 * g33));
-      if (sin_Phi < 1e-9) {
-        double sum = std::atan2(h.a[1], h.a[0]) * degree;  // phi1 + phi2
+      kernel::BungeAngles e;
+      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * kDegree;
+      const double sinPhi = std::sqrt(std::max(0.0, 1.0 - g33 * g33));
+      if (sinPhi < 1e-9) {
+        double sum = std::atan2(h.a[1], h.a[0]) * kDegree;  // phi1 + phi2
         sum = std::fmod(sum - 45.0, 90.0);
         if (sum < 0.0) sum += 90.0;
         e.phi1 = sum;
         e.phi2 = 45.0;
       } else {
-        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * degree;
-        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * degree;
+        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * kDegree;
+        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * kDegree;
       }
       // Copies on a face or at Phi = 0 come from several equivalents: keep one.
-      const bool seen = std::any_of(copies.begin(), copies.end(), [&e](const EulerTriple& c) {
-        return std::fabs(c.phi1 - e.phi1) < 1e-7 && std::fabs(c.Phi - e.Phi) < 1e-7 &&
-               std::fabs(c.phi2 - e.phi2) < 1e-7;
-      });
+      const bool seen =
+          std::any_of(copies.begin(), copies.end(), [&e](const kernel::BungeAngles& c) {
+            return std::fabs(c.phi1 - e.phi1) < 1e-7 && std::fabs(c.Phi - e.Phi) < 1e-7 &&
+                   std::fabs(c.phi2 - e.phi2) < 1e-7;
+          });
       if (!seen) copies.push_back(e);
     }
   }

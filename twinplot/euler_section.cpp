@@ -17,7 +17,7 @@ namespace twinplot {
 namespace {
 
 using F = SectionFrame;
-constexpr double largest_marker_radius = 3.0;
+constexpr double kLargestMarkerRadius = 3.0;
 
 std::string twin_file_name(int rank) {
   char name[32];
@@ -78,8 +78,8 @@ std::size_t record_count(const EulerSection& section) {
 
 Picture draw_euler_section(const EulerSection& section) {
   Picture picture;
-  picture.width = F::page_width;
-  picture.height = F::page_height;
+  picture.width = F::kPageWidth;
+  picture.height = F::kPageHeight;
   std::string title = "\u03c62 = 45\u00b0 section of the Euler-angle files";
   if (section.variant != 0) title += ", matrix and variant " + std::to_string(section.variant);
   draw_title(picture, title,
@@ -87,12 +87,12 @@ Picture draw_euler_section(const EulerSection& section) {
              "\u03c62 \u2264 45\u00b0");
   draw_section_axes(picture);
 
-  std::size_t in_section = 0;
-  for (const SectionSeries& series : section.series) in_section += series.points.size();
-  const std::size_t step = thinning_step(in_section);
+  std::size_t inSection = 0;
+  for (const SectionSeries& series : section.series) inSection += series.points.size();
+  const std::size_t step = thinning_step(inSection);
   std::vector<std::size_t> drawn;
   std::vector<Shape> layers;
-  std::size_t all_drawn = 0;
+  std::size_t allDrawn = 0;
   for (const SectionSeries& series : section.series) {
     Shape markers;
     markers.kind = ShapeKind::markers;
@@ -102,10 +102,10 @@ Picture draw_euler_section(const EulerSection& section) {
       markers.points.push_back({F::page_x(series.points[i][0]), F::page_y(series.points[i][1])});
     }
     drawn.push_back(markers.points.size());
-    all_drawn += markers.points.size();
+    allDrawn += markers.points.size();
     layers.push_back(std::move(markers));
   }
-  const double r = marker_radius(all_drawn, largest_marker_radius, F::plot_side / 2.0);
+  const double r = marker_radius(allDrawn, kLargestMarkerRadius, F::kPlotSide / 2.0);
   for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
     it->r = r;
     picture.shapes.push_back(std::move(*it));
@@ -115,30 +115,30 @@ Picture draw_euler_section(const EulerSection& section) {
   double y = 100.0;
   int skipped = 0;
   int outside = 0;
-  bool twin_heading_done = false;
+  bool twinHeadingDone = false;
   for (std::size_t s = 0; s < section.series.size(); ++s) {
-    legend_rank_row(picture, F::legend_x, y, section.series[s].rank, drawn[s], twin_heading_done);
+    legend_rank_row(picture, F::kLegendX, y, section.series[s].rank, drawn[s], twinHeadingDone);
     skipped += section.series[s].skipped;
     outside += section.series[s].outside;
   }
   y += 8.0;
   if (outside > 0) {
-    legend_note(picture, F::legend_x, y,
+    legend_note(picture, F::kLegendX, y,
                 "outside 40..45\u00b0, not shown: " + std::to_string(outside));
-    y += legend_row_height;
+    y += kLegendRowHeight;
   }
   if (skipped > 0) {
-    legend_note(picture, F::legend_x, y, "not finite, skipped: " + std::to_string(skipped));
-    y += legend_row_height;
+    legend_note(picture, F::kLegendX, y, "not finite, skipped: " + std::to_string(skipped));
+    y += kLegendRowHeight;
   }
   if (step > 1) {
-    legend_note(picture, F::legend_x, y, "1 in " + std::to_string(step) + " records drawn");
-    y += legend_row_height;
+    legend_note(picture, F::kLegendX, y, "1 in " + std::to_string(step) + " records drawn");
+    y += kLegendRowHeight;
   }
-  legend_note(picture, F::legend_x, y + 8.0, "folded angles: about half");
-  legend_note(picture, F::legend_x, y + 24.0, "of the grains misplaced;");
-  legend_note(picture, F::legend_x, y + 40.0, "twinplot section45 draws");
-  legend_note(picture, F::legend_x, y + 56.0, "ORIENTATIONS.TXT soundly");
+  legend_note(picture, F::kLegendX, y + 8.0, "folded angles: about half");
+  legend_note(picture, F::kLegendX, y + 24.0, "of the grains misplaced;");
+  legend_note(picture, F::kLegendX, y + 40.0, "twinplot section45 draws");
+  legend_note(picture, F::kLegendX, y + 56.0, "ORIENTATIONS.TXT soundly");
   return picture;
 }
 

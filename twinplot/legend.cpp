@@ -12,6 +12,15 @@ void draw_title(Picture& picture, const std::string& title, const std::string& s
   }
 }
 
+std::string title_file_name(const std::string& shown) {
+  constexpr std::size_t kLongest = 40;
+  if (shown.size() <= kLongest) return shown;
+  const std::size_t last = shown.rfind('/');
+  const std::size_t folder =
+      last == std::string::npos || last == 0 ? std::string::npos : shown.rfind('/', last - 1);
+  return folder == std::string::npos ? shown : ".../" + shown.substr(folder + 1);
+}
+
 void legend_marker(Picture& picture, double x, double y, const std::string& colour,
                    const std::string& label) {
   picture.circle("legend-swatch", x + 6.0, y - 4.0, 5.0, colour, "");
@@ -29,17 +38,17 @@ void legend_note(Picture& picture, double x, double y, const std::string& text) 
 }
 
 void legend_rank_row(Picture& picture, double x, double& y, int rank, std::size_t points,
-                     bool& twin_heading_done) {
-  if (rank != 0 && !twin_heading_done) {
-    twin_heading_done = true;
+                     bool& twinHeadingDone) {
+  if (rank != 0 && !twinHeadingDone) {
+    twinHeadingDone = true;
     y += 8.0;
     legend_note(picture, x, y, "twin variants by rank:");
-    y += legend_row_height;
+    y += kLegendRowHeight;
   }
   const std::string label = rank == 0 ? "matrix" : "variant " + std::to_string(rank);
   legend_marker(picture, x, y, std::string(rank_colour(rank)),
                 label + " (" + std::to_string(points) + ")");
-  y += legend_row_height;
+  y += kLegendRowHeight;
 }
 
 std::string plural(long long count, const char* one, const char* many) {

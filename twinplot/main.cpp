@@ -1,12 +1,15 @@
-// twinplot: draws the result files of texpole, strainsweep and axisprobe as SVG pictures.
+// twinplot: draws the result files of texpole, strainsweep and axisprobe as pictures.
 // The command itself is run.cpp; see twinplot --help.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "twinplot/render.h"
 #include "twinplot/run.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return twinplot::run_twinplot(args, std::cout, std::cerr);
+  const int status = twinplot::run_twinplot(args, std::cout, std::cerr);
+  twinplot::release_drawing_caches();
+  return status;
 }

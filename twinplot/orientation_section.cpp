@@ -20,15 +20,15 @@ namespace twinplot {
 namespace {
 
 using F = SectionFrame;
-constexpr double largest_marker_radius = 3.5;
-constexpr double smallest_marker_radius = 0.8;
+constexpr double kLargestMarkerRadius = 3.5;
+constexpr double kSmallestMarkerRadius = 0.8;
 
 }  // namespace
 
 std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g) {
   std::vector<std::array<double, 2>> copies;
-  for (const EulerTriple& e : reduced_euler_angles(g)) {
-    if (std::fabs(e.phi2 - 45.0) <= section_half_window_deg) copies.push_back({e.phi1, e.Phi});
+  for (const kernel::BungeAngles& e : reduced_euler_angles(g)) {
+    if (std::fabs(e.phi2 - 45.0) <= kSectionHalfWindowDeg) copies.push_back({e.phi1, e.Phi});
   }
   return copies;
 }
@@ -37,14 +37,14 @@ OrientationSection build_orientation_section(const Orientations& orientations,
                                              const RowChoice& choice) {
   OrientationSection section;
   section.file = orientations.file;
-  section.grain_count = orientations.grain_count;
+  section.grainCount = orientations.grainCount;
   section.choice = choice;
   section.skipped = orientations.skipped;
   for (const OrientationRow& row : orientations.rows) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) continue;
     ++section.orientations;
-    for (const auto& copy : section_45_copies(bunge_matrix(row.phi1, row.Phi, row.phi2))) {
+    for (const auto& copy : section_45_copies(kernel::bunge_matrix(row.angles))) {
       section.points.push_back({copy[0], copy[1], row.variant, w});
     }
   }
@@ -57,44 +57,44 @@ OrientationSection build_orientation_section(const Orientations& orientations,
 
 Picture draw_orientation_section(const OrientationSection& section) {
   Picture picture;
-  picture.width = F::page_width;
-  picture.height = F::page_height;
+  picture.width = F::kPageWidth;
+  picture.height = F::kPageHeight;
   draw_title(picture,
-             "\u03c62 = 45\u00b0 section, " + plural(section.grain_count, "grain", "grains") +
-                 " (" + section.file + ")",
+             "\u03c62 = 45\u00b0 section, " + plural(section.grainCount, "grain", "grains") + " (" +
+                 title_file_name(section.file) + ")",
              "Bunge angles reduced by cubic crystal and orthorhombic sample symmetry into "
              "0..90\u00b0; copies with 40\u00b0 \u2264 \u03c62 \u2264 50\u00b0");
   picture
-      .text("choice", section.choice.description(), 30.0, F::page_height - 16.0, Anchor::start, 12)
+      .text("choice", section.choice.description(), 30.0, F::kPageHeight - 16.0, Anchor::start, 12)
       .fill = "#444444";
   draw_section_axes(picture);
 
   double heaviest = 0.0;
   for (const SectionPoint& p : section.points) heaviest = std::max(heaviest, p.weight);
   const std::size_t step = thinning_step(section.points.size());
-  const std::size_t drawn_total = (section.points.size() + step - 1) / step;
-  const double full = marker_radius(drawn_total, largest_marker_radius, F::plot_side / 2.0);
+  const std::size_t drawnTotal = (section.points.size() + step - 1) / step;
+  const double full = marker_radius(drawnTotal, kLargestMarkerRadius, F::kPlotSide / 2.0);
 
   // One series per variant and marker size (the weights of a variant are mostly one value).
   std::map<std::pair<int, long>, Shape> series;
   std::array<std::size_t, 13> drawn{};
-  std::array<double, 13> weight_of{};
+  std::array<double, 13> rankWeight{};
   for (std::size_t i = 0; i < section.points.size(); i += step) {
     const SectionPoint& p = section.points[i];
-    const double r = std::max(smallest_marker_radius, full * std::sqrt(p.weight / heaviest));
-    const long size_key = std::lround(r * 20.0);
-    Shape& markers = series[{p.variant, size_key}];
+    const double r = std::max(kSmallestMarkerRadius, full * std::sqrt(p.weight / heaviest));
+    const long sizeKey = std::lround(r * 20.0);
+    Shape& markers = series[{p.variant, sizeKey}];
     if (markers.points.empty()) {
       markers.kind = ShapeKind::markers;
       markers.classes = p.variant == 0 ? "grain matrix"
                                        : "grain variant-" + std::string(p.variant < 10 ? "0" : "") +
                                              std::to_string(p.variant);
       markers.fill = std::string(rank_colour(p.variant));
-      markers.r = size_key / 20.0;
+      markers.r = sizeKey / 20.0;
     }
     markers.points.push_back({F::page_x(p.phi1), F::page_y(p.Phi)});
     ++drawn[static_cast<std::size_t>(p.variant)];
-    weight_of[static_cast<std::size_t>(p.variant)] = p.weight;
+    rankWeight[static_cast<std::size_t>(p.variant)] = p.weight;
   }
   // The grains first, the twins over them, rank 1 on top.
   for (auto& [key, shape] : series) {
@@ -113,22 +113,22 @@ Picture draw_orientation_section(const OrientationSection& section) {
     const std::size_t count = drawn[static_cast<std::size_t>(rank)];
     if (count == 0) continue;
     std::string label = rank == 0 ? "grains" : "variant " + std::to_string(rank);
-    if (weighted) label += ", w " + fixed_number(weight_of[static_cast<std::size_t>(rank)], 2);
-    legend_marker(picture, F::legend_x, y, std::string(rank_colour(rank)),
+    if (weighted) label += ", w " + fixed_number(rankWeight[static_cast<std::size_t>(rank)], 2);
+    legend_marker(picture, F::kLegendX, y, std::string(rank_colour(rank)),
                   label + " (" + std::to_string(count) + ")");
-    y += legend_row_height;
+    y += kLegendRowHeight;
   }
   y += 8.0;
   if (weighted) {
-    legend_note(picture, F::legend_x, y, "point area: volume fraction");
-    y += legend_row_height;
+    legend_note(picture, F::kLegendX, y, "point area: volume fraction");
+    y += kLegendRowHeight;
   }
   if (step > 1) {
-    legend_note(picture, F::legend_x, y, "1 in " + std::to_string(step) + " points drawn");
-    y += legend_row_height;
+    legend_note(picture, F::kLegendX, y, "1 in " + std::to_string(step) + " points drawn");
+    y += kLegendRowHeight;
   }
   if (section.skipped > 0) {
-    legend_note(picture, F::legend_x, y, "not finite, skipped: " + std::to_string(section.skipped));
+    legend_note(picture, F::kLegendX, y, "not finite, skipped: " + std::to_string(section.skipped));
   }
   return picture;
 }

@@ -15,7 +15,7 @@ namespace twinplot {
 
 // 5 degrees each side: a slab of 10 degrees holds a ninth of the copies, enough points for a
 // run of 1000 grains, and smears a component by no more than the scatter texpole gives it.
-inline constexpr double section_half_window_deg = 5.0;
+inline constexpr double kSectionHalfWindowDeg = 5.0;
 
 struct SectionPoint {
   double phi1 = 0.0, Phi = 0.0;
@@ -25,7 +25,7 @@ struct SectionPoint {
 
 struct OrientationSection {
   std::string file;
-  int grain_count = 0;
+  int grainCount = 0;
   RowChoice choice;
   std::vector<SectionPoint> points;  // copies with |phi2 - 45| <= the half window
   std::size_t orientations = 0;      // rows counted (weight above 0)

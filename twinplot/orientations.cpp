@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <numbers>
 #include <sstream>
 #include <string_view>
 
@@ -17,7 +16,7 @@ namespace twinplot {
 
 namespace {
 
-constexpr int column_count = 8;
+constexpr int kColumnCount = 8;
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
@@ -34,8 +33,8 @@ bool is_blank(char c) {
 Orientations read_orientations(const std::filesystem::path& file) {
   Orientations result;
   result.file = display_name(file);
-  std::error_code status_error;
-  const auto status = std::filesystem::status(file, status_error);
+  std::error_code statusError;
+  const auto status = std::filesystem::status(file, statusError);
   if (!std::filesystem::exists(status)) {
     throw PlotError("cannot read " + result.file +
                     ": no such file (texpole writes it when given --orientations)");
@@ -48,15 +47,15 @@ Orientations read_orientations(const std::filesystem::path& file) {
   }
   const std::string text = std::move(whole).str();
 
-  int line_number = 0;
+  int lineNumber = 0;
   std::size_t at = 0;
-  double values[column_count];
+  double values[kColumnCount];
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     const std::string_view line(text.data() + at, end - at);
     at = end + 1;
-    ++line_number;
+    ++lineNumber;
     std::size_t i = 0;
     while (i < line.size() && is_blank(line[i])) ++i;
     if (i == line.size() || line[i] == '#') continue;  // blank lines and the header
@@ -64,11 +63,11 @@ Orientations read_orientations(const std::filesystem::path& file) {
     while (i < line.size()) {
       std::size_t stop = i;
       while (stop < line.size() && !is_blank(line[stop])) ++stop;
-      if (fields == column_count) line_error(result.file, line_number, "more than 8 columns");
+      if (fields == kColumnCount) line_error(result.file, lineNumber, "more than 8 columns");
       const auto [ptr, error] =
           std::from_chars(line.data() + i, line.data() + stop, values[fields]);
       if (error != std::errc() || ptr != line.data() + stop) {
-        line_error(result.file, line_number,
+        line_error(result.file, lineNumber,
                    "'" + std::string(line.substr(i, std::min<std::size_t>(stop - i, 40))) +
                        "' is not a number");
       }
@@ -76,27 +75,25 @@ Orientations read_orientations(const std::filesystem::path& file) {
       i = stop;
       while (i < line.size() && is_blank(line[i])) ++i;
     }
-    if (fields < column_count) {
-      line_error(result.file, line_number, "only " + std::to_string(fields) + " columns");
+    if (fields < kColumnCount) {
+      line_error(result.file, lineNumber, "only " + std::to_string(fields) + " columns");
     }
     OrientationRow row;
     const double grain = values[0];
     const double variant = values[1];
     if (!(grain >= 1.0 && grain <= 2e9 && grain == std::floor(grain))) {
-      line_error(result.file, line_number, "the grain number must be a whole number from 1");
+      line_error(result.file, lineNumber, "the grain number must be a whole number from 1");
     }
     if (!(variant >= 0.0 && variant <= 12.0 && variant == std::floor(variant))) {
-      line_error(result.file, line_number, "the variant must be a whole number from 0 to 12");
+      line_error(result.file, lineNumber, "the variant must be a whole number from 0 to 12");
     }
     row.grain = static_cast<int>(grain);
     row.variant = static_cast<int>(variant);
     row.weight = values[4];
-    row.phi1 = values[5];
-    row.Phi = values[6];
-    row.phi2 = values[7];
-    if (row.variant == 0) ++result.grain_count;
-    if (!std::isfinite(row.weight) || row.weight < 0.0 || !std::isfinite(row.phi1) ||
-        !std::isfinite(row.Phi) || !std::isfinite(row.phi2)) {
+    row.angles = {values[5], values[6], values[7]};
+    if (row.variant == 0) ++result.grainCount;
+    if (!std::isfinite(row.weight) || row.weight < 0.0 || !std::isfinite(row.angles.phi1) ||
+        !std::isfinite(row.angles.Phi) || !std::isfinite(row.angles.phi2)) {
       ++result.skipped;
       continue;
     }
@@ -131,15 +128,6 @@ std::string RowChoice::description() const {
       return "twin variant " + std::to_string(variant) + " only, unweighted";
   }
   return {};
-}
-
-kernel::Mat3 bunge_matrix(double phi1_deg, double Phi_deg, double phi2_deg) {
-  constexpr double radian = std::numbers::pi / 180.0;
-  const double c1 = std::cos(phi1_deg * radian), s1 = std::sin(phi1_deg * radian);
-  const double c = std::cos(Phi_deg * radian), s = std::sin(Phi_deg * radian);
-  const double c2 = std::cos(phi2_deg * radian), s2 = std::sin(phi2_deg * radian);
-  return kernel::Mat3{{c1 * c2 - s1 * s2 * c, s1 * c2 + c1 * s2 * c, s2 * s, -c1 * s2 - s1 * c2 * c,
-                       -s1 * s2 + c1 * c2 * c, c2 * s, s1 * s, -c1 * s, c}};
 }
 
 std::vector<bool> variants_with_volume(const Orientations& orientations) {

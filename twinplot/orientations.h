@@ -8,24 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "kernel/bunge.h"
 #include "kernel/types.h"
 
 namespace twinplot {
 
-inline constexpr const char* orientations_file_name = "ORIENTATIONS.TXT";
+inline constexpr const char* kOrientationsFileName = "ORIENTATIONS.TXT";
 
 struct OrientationRow {
   int grain = 0;
   int variant = 0;  // 0 the grain itself, n the twin variant ranked n
   double weight = 0.0;
-  double phi1 = 0.0, Phi = 0.0, phi2 = 0.0;  // degrees
+  kernel::BungeAngles angles;  // degrees; g = kernel::bunge_matrix(angles)
 };
 
 struct Orientations {
   std::string file;  // as shown in messages and pictures
   std::vector<OrientationRow> rows;
-  int grain_count = 0;  // rows of variant 0
-  int skipped = 0;      // rows whose angles or weight are not finite
+  int grainCount = 0;  // rows of variant 0
+  int skipped = 0;     // rows whose angles or weight are not finite
 };
 
 // Throws PlotError naming the file and line for a line that is not a row of the eight
@@ -45,10 +46,6 @@ struct RowChoice {
   // "after twinning (weighted by volume)", "matrix only", ...
   std::string description() const;
 };
-
-// g = Z(phi2) X(Phi) Z(phi1): crystal components c = g s of sample components s. A crystal
-// direction p has the sample components g^T p.
-kernel::Mat3 bunge_matrix(double phi1_deg, double Phi_deg, double phi2_deg);
 
 // Variant n (1..12) carries volume in some grain: index n-1.
 std::vector<bool> variants_with_volume(const Orientations& orientations);

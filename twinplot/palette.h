@@ -7,14 +7,14 @@
 
 namespace twinplot {
 
-inline constexpr std::string_view matrix_colour = "#000000";
+inline constexpr std::string_view kMatrixColour = "#000000";
 
 // rank 1..12, the rank of the variant by driving force.
 std::string_view variant_colour(int rank);
 
 // rank 0 is the matrix (black), 1..12 the twin variants.
 inline std::string_view rank_colour(int rank) {
-  return rank == 0 ? matrix_colour : variant_colour(rank);
+  return rank == 0 ? kMatrixColour : variant_colour(rank);
 }
 
 // t in [0, 1] (clamped) to "#rrggbb", from dark blue-violet at 0 to yellow at 1; it stays

@@ -26,15 +26,15 @@ Shape& Picture::add(ShapeKind kind, std::string classes) {
 }
 
 void Picture::line(std::string classes, double x1, double y1, double x2, double y2,
-                   std::string stroke, double stroke_width) {
+                   std::string stroke, double strokeWidth) {
   Shape& shape = add(ShapeKind::line, std::move(classes));
   shape.points = {{x1, y1}, {x2, y2}};
   shape.stroke = std::move(stroke);
-  shape.stroke_width = stroke_width;
+  shape.strokeWidth = strokeWidth;
 }
 
 void Picture::rect(std::string classes, double x, double y, double w, double h, std::string fill,
-                   std::string stroke, double stroke_width) {
+                   std::string stroke, double strokeWidth) {
   Shape& shape = add(ShapeKind::rect, std::move(classes));
   shape.x = x;
   shape.y = y;
@@ -42,26 +42,26 @@ void Picture::rect(std::string classes, double x, double y, double w, double h, 
   shape.height = h;
   shape.fill = std::move(fill);
   shape.stroke = std::move(stroke);
-  shape.stroke_width = stroke_width;
+  shape.strokeWidth = strokeWidth;
 }
 
 void Picture::circle(std::string classes, double cx, double cy, double r, std::string fill,
-                     std::string stroke, double stroke_width) {
+                     std::string stroke, double strokeWidth) {
   Shape& shape = add(ShapeKind::circle, std::move(classes));
   shape.points = {{cx, cy}};
   shape.r = r;
   shape.fill = std::move(fill);
   shape.stroke = std::move(stroke);
-  shape.stroke_width = stroke_width;
+  shape.strokeWidth = strokeWidth;
 }
 
 Shape& Picture::text(std::string classes, std::string content, double x, double y, Anchor anchor,
-                     double font_size) {
+                     double fontSize) {
   Shape& shape = add(ShapeKind::text, std::move(classes));
   shape.text = std::move(content);
   shape.points = {{x, y}};
   shape.anchor = anchor;
-  shape.font_size = font_size;
+  shape.fontSize = fontSize;
   shape.fill = "#000000";
   return shape;
 }

@@ -20,7 +20,7 @@ enum class ShapeKind {
   rect,      // x, y, width, height
   circle,    // outline or disc of radius r about points[0]
   text,      // text at points[0] (its baseline), anchored by anchor
-  raster,    // an image of raster_width x raster_height pixels over x, y, width, height
+  raster,    // an image of rasterWidth x rasterHeight pixels over x, y, width, height
 };
 
 enum class Anchor { start, middle, end };
@@ -33,21 +33,21 @@ struct Shape {
   double x = 0.0, y = 0.0, width = 0.0, height = 0.0;
   std::string fill;    // "#rrggbb", or empty for none
   std::string stroke;  // "#rrggbb", or empty for none
-  double stroke_width = 1.0;
+  double strokeWidth = 1.0;
   double dash = 0.0;    // dash and gap length; 0 for a solid line
   bool closed = false;  // polyline
 
   std::string text;
   Anchor anchor = Anchor::start;
-  double font_size = 13.0;
+  double fontSize = 13.0;
   bool bold = false;
-  bool halo = false;            // a white outline under the letters, legible over markers
-  double rotate_degrees = 0.0;  // about the text's point, clockwise on the page
+  bool halo = false;           // a white outline under the letters, legible over markers
+  double rotateDegrees = 0.0;  // about the text's point, clockwise on the page
 
   // raster: rows from the top, 0xRRGGBB per pixel; clipped to the disc of radius r about
   // points[0] when r > 0.
-  int raster_width = 0;
-  int raster_height = 0;
+  int rasterWidth = 0;
+  int rasterHeight = 0;
   std::vector<std::uint32_t> pixels;
 
   bool has_class(std::string_view name) const;
@@ -60,13 +60,13 @@ struct Picture {
 
   Shape& add(ShapeKind kind, std::string classes);
   void line(std::string classes, double x1, double y1, double x2, double y2, std::string stroke,
-            double stroke_width = 1.0);
+            double strokeWidth = 1.0);
   void rect(std::string classes, double x, double y, double w, double h, std::string fill,
-            std::string stroke, double stroke_width = 1.0);
+            std::string stroke, double strokeWidth = 1.0);
   void circle(std::string classes, double cx, double cy, double r, std::string fill,
-              std::string stroke, double stroke_width = 1.0);
+              std::string stroke, double strokeWidth = 1.0);
   Shape& text(std::string classes, std::string content, double x, double y,
-              Anchor anchor = Anchor::start, double font_size = 13.0);
+              Anchor anchor = Anchor::start, double fontSize = 13.0);
 };
 
 // The shapes of a kind that carry every one of the class names.

@@ -22,10 +22,10 @@ namespace twinplot {
 
 namespace {
 
-constexpr double radian = std::numbers::pi / 180.0;
+constexpr double kRadian = std::numbers::pi / 180.0;
 // Kernel values below this fraction of the peak are left out: with it the tail that is left
 // out holds less than 1e-7 of each pole's weight.
-constexpr double kernel_cut = 1e-7;
+constexpr double kKernelCut = 1e-7;
 
 // One of p and -p of each pole of the family: the distinct axes.
 std::vector<kernel::Vec3> family_axes(int family) {
@@ -50,39 +50,39 @@ double DensityGrid::minimum() const {
   return *std::min_element(mrd.begin(), mrd.end());
 }
 
-double DensityGrid::interpolate(double polar_deg, double azimuth_deg) const {
-  const double p = std::clamp(polar_deg / step_deg, 0.0, static_cast<double>(polar_count - 1));
-  double a = std::fmod(azimuth_deg / step_deg, static_cast<double>(azimuth_count));
-  if (a < 0.0) a += azimuth_count;
-  const int i = std::min(static_cast<int>(p), polar_count - 2);
-  const int k = std::min(static_cast<int>(a), azimuth_count - 1);
-  const int k1 = (k + 1) % azimuth_count;
+double DensityGrid::interpolate(double polarDeg, double azimuthDeg) const {
+  const double p = std::clamp(polarDeg / kStepDeg, 0.0, static_cast<double>(kPolarCount - 1));
+  double a = std::fmod(azimuthDeg / kStepDeg, static_cast<double>(kAzimuthCount));
+  if (a < 0.0) a += kAzimuthCount;
+  const int i = std::min(static_cast<int>(p), kPolarCount - 2);
+  const int k = std::min(static_cast<int>(a), kAzimuthCount - 1);
+  const int k1 = (k + 1) % kAzimuthCount;
   const double u = p - i;
   const double v = a - k;
   return (1.0 - u) * ((1.0 - v) * at(i, k) + v * at(i, k1)) +
          u * ((1.0 - v) * at(i + 1, k) + v * at(i + 1, k1));
 }
 
-double kappa_of_halfwidth(double halfwidth_deg) {
-  return std::log(2.0) / (1.0 - std::cos(halfwidth_deg * radian));
+double kappa_of_halfwidth(double halfwidthDeg) {
+  return std::log(2.0) / (1.0 - std::cos(halfwidthDeg * kRadian));
 }
 
-DensityGrid pole_density(const Orientations& orientations, int family, double halfwidth_deg,
+DensityGrid pole_density(const Orientations& orientations, int family, double halfwidthDeg,
                          const RowChoice& choice) {
-  constexpr int rings = DensityGrid::polar_count;
-  constexpr int around = DensityGrid::azimuth_count;
+  constexpr int kRings = DensityGrid::kPolarCount;
+  constexpr int kAround = DensityGrid::kAzimuthCount;
   DensityGrid grid;
-  grid.grains = static_cast<std::size_t>(orientations.grain_count);
+  grid.grains = static_cast<std::size_t>(orientations.grainCount);
   const std::vector<kernel::Vec3> axes = family_axes(family);
 
   // The cells: the weight of the poles nearest to each grid point.
-  std::vector<double> cells(static_cast<std::size_t>(rings) * around, 0.0);
+  std::vector<double> cells(static_cast<std::size_t>(kRings) * kAround, 0.0);
   for (const OrientationRow& row : orientations.rows) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) continue;
     ++grid.orientations;
-    grid.total_weight += w;
-    const kernel::Mat3 g = bunge_matrix(row.phi1, row.Phi, row.phi2);
+    grid.totalWeight += w;
+    const kernel::Mat3 g = kernel::bunge_matrix(row.angles);
     for (const kernel::Vec3& p : axes) {
       double s[3];
       for (int k = 0; k < 3; ++k) {
@@ -91,61 +91,61 @@ DensityGrid pole_density(const Orientations& orientations, int family, double ha
       if (s[2] < 0.0) {
         for (double& c : s) c = -c;
       }
-      const double polar = std::acos(std::clamp(s[2], -1.0, 1.0)) / radian;
-      double azimuth = std::atan2(s[1], s[0]) / radian;
+      const double polar = std::acos(std::clamp(s[2], -1.0, 1.0)) / kRadian;
+      double azimuth = std::atan2(s[1], s[0]) / kRadian;
       if (azimuth < 0.0) azimuth += 360.0;
-      const int i = std::clamp(static_cast<int>(std::lround(polar)), 0, rings - 1);
-      const int k = static_cast<int>(std::lround(azimuth)) % around;
-      cells[static_cast<std::size_t>(i) * around + static_cast<std::size_t>(k)] += w;
+      const int i = std::clamp(static_cast<int>(std::lround(polar)), 0, kRings - 1);
+      const int k = static_cast<int>(std::lround(azimuth)) % kAround;
+      cells[static_cast<std::size_t>(i) * kAround + static_cast<std::size_t>(k)] += w;
     }
   }
-  if (grid.orientations == 0 || !(grid.total_weight > 0.0)) {
+  if (grid.orientations == 0 || !(grid.totalWeight > 0.0)) {
     throw PlotError(orientations.file + " has no orientation with weight in " +
                     choice.description());
   }
 
-  const double kappa = kappa_of_halfwidth(halfwidth_deg);
+  const double kappa = kappa_of_halfwidth(halfwidthDeg);
   const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
   const double scale =
-      2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * grid.total_weight);
-  // exp(kappa (t - 1)) < kernel_cut beyond this cosine.
-  const double smallest_t = 1.0 + std::log(kernel_cut) / kappa;
-  const double reach_deg = smallest_t > -1.0 ? std::acos(smallest_t) / radian : 180.0;
+      2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * grid.totalWeight);
+  // exp(kappa (t - 1)) < kKernelCut beyond this cosine.
+  const double smallestT = 1.0 + std::log(kKernelCut) / kappa;
+  const double reachDeg = smallestT > -1.0 ? std::acos(smallestT) / kRadian : 180.0;
 
-  std::vector<std::vector<int>> filled(rings);
-  for (int j = 0; j < rings; ++j) {
-    for (int l = 0; l < around; ++l) {
-      if (cells[static_cast<std::size_t>(j) * around + static_cast<std::size_t>(l)] > 0.0) {
+  std::vector<std::vector<int>> filled(kRings);
+  for (int j = 0; j < kRings; ++j) {
+    for (int l = 0; l < kAround; ++l) {
+      if (cells[static_cast<std::size_t>(j) * kAround + static_cast<std::size_t>(l)] > 0.0) {
         filled[static_cast<std::size_t>(j)].push_back(l);
       }
     }
   }
-  std::vector<double> table(around);
+  std::vector<double> table(kAround);
   std::vector<int> reach;
-  for (int i = 0; i < rings; ++i) {
-    const double ci = std::cos(i * radian), si = std::sin(i * radian);
-    double* out = &grid.mrd[static_cast<std::size_t>(i) * around];
-    for (int j = 0; j < rings; ++j) {
+  for (int i = 0; i < kRings; ++i) {
+    const double ci = std::cos(i * kRadian), si = std::sin(i * kRadian);
+    double* out = &grid.mrd[static_cast<std::size_t>(i) * kAround];
+    for (int j = 0; j < kRings; ++j) {
       if (filled[static_cast<std::size_t>(j)].empty()) continue;
       // The nearest a cell of ring j comes to the point: at the same azimuth, or for -u
       // across the equator.
-      if (std::abs(i - j) > reach_deg && 180.0 - i - j > reach_deg) continue;
-      const double cj = std::cos(j * radian), sj = std::sin(j * radian);
+      if (std::abs(i - j) > reachDeg && 180.0 - i - j > reachDeg) continue;
+      const double cj = std::cos(j * kRadian), sj = std::sin(j * kRadian);
       reach.clear();
-      for (int d = 0; d < around; ++d) {
-        const double t = ci * cj + si * sj * std::cos(d * radian);
+      for (int d = 0; d < kAround; ++d) {
+        const double t = ci * cj + si * sj * std::cos(d * kRadian);
         double value = 0.0;
-        if (t >= smallest_t) value += std::exp(kappa * (t - 1.0));
-        if (-t >= smallest_t) value += std::exp(kappa * (-t - 1.0));
+        if (t >= smallestT) value += std::exp(kappa * (t - 1.0));
+        if (-t >= smallestT) value += std::exp(kappa * (-t - 1.0));
         table[static_cast<std::size_t>(d)] = value * peak * scale;
         if (value > 0.0) reach.push_back(d);
       }
-      const double* cell = &cells[static_cast<std::size_t>(j) * around];
+      const double* cell = &cells[static_cast<std::size_t>(j) * kAround];
       for (int l : filled[static_cast<std::size_t>(j)]) {
         const double w = cell[l];
         for (int d : reach) {
           int k = l + d;
-          if (k >= around) k -= around;
+          if (k >= kAround) k -= kAround;
           out[k] += w * table[static_cast<std::size_t>(d)];
         }
       }

@@ -15,35 +15,35 @@ namespace twinplot {
 // 7.5 degrees: half the statistical noise of 5 degrees for a run of 1000 grains (about 7 %
 // against 11 % for {111}), while the ideal components of texpole's usual 10 to 15 degree
 // scatter stay as sharp as their scatter makes them.
-inline constexpr double default_halfwidth_deg = 7.5;
-inline constexpr double smallest_halfwidth_deg = 2.0;
-inline constexpr double largest_halfwidth_deg = 20.0;
+inline constexpr double kDefaultHalfwidthDeg = 7.5;
+inline constexpr double kSmallestHalfwidthDeg = 2.0;
+inline constexpr double kLargestHalfwidthDeg = 20.0;
 
 struct DensityGrid {
-  static constexpr double step_deg = 1.0;
-  static constexpr int polar_count = 91;     // 0, 1, ..., 90 degrees from ND
-  static constexpr int azimuth_count = 360;  // 0, 1, ..., 359 degrees from RD towards TD
+  static constexpr double kStepDeg = 1.0;
+  static constexpr int kPolarCount = 91;     // 0, 1, ..., 90 degrees from ND
+  static constexpr int kAzimuthCount = 360;  // 0, 1, ..., 359 degrees from RD towards TD
 
-  std::vector<double> mrd = std::vector<double>(polar_count * azimuth_count, 0.0);
-  double total_weight = 0.0;     // of the orientations counted
+  std::vector<double> mrd = std::vector<double>(kPolarCount * kAzimuthCount, 0.0);
+  double totalWeight = 0.0;      // of the orientations counted
   std::size_t orientations = 0;  // rows that counted with a weight above 0
   std::size_t grains = 0;        // grains in the file
 
   double at(int polar, int azimuth) const {
-    return mrd[static_cast<std::size_t>(polar) * azimuth_count + static_cast<std::size_t>(azimuth)];
+    return mrd[static_cast<std::size_t>(polar) * kAzimuthCount + static_cast<std::size_t>(azimuth)];
   }
   double maximum() const;
   double minimum() const;
   // Bilinear between the grid points; polar in 0..90, any azimuth.
-  double interpolate(double polar_deg, double azimuth_deg) const;
+  double interpolate(double polarDeg, double azimuthDeg) const;
 };
 
 // The von Mises-Fisher concentration whose kernel falls to half its peak at the half-width.
-double kappa_of_halfwidth(double halfwidth_deg);
+double kappa_of_halfwidth(double halfwidthDeg);
 
 // The density of the family's poles (100, 110 or 111) of the rows the choice takes, each
 // with the weight the choice gives it. Throws PlotError when no row counts.
-DensityGrid pole_density(const Orientations& orientations, int family, double halfwidth_deg,
+DensityGrid pole_density(const Orientations& orientations, int family, double halfwidthDeg,
                          const RowChoice& choice);
 
 }  // namespace twinplot

@@ -18,13 +18,13 @@ namespace twinplot {
 
 namespace {
 
-constexpr int page_width = 800;
-constexpr int page_height = 640;
-constexpr double centre_x = 320.0;
-constexpr double centre_y = 340.0;
-constexpr double radius = 250.0;
-constexpr double largest_marker_radius = 2.5;
-constexpr double legend_x = 615.0;
+constexpr int kPageWidth = 800;
+constexpr int kPageHeight = 640;
+constexpr double kCentreX = 320.0;
+constexpr double kCentreY = 340.0;
+constexpr double kRadius = 250.0;
+constexpr double kLargestMarkerRadius = 2.5;
+constexpr double kLegendX = 615.0;
 
 std::string matrix_file_name(int family) {
   return std::to_string(family) + "-MATRIX.TXT";
@@ -91,29 +91,29 @@ std::string series_class(int rank) {
 
 // The variants without volume in ORIENTATIONS.TXT beside the files, if it is of this run.
 void use_orientations(const std::filesystem::path& dir, PoleFigure& figure) {
-  const std::filesystem::path file = dir / orientations_file_name;
+  const std::filesystem::path file = dir / kOrientationsFileName;
   if (!std::filesystem::exists(file)) return;
   Orientations orientations;
   try {
     orientations = read_orientations(file);
-  } catch (const PlotError& error) {
-    figure.orientations_note = "ORIENTATIONS.TXT not read: all variants drawn";
+  } catch (const PlotError&) {
+    figure.orientationsNote = "ORIENTATIONS.TXT not read: all variants drawn";
     return;
   }
-  if (orientations.grain_count != figure.grain_count) {
-    figure.orientations_note = "ORIENTATIONS.TXT is of another run (" +
-                               plural(orientations.grain_count, "grain", "grains") +
-                               "): all variants drawn";
+  if (orientations.grainCount != figure.grainCount) {
+    figure.orientationsNote = "ORIENTATIONS.TXT is of another run (" +
+                              plural(orientations.grainCount, "grain", "grains") +
+                              "): all variants drawn";
     return;
   }
   const std::vector<bool> carries = variants_with_volume(orientations);
   for (int rank = 1; rank <= 12; ++rank) {
-    if (!carries[static_cast<std::size_t>(rank - 1)]) figure.ranks_without_volume.push_back(rank);
+    if (!carries[static_cast<std::size_t>(rank - 1)]) figure.ranksWithoutVolume.push_back(rank);
   }
 }
 
 bool without_volume(const PoleFigure& figure, int rank) {
-  for (int r : figure.ranks_without_volume) {
+  for (int r : figure.ranksWithoutVolume) {
     if (r == rank) return true;
   }
   return false;
@@ -121,14 +121,14 @@ bool without_volume(const PoleFigure& figure, int rank) {
 
 void draw_frame(Picture& picture) {
   Shape& across = picture.add(ShapeKind::line, "axis");
-  across.points = {{centre_x - radius, centre_y}, {centre_x + radius, centre_y}};
+  across.points = {{kCentreX - kRadius, kCentreY}, {kCentreX + kRadius, kCentreY}};
   across.stroke = "#bbbbbb";
   across.dash = 4.0;
   Shape& up = picture.add(ShapeKind::line, "axis");
-  up.points = {{centre_x, centre_y - radius}, {centre_x, centre_y + radius}};
+  up.points = {{kCentreX, kCentreY - kRadius}, {kCentreX, kCentreY + kRadius}};
   up.stroke = "#bbbbbb";
   up.dash = 4.0;
-  picture.circle("unit-circle", centre_x, centre_y, radius, "", "#000000", 1.5);
+  picture.circle("unit-circle", kCentreX, kCentreY, kRadius, "", "#000000", 1.5);
 }
 
 // Drawn over the markers, with a white outline so that they stay legible in a dense figure.
@@ -138,9 +138,9 @@ void draw_axis_labels(Picture& picture) {
     text.bold = true;
     text.halo = true;
   };
-  label("RD", centre_x + radius + 10.0, centre_y + 5.0, Anchor::start);
-  label("TD", centre_x, centre_y - radius - 10.0, Anchor::middle);
-  label("ND", centre_x + 8.0, centre_y + 18.0, Anchor::start);
+  label("RD", kCentreX + kRadius + 10.0, kCentreY + 5.0, Anchor::start);
+  label("TD", kCentreX, kCentreY - kRadius - 10.0, Anchor::middle);
+  label("ND", kCentreX + 8.0, kCentreY + 18.0, Anchor::start);
 }
 
 }  // namespace
@@ -167,9 +167,9 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
   figure.series.push_back(read_series(dir / matrix_file_name(figure.family), 0));
   const PoleSeries& matrix = figure.series.front();
   const int records = static_cast<int>(matrix.records.size());
-  const int per_grain = poles_of_family(figure.family);
-  figure.grain_count = records / per_grain;
-  figure.last_grain_incomplete = records % per_grain != 0;
+  const int perGrain = poles_of_family(figure.family);
+  figure.grainCount = records / perGrain;
+  figure.lastGrainIncomplete = records % perGrain != 0;
   if (variant == 0) use_orientations(dir, figure);
   for (int rank = 1; rank <= 12; ++rank) {
     if ((variant == 0 && !without_volume(figure, rank)) || variant == rank) {
@@ -181,19 +181,19 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
 
 Picture draw_pole_figure(const PoleFigure& figure) {
   Picture picture;
-  picture.width = page_width;
-  picture.height = page_height;
+  picture.width = kPageWidth;
+  picture.height = kPageHeight;
 
   std::string title = "{" + std::to_string(figure.family) + "} pole figure, " +
-                      plural(figure.grain_count, "grain", "grains");
-  if (figure.last_grain_incomplete) title += " (and an incomplete one)";
+                      plural(figure.grainCount, "grain", "grains");
+  if (figure.lastGrainIncomplete) title += " (and an incomplete one)";
   if (figure.variant != 0) title += ", matrix and variant " + std::to_string(figure.variant);
   draw_title(picture, title,
              "stereographic projection along ND; RD = sample axis 1, TD = sample axis 2, "
              "ND = sample axis 3");
   draw_frame(picture);
 
-  const std::size_t per_grain = static_cast<std::size_t>(poles_of_family(figure.family));
+  const std::size_t perGrain = static_cast<std::size_t>(poles_of_family(figure.family));
   std::size_t total = 0;
   for (const PoleSeries& series : figure.series) total += series.records.size();
   const std::size_t step = thinning_step(total);
@@ -202,14 +202,14 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   for (std::size_t s = 0; s < figure.series.size(); ++s) {
     const auto& records = figure.series[s].records;
     for (std::size_t i = 0; i < records.size(); ++i) {
-      if ((i / per_grain) % step != 0 || std::isnan(records[i][0])) continue;
-      points[s].push_back({centre_x + radius * records[i][0], centre_y - radius * records[i][1]});
+      if ((i / perGrain) % step != 0 || std::isnan(records[i][0])) continue;
+      points[s].push_back({kCentreX + kRadius * records[i][0], kCentreY - kRadius * records[i][1]});
     }
     drawn[s] = points[s].size();
   }
-  std::size_t all_drawn = 0;
-  for (std::size_t n : drawn) all_drawn += n;
-  const double r = marker_radius(all_drawn, largest_marker_radius, radius);
+  std::size_t allDrawn = 0;
+  for (std::size_t n : drawn) allDrawn += n;
+  const double r = marker_radius(allDrawn, kLargestMarkerRadius, kRadius);
 
   // Rank 12 first and rank 1 last, so that the higher-ranked twins lie on top; the matrix
   // over all of them.
@@ -223,14 +223,14 @@ Picture draw_pole_figure(const PoleFigure& figure) {
 
   double y = 100.0;
   int skipped = 0;
-  bool twin_heading_done = false;
+  bool twinHeadingDone = false;
   for (std::size_t s = 0; s < figure.series.size(); ++s) {
-    legend_rank_row(picture, legend_x, y, figure.series[s].rank, drawn[s], twin_heading_done);
+    legend_rank_row(picture, kLegendX, y, figure.series[s].rank, drawn[s], twinHeadingDone);
     skipped += figure.series[s].skipped;
   }
   y += 8.0;
-  if (!figure.ranks_without_volume.empty()) {
-    const std::vector<int>& ranks = figure.ranks_without_volume;
+  if (!figure.ranksWithoutVolume.empty()) {
+    const std::vector<int>& ranks = figure.ranksWithoutVolume;
     std::string which = ranks.size() == 1 ? "variant " + std::to_string(ranks.front())
                                           : "variants " + std::to_string(ranks.front());
     if (ranks.size() > 1) {
@@ -238,24 +238,24 @@ Picture draw_pole_figure(const PoleFigure& figure) {
       which += run ? " to " + std::to_string(ranks.back())
                    : " and " + std::to_string(ranks.size() - 1) + " more";
     }
-    legend_note(picture, legend_x, y, which + ":");
-    legend_note(picture, legend_x, y + 16.0, "no volume, not drawn");
-    y += legend_row_height + 16.0;
+    legend_note(picture, kLegendX, y, which + ":");
+    legend_note(picture, kLegendX, y + 16.0, "no volume, not drawn");
+    y += kLegendRowHeight + 16.0;
   }
   // Notes too long for the legend go along the foot of the page.
-  double foot = page_height - 14.0;
-  if (!figure.orientations_note.empty()) {
-    legend_note(picture, 30.0, foot, figure.orientations_note);
+  double foot = kPageHeight - 14.0;
+  if (!figure.orientationsNote.empty()) {
+    legend_note(picture, 30.0, foot, figure.orientationsNote);
     foot -= 18.0;
   }
   if (step > 1) {
-    const auto grains = static_cast<std::size_t>(figure.grain_count);
+    const auto grains = static_cast<std::size_t>(figure.grainCount);
     legend_note(picture, 30.0, foot,
                 thinning_note(step, (grains + step - 1) / step, grains, "grains") +
                     ", so that the picture stays light");
   }
   if (skipped > 0) {
-    legend_note(picture, legend_x, y, "not finite, skipped: " + std::to_string(skipped));
+    legend_note(picture, kLegendX, y, "not finite, skipped: " + std::to_string(skipped));
   }
   return picture;
 }

@@ -23,13 +23,13 @@ struct PoleSeries {
 struct PoleFigure {
   int family = 100;  // 100, 110 or 111
   int variant = 0;   // the one variant shown, or 0 for all twelve
-  int grain_count = 0;
-  bool last_grain_incomplete = false;  // the matrix file ends inside a grain
-  std::vector<PoleSeries> series;      // the matrix first, then the variants by rank
+  int grainCount = 0;
+  bool lastGrainIncomplete = false;  // the matrix file ends inside a grain
+  std::vector<PoleSeries> series;    // the matrix first, then the variants by rank
   // From ORIENTATIONS.TXT beside the files: the ranks without volume, left out (empty when
   // the file is absent or of another run, then every variant is drawn).
-  std::vector<int> ranks_without_volume;
-  std::string orientations_note;  // why ORIENTATIONS.TXT was not used, if it is there
+  std::vector<int> ranksWithoutVolume;
+  std::string orientationsNote;  // why ORIENTATIONS.TXT was not used, if it is there
 };
 
 // Poles per grain of a family: 6, 12 or 8.

@@ -40,12 +40,12 @@ bool parse_field(std::string_view field, double& value) {
 }
 
 std::string quoted(std::string_view text) {
-  constexpr std::size_t longest = 40;
-  std::string shown(text.substr(0, longest));
+  constexpr std::size_t kLongest = 40;
+  std::string shown(text.substr(0, kLongest));
   for (char& c : shown) {
     if (static_cast<unsigned char>(c) < 0x20) c = '?';
   }
-  return "'" + shown + (text.size() > longest ? "...'" : "'");
+  return "'" + shown + (text.size() > kLongest ? "...'" : "'");
 }
 
 [[noreturn]] void line_error(const std::filesystem::path& file, int line,
@@ -53,12 +53,12 @@ std::string quoted(std::string_view text) {
   throw PlotError(display_name(file) + ":" + std::to_string(line) + ": " + message);
 }
 
-Record parse_line(const std::filesystem::path& file, int line_number, std::string_view line,
-                  int field_count) {
+Record parse_line(const std::filesystem::path& file, int lineNumber, std::string_view line,
+                  int fieldCount) {
   const std::string expected =
-      "a record of " + std::to_string(field_count) + " numbers separated by blanks";
+      "a record of " + std::to_string(fieldCount) + " numbers separated by blanks";
   Record record;
-  record.line = line_number;
+  record.line = lineNumber;
   int fields = 0;
   std::size_t at = 0;
   while (true) {
@@ -67,20 +67,20 @@ Record parse_line(const std::filesystem::path& file, int line_number, std::strin
     std::size_t stop = at;
     while (stop < line.size() && !is_blank(line[stop])) ++stop;
     const std::string_view field = line.substr(at, stop - at);
-    if (fields == field_count) {
-      line_error(file, line_number,
-                 "more than " + std::to_string(field_count) + " fields, expected " + expected);
+    if (fields == fieldCount) {
+      line_error(file, lineNumber,
+                 "more than " + std::to_string(fieldCount) + " fields, expected " + expected);
     }
     if (!parse_field(field, record.value[fields])) {
-      line_error(file, line_number, quoted(field) + " is not a number, expected " + expected);
+      line_error(file, lineNumber, quoted(field) + " is not a number, expected " + expected);
     }
     ++fields;
     at = stop;
   }
-  if (fields == 0) line_error(file, line_number, "empty line, expected " + expected);
-  if (fields < field_count) {
-    line_error(file, line_number,
-               "only " + std::to_string(fields) + " of " + std::to_string(field_count) +
+  if (fields == 0) line_error(file, lineNumber, "empty line, expected " + expected);
+  if (fields < fieldCount) {
+    line_error(file, lineNumber,
+               "only " + std::to_string(fields) + " of " + std::to_string(fieldCount) +
                    " fields, expected " + expected);
   }
   return record;
@@ -100,8 +100,8 @@ std::string display_name(const std::filesystem::path& file) {
 }
 
 void check_input_folder(const std::filesystem::path& dir) {
-  std::error_code status_error;
-  const auto status = std::filesystem::status(dir, status_error);
+  std::error_code statusError;
+  const auto status = std::filesystem::status(dir, statusError);
   if (!std::filesystem::exists(status)) {
     throw PlotError("cannot read the folder " + display_name(dir) + ": no such folder");
   }
@@ -111,9 +111,9 @@ void check_input_folder(const std::filesystem::path& dir) {
   }
 }
 
-std::vector<Record> read_records(const std::filesystem::path& file, int field_count) {
-  std::error_code status_error;
-  const auto status = std::filesystem::status(file, status_error);
+std::vector<Record> read_records(const std::filesystem::path& file, int fieldCount) {
+  std::error_code statusError;
+  const auto status = std::filesystem::status(file, statusError);
   if (!std::filesystem::exists(status)) {
     throw PlotError("cannot read " + display_name(file) + ": no such file");
   }
@@ -132,15 +132,15 @@ std::vector<Record> read_records(const std::filesystem::path& file, int field_co
   const std::string text = std::move(whole).str();
 
   std::vector<Record> records;
-  int line_number = 0;
+  int lineNumber = 0;
   std::size_t at = 0;
   while (at < text.size()) {
     std::size_t end = text.find('\n', at);
     if (end == std::string::npos) end = text.size();
     std::string_view line(text.data() + at, end - at);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++line_number;
-    records.push_back(parse_line(file, line_number, line, field_count));
+    ++lineNumber;
+    records.push_back(parse_line(file, lineNumber, line, fieldCount));
     at = end + 1;
   }
   return records;

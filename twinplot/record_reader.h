@@ -9,20 +9,20 @@
 
 namespace twinplot {
 
-inline constexpr int max_record_fields = 4;
+inline constexpr int kMaxRecordFields = 4;
 
 struct Record {
-  std::array<double, max_record_fields> value{};  // fields past the record's width stay 0
-  int line = 0;                                   // 1-based line number in its file
+  std::array<double, kMaxRecordFields> value{};  // fields past the record's width stay 0
+  int line = 0;                                  // 1-based line number in its file
 
   bool finite() const;
 };
 
-// Every line of the file must hold exactly field_count numbers. A field may be a decimal
+// Every line of the file must hold exactly fieldCount numbers. A field may be a decimal
 // number, NaN, Infinity or -Infinity (also Inf, -Inf), or a run of asterisks, the mark of a
 // value too wide for its field, which is read as NaN. Throws PlotError naming the file (and
 // the line) for a file that cannot be read or a line that is not such a record.
-std::vector<Record> read_records(const std::filesystem::path& file, int field_count);
+std::vector<Record> read_records(const std::filesystem::path& file, int fieldCount);
 
 // Throws PlotError unless dir is a folder that exists.
 void check_input_folder(const std::filesystem::path& dir);

@@ -7,9 +7,11 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "twinplot/plot_error.h"
 
@@ -17,7 +19,7 @@ namespace twinplot {
 
 namespace {
 
-constexpr const char* font_family = "DejaVu Sans";
+constexpr const char* kFontFamily = "DejaVu Sans";
 
 struct Rgb {
   double r = 0.0, g = 0.0, b = 0.0;
@@ -46,7 +48,7 @@ void paint_path(cairo_t* cr, const Shape& shape) {
   }
   if (!shape.stroke.empty()) {
     set_colour(cr, shape.stroke);
-    cairo_set_line_width(cr, shape.stroke_width);
+    cairo_set_line_width(cr, shape.strokeWidth);
     if (shape.dash > 0.0) cairo_set_dash(cr, &shape.dash, 1, 0.0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0.0);
@@ -56,16 +58,16 @@ void paint_path(cairo_t* cr, const Shape& shape) {
 
 void draw_text(cairo_t* cr, const Shape& shape) {
   cairo_save(cr);
-  cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL,
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                          shape.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, shape.font_size);
+  cairo_set_font_size(cr, shape.fontSize);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, shape.text.c_str(), &extents);
   double shift = 0.0;
   if (shape.anchor == Anchor::middle) shift = -extents.x_advance / 2.0;
   if (shape.anchor == Anchor::end) shift = -extents.x_advance;
   cairo_translate(cr, shape.points[0][0], shape.points[0][1]);
-  cairo_rotate(cr, shape.rotate_degrees * std::numbers::pi / 180.0);
+  cairo_rotate(cr, shape.rotateDegrees * std::numbers::pi / 180.0);
   cairo_move_to(cr, shift, 0.0);
   if (shape.halo) {
     cairo_text_path(cr, shape.text.c_str());
@@ -81,16 +83,16 @@ void draw_text(cairo_t* cr, const Shape& shape) {
 }
 
 void draw_raster(cairo_t* cr, const Shape& shape) {
-  if (shape.raster_width <= 0 || shape.raster_height <= 0) return;
+  if (shape.rasterWidth <= 0 || shape.rasterHeight <= 0) return;
   cairo_surface_t* image =
-      cairo_image_surface_create(CAIRO_FORMAT_RGB24, shape.raster_width, shape.raster_height);
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, shape.rasterWidth, shape.rasterHeight);
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
   const int stride = cairo_image_surface_get_stride(image);
-  for (int row = 0; row < shape.raster_height; ++row) {
+  for (int row = 0; row < shape.rasterHeight; ++row) {
     auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
-    for (int column = 0; column < shape.raster_width; ++column) {
-      line[column] = shape.pixels[static_cast<std::size_t>(row) * shape.raster_width + column];
+    for (int column = 0; column < shape.rasterWidth; ++column) {
+      line[column] = shape.pixels[static_cast<std::size_t>(row) * shape.rasterWidth + column];
     }
   }
   cairo_surface_mark_dirty(image);
@@ -100,7 +102,7 @@ void draw_raster(cairo_t* cr, const Shape& shape) {
     cairo_clip(cr);
   }
   cairo_translate(cr, shape.x, shape.y);
-  cairo_scale(cr, shape.width / shape.raster_width, shape.height / shape.raster_height);
+  cairo_scale(cr, shape.width / shape.rasterWidth, shape.height / shape.rasterHeight);
   cairo_set_source_surface(cr, image, 0.0, 0.0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint(cr);
@@ -108,27 +110,53 @@ void draw_raster(cairo_t* cr, const Shape& shape) {
   cairo_surface_destroy(image);
 }
 
+// The discs that PDF and SVG place at the markers. They live until the vector surface that
+// uses them is destroyed: a stamp destroyed while that surface still needs it is copied for
+// the surface, and cairo does not free the copy. cairo's SVG surface (1.16) also keeps a
+// reference to a stamp for every marker placed and never drops it; once the surface is gone
+// nothing can use those, so they are dropped here, and the stamp is freed.
+class Stamps {
+ public:
+  Stamps() = default;
+  Stamps(const Stamps&) = delete;
+  Stamps& operator=(const Stamps&) = delete;
+  ~Stamps() {
+    for (cairo_surface_t* stamp : stamps_) {
+      while (cairo_surface_get_reference_count(stamp) > 1) cairo_surface_destroy(stamp);
+      cairo_surface_destroy(stamp);
+    }
+  }
+  cairo_surface_t* keep(cairo_surface_t* stamp) {
+    stamps_.push_back(stamp);
+    return stamp;
+  }
+
+ private:
+  std::vector<cairo_surface_t*> stamps_;
+};
+
 // In PDF and SVG a series of markers is one disc drawn once and placed at every point (one
 // <use> of some 70 bytes per marker in SVG, against some 170 for the disc's own path); in PNG
-// the discs are filled directly.
-void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
-  constexpr double turn = 2.0 * std::numbers::pi;
-  if (!stamp) {
+// (stamps null) the discs are filled directly.
+void draw_markers(cairo_t* cr, const Shape& shape, Stamps* stamps) {
+  constexpr double kTurn = 2.0 * std::numbers::pi;
+  if (stamps == nullptr) {
     for (const Point& p : shape.points) {
       cairo_new_sub_path(cr);
-      cairo_arc(cr, p[0], p[1], shape.r, 0.0, turn);
+      cairo_arc(cr, p[0], p[1], shape.r, 0.0, kTurn);
       cairo_close_path(cr);
     }
     paint_path(cr, shape);
     return;
   }
-  const double reach = shape.r + shape.stroke_width;
+  const double reach = shape.r + shape.strokeWidth;
   // The stamp's origin at its corner: cairo's SVG output clips a stamp to the positive
   // quadrant of its own coordinates.
   const cairo_rectangle_t extents = {0.0, 0.0, 2.0 * reach, 2.0 * reach};
-  cairo_surface_t* disc = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+  cairo_surface_t* disc =
+      stamps->keep(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
   cairo_t* dc = cairo_create(disc);
-  cairo_arc(dc, reach, reach, shape.r, 0.0, turn);
+  cairo_arc(dc, reach, reach, shape.r, 0.0, kTurn);
   paint_path(dc, shape);
   cairo_destroy(dc);
   for (const Point& p : shape.points) {
@@ -138,14 +166,13 @@ void draw_markers(cairo_t* cr, const Shape& shape, bool stamp) {
     cairo_paint(cr);
     cairo_restore(cr);
   }
-  cairo_surface_destroy(disc);
 }
 
-void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
-  constexpr double turn = 2.0 * std::numbers::pi;
+void draw_shape(cairo_t* cr, const Shape& shape, Stamps* stamps) {
+  constexpr double kTurn = 2.0 * std::numbers::pi;
   switch (shape.kind) {
     case ShapeKind::markers:
-      draw_markers(cr, shape, stamp);
+      draw_markers(cr, shape, stamps);
       break;
     case ShapeKind::line:
     case ShapeKind::polyline:
@@ -163,7 +190,7 @@ void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
       break;
     case ShapeKind::circle:
       cairo_new_sub_path(cr);
-      cairo_arc(cr, shape.points[0][0], shape.points[0][1], shape.r, 0.0, turn);
+      cairo_arc(cr, shape.points[0][0], shape.points[0][1], shape.r, 0.0, kTurn);
       cairo_close_path(cr);
       paint_path(cr, shape);
       break;
@@ -176,7 +203,7 @@ void draw_shape(cairo_t* cr, const Shape& shape, bool stamp) {
   }
 }
 
-cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture, bool stamp) {
+cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture, Stamps* stamps) {
   cairo_t* cr = cairo_create(surface);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -187,7 +214,7 @@ cairo_status_t draw_all(cairo_surface_t* surface, const Picture& picture, bool s
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
   cairo_paint(cr);
-  for (const Shape& shape : picture.shapes) draw_shape(cr, shape, stamp);
+  for (const Shape& shape : picture.shapes) draw_shape(cr, shape, stamps);
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   return status;
@@ -207,7 +234,8 @@ cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned i
 
 // Draws into a vector surface, finishes it (which writes the last bytes) and destroys it.
 void draw_vector(cairo_surface_t* surface, const Picture& picture) {
-  cairo_status_t status = draw_all(surface, picture, true);
+  Stamps stamps;  // destroyed after the surface
+  cairo_status_t status = draw_all(surface, picture, &stamps);
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
@@ -234,7 +262,7 @@ std::string render_picture(const Picture& picture, FileFormat format) {
     case FileFormat::png: {
       cairo_surface_t* surface =
           cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
-      cairo_status_t status = draw_all(surface, picture, false);
+      cairo_status_t status = draw_all(surface, picture, nullptr);
       if (status == CAIRO_STATUS_SUCCESS) {
         status = cairo_surface_write_to_png_stream(surface, append_bytes, &bytes);
       }
@@ -259,6 +287,11 @@ std::string render_picture(const Picture& picture, FileFormat format) {
     }
   }
   return bytes;
+}
+
+void release_drawing_caches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace twinplot

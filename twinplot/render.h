@@ -17,4 +17,9 @@ FileFormat format_of(const std::filesystem::path& file);
 // Throws PlotError if cairo fails.
 std::string render_picture(const Picture& picture, FileFormat format);
 
+// Frees what cairo and fontconfig keep for the life of the process (fonts, the font
+// configuration), so that a leak checker sees only real leaks. For the end of a process,
+// after the last picture.
+void release_drawing_caches();
+
 }  // namespace twinplot

@@ -50,9 +50,8 @@ RowChoice row_choice(const Options& options) {
 
 Orientations load_orientations(const std::string& dir) {
   check_input_folder(dir);
-  Orientations orientations =
-      read_orientations(std::filesystem::path(dir) / orientations_file_name);
-  if (orientations.grain_count == 0) nothing_to_draw(orientations.file + " holds no grain");
+  Orientations orientations = read_orientations(std::filesystem::path(dir) / kOrientationsFileName);
+  if (orientations.grainCount == 0) nothing_to_draw(orientations.file + " holds no grain");
   return orientations;
 }
 
@@ -91,12 +90,12 @@ Drawn draw(const Options& options) {
       const Orientations orientations = load_orientations(options.input);
       DensityFigure figure;
       figure.family = options.family;
-      figure.halfwidth_deg = options.halfwidth > 0.0 ? options.halfwidth : default_halfwidth_deg;
+      figure.halfwidthDeg = options.halfwidth > 0.0 ? options.halfwidth : kDefaultHalfwidthDeg;
       figure.projection =
           options.stereographic ? Projection::stereographic : Projection::equal_area;
       figure.choice = row_choice(options);
       figure.file = orientations.file;
-      figure.grid = pole_density(orientations, figure.family, figure.halfwidth_deg, figure.choice);
+      figure.grid = pole_density(orientations, figure.family, figure.halfwidthDeg, figure.choice);
       Drawn drawn{draw_density_figure(figure), {}};
       if (!options.data.empty()) drawn.data = density_data_text(figure);
       return drawn;
@@ -116,8 +115,9 @@ Drawn draw(const Options& options) {
 int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
     const Options options = parse_command_line(args);
-    if (options.help) {
-      out << help_text();
+    if (options.help || options.version) {
+      out << (options.help ? runtime::help_text(kProgramInfo)
+                           : runtime::version_text(kProgramInfo));
       return 0;
     }
     const FileFormat format = format_of(options.output);
@@ -134,9 +134,9 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
       out << "twinplot: wrote " << options.data << "\n";
     }
     return 0;
-  } catch (const PlotError& error) {
-    err << "twinplot: " << error.what() << "\n";
-  } catch (const std::exception& error) {
+  } catch (const runtime::UsageError& error) {
+    err << "twinplot: " << error.what << " (see twinplot --help)\n";
+  } catch (const std::exception& error) {  // PlotError, and the standard library's own
     err << "twinplot: " << error.what() << "\n";
   }
   return 2;

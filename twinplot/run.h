@@ -8,8 +8,8 @@
 
 namespace twinplot {
 
-// Returns the exit status: 0 when the picture is written (or for --help), 2 for any error,
-// which is reported on err as one line starting "twinplot: ".
+// Returns the exit status: 0 when the picture is written (or for --help and --version), 2 for
+// any error, which is reported on err as one line starting "twinplot: ".
 int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace twinplot

@@ -13,7 +13,7 @@ namespace twinplot {
 
 namespace {
 
-constexpr double degree = 180.0 / std::numbers::pi;
+constexpr double kDegree = 180.0 / std::numbers::pi;
 
 using F = SectionFrame;
 
@@ -37,50 +37,48 @@ const std::vector<SectionComponent>& section_components() {
       {"rotated-cube", "rotated Cube", 0.0, 0.0},
       {"rotated-cube", "rotated Cube", 90.0, 0.0},
       {"goss", "Goss", 90.0, 90.0},
-      {"brass", "Brass", std::acos(1.0 / std::sqrt(3.0)) * degree, 90.0},
-      {"copper", "Copper", 90.0, std::atan(1.0 / std::sqrt(2.0)) * degree},
-      {"copper-twin", "Copper twin {552}<115>", 90.0, std::acos(2.0 / std::sqrt(54.0)) * degree},
-      {"goss-twin", "Goss twin", 90.0, std::asin(1.0 / 3.0) * degree},
-      {"goss-twin", "Goss twin", std::asin(1.0 / 3.0) * degree, 90.0},
-      {"cube-twin", "Cube twin {221}<122>", 45.0, std::acos(1.0 / 3.0) * degree},
+      {"brass", "Brass", std::acos(1.0 / std::sqrt(3.0)) * kDegree, 90.0},
+      {"copper", "Copper", 90.0, std::atan(1.0 / std::sqrt(2.0)) * kDegree},
+      {"copper-twin", "Copper twin {552}<115>", 90.0, std::acos(2.0 / std::sqrt(54.0)) * kDegree},
+      {"goss-twin", "Goss twin", 90.0, std::asin(1.0 / 3.0) * kDegree},
+      {"goss-twin", "Goss twin", std::asin(1.0 / 3.0) * kDegree, 90.0},
+      {"cube-twin", "Cube twin {221}<122>", 45.0, std::acos(1.0 / 3.0) * kDegree},
   };
   return components;
 }
 
 void draw_section_axes(Picture& picture) {
-  const double right = F::plot_left + F::plot_side;
-  const double bottom = F::plot_top + F::plot_side;
+  const double right = F::kPlotLeft + F::kPlotSide;
+  const double bottom = F::kPlotTop + F::kPlotSide;
   for (int degrees = 0; degrees <= 90; degrees += 15) {
     const double x = F::page_x(degrees);
     const double y = F::page_y(degrees);
     const std::string label = std::to_string(degrees);
     if (degrees != 0 && degrees != 90) {
-      picture.line("grid", x, F::plot_top, x, bottom, "#e4e4e4");
-      picture.line("grid", F::plot_left, y, right, y, "#e4e4e4");
+      picture.line("grid", x, F::kPlotTop, x, bottom, "#e4e4e4");
+      picture.line("grid", F::kPlotLeft, y, right, y, "#e4e4e4");
     }
     picture.line("tick phi1", x, bottom, x, bottom + 5.0, "#000000");
     picture.text("tick-label phi1", label, x, bottom + 20.0, Anchor::middle);
-    picture.line("tick Phi", F::plot_left - 5.0, y, F::plot_left, y, "#000000");
-    picture.text("tick-label Phi", label, F::plot_left - 9.0, y + 4.5, Anchor::end);
+    picture.line("tick Phi", F::kPlotLeft - 5.0, y, F::kPlotLeft, y, "#000000");
+    picture.text("tick-label Phi", label, F::kPlotLeft - 9.0, y + 4.5, Anchor::end);
   }
-  picture.rect("plot-frame", F::plot_left, F::plot_top, F::plot_side, F::plot_side, "", "#000000");
-  picture.text("axis-label", "\u03c61 (degrees)", F::plot_left + F::plot_side / 2.0, bottom + 44.0,
+  picture.rect("plot-frame", F::kPlotLeft, F::kPlotTop, F::kPlotSide, F::kPlotSide, "", "#000000");
+  picture.text("axis-label", "\u03c61 (degrees)", F::kPlotLeft + F::kPlotSide / 2.0, bottom + 44.0,
                Anchor::middle, 15);
   picture
-      .text("axis-label", "\u03a6 (degrees)", F::plot_left - 48.0, F::plot_top + F::plot_side / 2.0,
+      .text("axis-label", "\u03a6 (degrees)", F::kPlotLeft - 48.0, F::kPlotTop + F::kPlotSide / 2.0,
             Anchor::middle, 15)
-      .rotate_degrees = -90.0;
+      .rotateDegrees = -90.0;
 }
 
 void draw_section_components(Picture& picture) {
-  constexpr double half = 7.0;
+  constexpr double kHalf = 7.0;
   for (const SectionComponent& c : section_components()) {
     const double x = F::page_x(c.phi1);
     const double y = F::page_y(c.Phi);
-    picture.rect(std::string("component ") + c.id, x - half, y - half, 2.0 * half, 2.0 * half, "",
-                 "#000000", 2.0);
-    // One label for the two corners of the rotated cube, and for the two Goss twins.
-    if (c.phi1 >= 89.0 && c.Phi <= 1.0) continue;
+    picture.rect(std::string("component ") + c.id, x - kHalf, y - kHalf, 2.0 * kHalf, 2.0 * kHalf,
+                 "", "#000000", 2.0);
     const LabelPlace place = label_place(c);
     Shape& text =
         picture.text("component-label", c.label, x + place.dx, y + place.dy, place.anchor);

@@ -11,16 +11,16 @@
 namespace twinplot {
 
 struct SectionFrame {
-  static constexpr int page_width = 980;
-  static constexpr int page_height = 640;
-  static constexpr double plot_left = 90.0;
-  static constexpr double plot_top = 90.0;
-  static constexpr double pixels_per_degree = 5.0;
-  static constexpr double plot_side = 90.0 * pixels_per_degree;
-  static constexpr double legend_x = 740.0;
+  static constexpr int kPageWidth = 980;
+  static constexpr int kPageHeight = 640;
+  static constexpr double kPlotLeft = 90.0;
+  static constexpr double kPlotTop = 90.0;
+  static constexpr double kPixelsPerDegree = 5.0;
+  static constexpr double kPlotSide = 90.0 * kPixelsPerDegree;
+  static constexpr double kLegendX = 740.0;
 
-  static double page_x(double phi1) { return plot_left + pixels_per_degree * phi1; }
-  static double page_y(double Phi) { return plot_top + pixels_per_degree * Phi; }
+  static double page_x(double phi1) { return kPlotLeft + kPixelsPerDegree * phi1; }
+  static double page_y(double Phi) { return kPlotTop + kPixelsPerDegree * Phi; }
 };
 
 struct SectionComponent {

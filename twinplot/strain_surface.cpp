@@ -17,26 +17,26 @@ namespace twinplot {
 
 namespace {
 
-constexpr int page_width = 800;
-constexpr int page_height = 640;
-constexpr double centre_x = 320.0;
-constexpr double centre_y = 340.0;
-constexpr double radius = 250.0;
-constexpr double largest_marker_radius = 2.5;
-constexpr double scale_x = 640.0;
-constexpr double scale_top = 120.0;
-constexpr double scale_bottom = 520.0;
-constexpr double scale_width = 22.0;
-constexpr int scale_bins = 64;
-constexpr double smallest_scale_top = 0.35;
+constexpr int kPageWidth = 800;
+constexpr int kPageHeight = 640;
+constexpr double kCentreX = 320.0;
+constexpr double kCentreY = 340.0;
+constexpr double kRadius = 250.0;
+constexpr double kLargestMarkerRadius = 2.5;
+constexpr double kScaleX = 640.0;
+constexpr double kScaleTop = 120.0;
+constexpr double kScaleBottom = 520.0;
+constexpr double kScaleWidth = 22.0;
+constexpr int kScaleBins = 64;
+constexpr double kSmallestScaleTop = 0.35;
 
 int bin_of(double magnitude, double top) {
-  const int bin = static_cast<int>(std::floor(magnitude / top * scale_bins));
-  return std::clamp(bin, 0, scale_bins - 1);
+  const int bin = static_cast<int>(std::floor(magnitude / top * kScaleBins));
+  return std::clamp(bin, 0, kScaleBins - 1);
 }
 
 std::string bin_colour(int bin) {
-  return sequential_colour((bin + 0.5) / scale_bins);
+  return sequential_colour((bin + 0.5) / kScaleBins);
 }
 
 // A reference direction of the crystal: a small cross and its Miller indices.
@@ -45,8 +45,8 @@ void reference_direction(Picture& picture, const char* label, double a, double b
   double x = 0.0;
   double y = 0.0;
   project_upper_hemisphere(a, b, c, x, y);
-  const double px = centre_x + radius * x;
-  const double py = centre_y - radius * y;
+  const double px = kCentreX + kRadius * x;
+  const double py = kCentreY - kRadius * y;
   picture.line("reference", px - 5.0, py, px + 5.0, py, "#000000", 1.5);
   picture.line("reference", px, py - 5.0, px, py + 5.0, "#000000", 1.5);
   Shape& text = picture.text("axis-label", label, px + dx, py + dy, anchor, 14);
@@ -63,19 +63,19 @@ void draw_references(Picture& picture) {
 }
 
 void draw_scale(Picture& picture, const AxisScale& scale) {
-  const double bin_height = (scale_bottom - scale_top) / scale_bins;
-  picture.text("legend", "|true strain|", scale_x - 10.0, scale_top - 16.0);
-  for (int bin = 0; bin < scale_bins; ++bin) {
+  const double binHeight = (kScaleBottom - kScaleTop) / kScaleBins;
+  picture.text("legend", "|true strain|", kScaleX - 10.0, kScaleTop - 16.0);
+  for (int bin = 0; bin < kScaleBins; ++bin) {
     // Each bin a hair taller than its share, so that no white seam shows between bins.
-    picture.rect("scale-bin", scale_x, scale_bottom - (bin + 1) * bin_height, scale_width,
-                 bin_height + 0.5, bin_colour(bin), "");
+    picture.rect("scale-bin", kScaleX, kScaleBottom - (bin + 1) * binHeight, kScaleWidth,
+                 binHeight + 0.5, bin_colour(bin), "");
   }
-  picture.rect("scale-frame", scale_x, scale_top, scale_width, scale_bottom - scale_top, "",
+  picture.rect("scale-frame", kScaleX, kScaleTop, kScaleWidth, kScaleBottom - kScaleTop, "",
                "#000000");
   for (double tick : scale.ticks) {
-    const double y = scale_bottom - tick / scale.high * (scale_bottom - scale_top);
-    picture.line("tick scale", scale_x + scale_width, y, scale_x + scale_width + 5.0, y, "#000000");
-    picture.text("tick-label scale", tick_label(tick, scale.decimals), scale_x + scale_width + 9.0,
+    const double y = kScaleBottom - tick / scale.high * (kScaleBottom - kScaleTop);
+    picture.line("tick scale", kScaleX + kScaleWidth, y, kScaleX + kScaleWidth + 5.0, y, "#000000");
+    picture.text("tick-label scale", tick_label(tick, scale.decimals), kScaleX + kScaleWidth + 9.0,
                  y + 4.5);
   }
 }
@@ -122,8 +122,8 @@ StrainSurface load_strain_surface(const std::filesystem::path& file) {
 
 Picture draw_strain_surface(const StrainSurface& surface) {
   Picture picture;
-  picture.width = page_width;
-  picture.height = page_height;
+  picture.width = kPageWidth;
+  picture.height = kPageHeight;
   const std::size_t count = surface.points.size();
   draw_title(picture,
              "Strain surface of a single crystal: " +
@@ -131,44 +131,44 @@ Picture draw_strain_surface(const StrainSurface& surface) {
                  surface.file + ")",
              "loading directions in crystal axes, upper-hemisphere stereographic projection "
              "(a direction and its opposite are one point)");
-  picture.circle("unit-circle", centre_x, centre_y, radius, "", "#000000", 1.5);
+  picture.circle("unit-circle", kCentreX, kCentreY, kRadius, "", "#000000", 1.5);
 
   double largest = 0.0;
   for (const SurfacePoint& point : surface.points) largest = std::max(largest, point.magnitude);
-  const AxisScale scale = nice_scale(0.0, std::max(largest, smallest_scale_top), 8);
+  const AxisScale scale = nice_scale(0.0, std::max(largest, kSmallestScaleTop), 8);
 
   // One series of markers per colour bin, every k-th direction above the cap.
   const std::size_t step = thinning_step(count);
-  std::vector<std::vector<Point>> by_bin(scale_bins);
+  std::vector<std::vector<Point>> byBin(kScaleBins);
   std::size_t drawn = 0;
   for (std::size_t i = 0; i < count; i += step) {
     const SurfacePoint& point = surface.points[i];
-    by_bin[static_cast<std::size_t>(bin_of(point.magnitude, scale.high))].push_back(
-        {centre_x + radius * point.x, centre_y - radius * point.y});
+    byBin[static_cast<std::size_t>(bin_of(point.magnitude, scale.high))].push_back(
+        {kCentreX + kRadius * point.x, kCentreY - kRadius * point.y});
     ++drawn;
   }
-  const double r = marker_radius(drawn, largest_marker_radius, radius);
-  for (int bin = 0; bin < scale_bins; ++bin) {
-    if (by_bin[static_cast<std::size_t>(bin)].empty()) continue;
+  const double r = marker_radius(drawn, kLargestMarkerRadius, kRadius);
+  for (int bin = 0; bin < kScaleBins; ++bin) {
+    if (byBin[static_cast<std::size_t>(bin)].empty()) continue;
     Shape& markers = picture.add(ShapeKind::markers, "direction");
-    markers.points = std::move(by_bin[static_cast<std::size_t>(bin)]);
+    markers.points = std::move(byBin[static_cast<std::size_t>(bin)]);
     markers.r = r;
     markers.fill = bin_colour(bin);
   }
   draw_references(picture);
   draw_scale(picture, scale);
 
-  double y = scale_bottom + 40.0;
+  double y = kScaleBottom + 40.0;
   if (step > 1) {
-    legend_note(picture, 30.0, page_height - 14.0, thinning_note(step, drawn, count, "directions"));
+    legend_note(picture, 30.0, kPageHeight - 14.0, thinning_note(step, drawn, count, "directions"));
   }
   if (surface.skipped > 0) {
-    legend_note(picture, scale_x - 10.0, y,
+    legend_note(picture, kScaleX - 10.0, y,
                 "not finite, skipped: " + std::to_string(surface.skipped));
-    y += legend_row_height;
+    y += kLegendRowHeight;
   }
   if (surface.zero > 0) {
-    legend_note(picture, scale_x - 10.0, y,
+    legend_note(picture, kScaleX - 10.0, y,
                 "zero strain, no direction: " + std::to_string(surface.zero));
   }
   return picture;

@@ -13,91 +13,91 @@ namespace twinplot {
 
 namespace {
 
-constexpr int page_width = 860;
-constexpr int page_height = 500;
-constexpr double plot_left = 100.0;
-constexpr double plot_right = 600.0;
-constexpr double plot_top = 80.0;
-constexpr double plot_bottom = 420.0;
-constexpr double legend_x = 625.0;
+constexpr int kPageWidth = 860;
+constexpr int kPageHeight = 500;
+constexpr double kPlotLeft = 100.0;
+constexpr double kPlotRight = 600.0;
+constexpr double kPlotTop = 80.0;
+constexpr double kPlotBottom = 420.0;
+constexpr double kLegendX = 625.0;
 
-constexpr const char* series_colours[3] = {"#1f77b4", "#d62728", "#2ca02c"};
-constexpr const char* series_classes[3] = {"e1", "e2", "e3"};
-constexpr const char* series_labels[3] = {"E1, along sample axis 1 (load)",
+constexpr const char* kSeriesColours[3] = {"#1f77b4", "#d62728", "#2ca02c"};
+constexpr const char* kSeriesClasses[3] = {"e1", "e2", "e3"};
+constexpr const char* kSeriesLabels[3] = {"E1, along sample axis 1 (load)",
                                           "E2, along sample axis 2", "E3, along sample axis 3"};
 
 struct Mapping {
   AxisScale x;
   AxisScale y;
   double page_x(double angle) const {
-    return plot_left + (angle - x.low) / (x.high - x.low) * (plot_right - plot_left);
+    return kPlotLeft + (angle - x.low) / (x.high - x.low) * (kPlotRight - kPlotLeft);
   }
   double page_y(double strain) const {
-    return plot_bottom - (strain - y.low) / (y.high - y.low) * (plot_bottom - plot_top);
+    return kPlotBottom - (strain - y.low) / (y.high - y.low) * (kPlotBottom - kPlotTop);
   }
 };
 
 Mapping scales_of(const StrainSweep& sweep) {
-  double angle_min = std::numeric_limits<double>::infinity();
-  double angle_max = -angle_min;
-  double strain_min = angle_min;
-  double strain_max = -angle_min;
+  double angleMin = std::numeric_limits<double>::infinity();
+  double angleMax = -angleMin;
+  double strainMin = angleMin;
+  double strainMax = -angleMin;
   for (const Record& row : sweep.rows) {
     if (!std::isfinite(row.value[0])) continue;
     for (int s = 1; s <= 3; ++s) {
       if (!std::isfinite(row.value[s])) continue;
-      angle_min = std::min(angle_min, row.value[0]);
-      angle_max = std::max(angle_max, row.value[0]);
-      strain_min = std::min(strain_min, row.value[s]);
-      strain_max = std::max(strain_max, row.value[s]);
+      angleMin = std::min(angleMin, row.value[0]);
+      angleMax = std::max(angleMax, row.value[0]);
+      strainMin = std::min(strainMin, row.value[s]);
+      strainMax = std::max(strainMax, row.value[s]);
     }
   }
-  if (!std::isfinite(angle_min)) {  // nothing to draw: a plain frame of 0..1 by 0..1
-    angle_min = strain_min = 0.0;
-    angle_max = strain_max = 1.0;
+  if (!std::isfinite(angleMin)) {  // nothing to draw: a plain frame of 0..1 by 0..1
+    angleMin = strainMin = 0.0;
+    angleMax = strainMax = 1.0;
   }
-  return {nice_scale(angle_min, angle_max, 10), nice_scale(strain_min, strain_max, 7)};
+  return {nice_scale(angleMin, angleMax, 10), nice_scale(strainMin, strainMax, 7)};
 }
 
 void draw_axes(Picture& picture, const Mapping& map) {
   for (double tick : map.x.ticks) {
     const double x = map.page_x(tick);
-    picture.line("grid", x, plot_top, x, plot_bottom, "#e4e4e4");
-    picture.line("tick x", x, plot_bottom, x, plot_bottom + 5.0, "#000000");
-    picture.text("tick-label x", tick_label(tick, map.x.decimals), x, plot_bottom + 20.0,
+    picture.line("grid", x, kPlotTop, x, kPlotBottom, "#e4e4e4");
+    picture.line("tick x", x, kPlotBottom, x, kPlotBottom + 5.0, "#000000");
+    picture.text("tick-label x", tick_label(tick, map.x.decimals), x, kPlotBottom + 20.0,
                  Anchor::middle);
   }
   for (double tick : map.y.ticks) {
     const double y = map.page_y(tick);
-    picture.line(tick == 0.0 ? "grid zero" : "grid", plot_left, y, plot_right, y,
+    picture.line(tick == 0.0 ? "grid zero" : "grid", kPlotLeft, y, kPlotRight, y,
                  tick == 0.0 ? "#888888" : "#e4e4e4");
-    picture.line("tick y", plot_left - 5.0, y, plot_left, y, "#000000");
-    picture.text("tick-label y", tick_label(tick, map.y.decimals), plot_left - 9.0, y + 4.5,
+    picture.line("tick y", kPlotLeft - 5.0, y, kPlotLeft, y, "#000000");
+    picture.text("tick-label y", tick_label(tick, map.y.decimals), kPlotLeft - 9.0, y + 4.5,
                  Anchor::end);
   }
-  picture.rect("plot-frame", plot_left, plot_top, plot_right - plot_left, plot_bottom - plot_top,
+  picture.rect("plot-frame", kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop,
                "", "#000000");
-  picture.text("axis-label", "scatter angle (degrees)", (plot_left + plot_right) / 2.0,
-               plot_bottom + 44.0, Anchor::middle, 15);
+  picture.text("axis-label", "scatter angle (degrees)", (kPlotLeft + kPlotRight) / 2.0,
+               kPlotBottom + 44.0, Anchor::middle, 15);
   picture
-      .text("axis-label", "true strain", plot_left - 70.0, (plot_top + plot_bottom) / 2.0,
+      .text("axis-label", "true strain", kPlotLeft - 70.0, (kPlotTop + kPlotBottom) / 2.0,
             Anchor::middle, 15)
-      .rotate_degrees = -90.0;
+      .rotateDegrees = -90.0;
 }
 
 void draw_piece(Picture& picture, int s, const std::vector<Point>& points) {
-  const std::string name = std::string("series ") + series_classes[s];
+  const std::string name = std::string("series ") + kSeriesClasses[s];
   if (points.size() == 1) {
     picture.add(ShapeKind::markers, name).points = points;
     Shape& dot = picture.shapes.back();
     dot.r = 3.0;
-    dot.fill = series_colours[s];
+    dot.fill = kSeriesColours[s];
     return;
   }
   Shape& line = picture.add(ShapeKind::polyline, name);
   line.points = points;
-  line.stroke = series_colours[s];
-  line.stroke_width = 2.0;
+  line.stroke = kSeriesColours[s];
+  line.strokeWidth = 2.0;
 }
 
 // Returns the number of values of the line that are not finite.
@@ -128,8 +128,8 @@ StrainSweep load_strain_sweep(const std::filesystem::path& file) {
 
 Picture draw_strain_sweep(const StrainSweep& sweep) {
   Picture picture;
-  picture.width = page_width;
-  picture.height = page_height;
+  picture.width = kPageWidth;
+  picture.height = kPageHeight;
   draw_title(picture, "True strain against scatter angle: " + sweep.file,
              std::to_string(sweep.rows.size()) + (sweep.rows.size() == 1 ? " row" : " rows") +
                  "; strains of the polycrystal along the sample axes");
@@ -140,13 +140,13 @@ Picture draw_strain_sweep(const StrainSweep& sweep) {
 
   double y = 100.0;
   for (int s = 0; s < 3; ++s) {
-    legend_line(picture, legend_x, y, series_colours[s], series_labels[s]);
-    y += legend_row_height;
+    legend_line(picture, kLegendX, y, kSeriesColours[s], kSeriesLabels[s]);
+    y += kLegendRowHeight;
   }
   if (skipped > 0) {
     y += 8.0;
     legend_note(
-        picture, legend_x, y,
+        picture, kLegendX, y,
         "not finite, skipped: " + std::to_string(skipped) + (skipped == 1 ? " value" : " values"));
   }
   return picture;

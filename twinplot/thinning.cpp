@@ -12,9 +12,9 @@ std::size_t thinning_step(std::size_t items, std::size_t cap) {
   return (items + cap - 1) / cap;
 }
 
-double marker_radius(std::size_t markers, double largest, double plot_radius) {
+double marker_radius(std::size_t markers, double largest, double plotRadius) {
   if (markers == 0) return largest;
-  const double covering = plot_radius / std::sqrt(static_cast<double>(markers));
+  const double covering = plotRadius / std::sqrt(static_cast<double>(markers));
   return std::clamp(covering, largest / 3.0, largest);
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "twinplot/plot_error.h"
+#include <sstream>
 
 namespace {
 
@@ -64,6 +64,7 @@ TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
       {{"surface"}, PictureKind::surface, "ALL-DIRECTION.TXT", "surface.svg", false, 0, 0},
       {{"density", "--family", "110"}, PictureKind::density, ".", "density.png", false, 0, 110},
       {{"section45", "run", "-o", "s.pdf"}, PictureKind::section45, "run", "s.pdf", false, 0, 0},
+      {{"poles", "--output=p.pdf"}, PictureKind::poles, ".", "p.pdf", false, 0, 0},
       {{"surface", "-o", "s.svg", "probe/ALL-DIRECTION.TXT"},
        PictureKind::surface,
        "probe/ALL-DIRECTION.TXT",
@@ -85,14 +86,24 @@ TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
   }
 }
 
-TEST(TwinplotCommandLine, HelpWinsAnywhereAndNamesTheDefaultOutputs) {
+TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
   EXPECT_TRUE(parse_command_line({"--help"}).help);
   EXPECT_TRUE(parse_command_line({"sweep", "-h"}).help);  // even without the sweep's FILE
-  const std::string help = twinplot::help_text();
-  for (const char* name : {"poles.svg", "section.svg", "sweep.svg", "surface.svg",
-                           "ALL-DIRECTION.TXT", "--force", "-o FILE", "--variant N"}) {
+  EXPECT_TRUE(parse_command_line({"density", "--version"}).version);
+  EXPECT_EQ(parse_command_line({"sweep", "--", "--help"}).input, "--help") << "a file's name";
+  const std::string help = runtime::help_text(twinplot::kProgramInfo);
+  EXPECT_TRUE(help.starts_with("Usage: twinplot COMMAND [DIR | FILE] [OPTION]...\n")) << help;
+  for (const char* name :
+       {"  poles [DIR]",     "  section [DIR]",   "  sweep FILE", "  surface [FILE]",
+        "  density [DIR]",   "  section45 [DIR]", "poles.svg",    "section.svg",
+        "sweep.svg",         "surface.svg",       "density.png",  "section45.png",
+        "ALL-DIRECTION.TXT", "--force",           "-o FILE",      "--variant N",
+        "--halfwidth DEG",   "--projection P",    "--data FILE",  "--matrix",
+        "--twins",           "--version"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
+  std::istringstream lines(help);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 90u) << line;
 }
 
 TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
@@ -103,9 +114,12 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"poles", "--variant", "0"}, "from 1 to 12"},
       {{"poles", "--variant", "13"}, "from 1 to 12"},
       {{"poles", "--variant", "2x"}, "needs a whole number, not '2x'"},
-      {{"poles", "--variant"}, "--variant needs a value"},
+      {{"poles", "--variant"}, "--variant needs a value (N)"},
+      {{"poles", "--force=yes"}, "--force takes no value"},
+      {{"poles", "-x"}, "unknown option '-x'"},
       {{"poles", "--family", "112"}, "100, 110 or 111"},
-      {{"poles", "-o"}, "-o needs a file name"},
+      {{"poles", "-o"}, "-o needs a value (FILE)"},
+      {{"poles", "--output="}, "--output needs a file name"},
       {{"poles", "a", "b"}, "more than one input"},
       {{"poles", "--forse"}, "unknown option '--forse'"},
       {{"sweep", "S.TXT", "--variant", "2"},
@@ -122,8 +136,8 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
     try {
       parse_command_line(args);
       ADD_FAILURE() << "accepted, expected: " << reason;
-    } catch (const twinplot::PlotError& error) {
-      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    } catch (const runtime::UsageError& error) {
+      EXPECT_NE(error.what.find(reason), std::string::npos) << error.what;
     }
   }
 }

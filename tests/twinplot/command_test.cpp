@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fixture_files.h"
+#include "runtime/command_line.h"
 
 namespace {
 
@@ -76,16 +77,23 @@ TEST(TwinplotCommand, InputErrorsNameFileAndLineAndCreateNothing) {
 
   Outcome usage = run_in(folder, "poles --variant 14");
   EXPECT_EQ(usage.status, 2);
-  EXPECT_TRUE(contains(usage.err, "--variant must be a rank from 1 to 12")) << usage.err;
+  EXPECT_EQ(usage.err, "twinplot: --variant must be a rank from 1 to 12 (see twinplot --help)\n")
+      << "a usage error is one line";
+  EXPECT_TRUE(usage.out.empty());
 }
 
-TEST(TwinplotCommand, HelpGoesToStandardOutput) {
+TEST(TwinplotCommand, HelpAndVersionGoToStandardOutput) {
   FixtureFolder folder;
   Outcome help = run_in(folder, "--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(contains(help.out, "twinplot poles [DIR]"));
-  EXPECT_TRUE(contains(help.out, "poles.svg"));
+  EXPECT_TRUE(help.out.starts_with("Usage: twinplot COMMAND")) << help.out;
+  EXPECT_TRUE(contains(help.out, "  density [DIR] --family F"));
   EXPECT_TRUE(help.err.empty());
+  Outcome version = run_in(folder, "poles --version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out,
+            "twinplot (fcc twinning suite) " + std::string(runtime::suite_version()) + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "poles.svg"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <numbers>
 #include <sstream>
@@ -20,7 +21,7 @@ using kernel::Vec3;
 using twinplot_test::FixtureFolder;
 using twinplot_test::FixtureRow;
 
-constexpr double degree = 180.0 / std::numbers::pi;
+constexpr double kDegree = 180.0 / std::numbers::pi;
 
 struct DataPoint {
   double polar, azimuth, mrd;
@@ -52,19 +53,19 @@ std::vector<DataPoint> density_data(const FixtureFolder& folder, std::vector<std
 }
 
 Vec3 unit_at(double polar, double azimuth) {
-  return {{std::sin(polar / degree) * std::cos(azimuth / degree),
-           std::sin(polar / degree) * std::sin(azimuth / degree), std::cos(polar / degree)}};
+  return {{std::sin(polar / kDegree) * std::cos(azimuth / kDegree),
+           std::sin(polar / kDegree) * std::sin(azimuth / kDegree), std::cos(polar / kDegree)}};
 }
 
 // The angle between two axes (p and -p alike).
 double axis_angle(const Vec3& a, const Vec3& b) {
   double c = 0.0;
   kernel::dot(a, b, c);
-  return std::acos(std::min(1.0, std::fabs(c))) * degree;
+  return std::acos(std::min(1.0, std::fabs(c))) * kDegree;
 }
 
 // The grid point of the highest density within 10 degrees of the axis, and its distance.
-void expect_maximum_at(const std::vector<DataPoint>& grid, Vec3 axis, double least_mrd) {
+void expect_maximum_at(const std::vector<DataPoint>& grid, Vec3 axis, double leastMrd) {
   kernel::norm(axis);
   const DataPoint* best = nullptr;
   for (const DataPoint& p : grid) {
@@ -75,7 +76,7 @@ void expect_maximum_at(const std::vector<DataPoint>& grid, Vec3 axis, double lea
   // The grid spacing is 1 degree: the highest point is one of the nearest to the pole.
   EXPECT_LE(axis_angle(unit_at(best->polar, best->azimuth), axis), 1.0)
       << "maximum at polar " << best->polar << ", azimuth " << best->azimuth;
-  EXPECT_GT(best->mrd, least_mrd);
+  EXPECT_GT(best->mrd, leastMrd);
 }
 
 // The sample components g^T p of a crystal direction.
@@ -104,7 +105,7 @@ TEST(TwinplotDensity, ARandomTextureIsOneMrdEverywhere) {
     EXPECT_GE(p.azimuth, 0.0);
     EXPECT_LT(p.azimuth, 360.0);
     // Trapezoid rule in the polar angle, sin(polar) the area element.
-    const double w = std::sin(p.polar / degree) * (p.polar == 90.0 ? 0.5 : 1.0);
+    const double w = std::sin(p.polar / kDegree) * (p.polar == 90.0 ? 0.5 : 1.0);
     weighted += w * p.mrd;
     area += w;
     low = std::min(low, p.mrd);
@@ -122,9 +123,9 @@ TEST(TwinplotDensity, ARandomTextureIsOneMrdEverywhere) {
 TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
   struct Case {
     const char* name;
-    Vec3 d, n;        // the component
-    double scatter;   // degrees
-    Vec3 twin_plane;  // the twin's {111} plane, or zero: the grains themselves
+    Vec3 d, n;       // the component
+    double scatter;  // degrees
+    Vec3 twinPlane;  // the twin's {111} plane, or zero: the grains themselves
     const char* family;
     std::vector<const char*> part;
   };
@@ -137,12 +138,12 @@ TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
     FixtureFolder folder;
     std::mt19937 engine(5);
     const kernel::Mat3 ideal = twinplot_test::ideal_orientation(c.d, c.n);
-    const bool twins = c.twin_plane.v[0] != 0.0;
+    const bool twins = c.twinPlane.v[0] != 0.0;
     std::vector<FixtureRow> rows;
     for (int grain = 1; grain <= 2000; ++grain) {
       const kernel::Mat3 g = twinplot_test::scattered(ideal, c.scatter, engine);
       rows.push_back({grain, 0, twins ? 0.7 : 1.0, g});
-      if (twins) rows.push_back({grain, 1, 0.3, twinplot_test::twin_of(g, c.twin_plane)});
+      if (twins) rows.push_back({grain, 1, 0.3, twinplot_test::twin_of(g, c.twinPlane)});
     }
     folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
     std::vector<std::string> args = {"--family", c.family};
@@ -150,12 +151,12 @@ TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
     const auto grid = density_data(folder, args);
 
     if (!twins) {
-      const double towards_rd = std::atan(1.0 / std::sqrt(2.0));  // 35.26 degrees from ND
-      const double from_rd = std::acos(1.0 / std::sqrt(3.0));     // 54.74 degrees
+      const double towardsRd = std::atan(1.0 / std::sqrt(2.0));  // 35.26 degrees from ND
+      const double fromRd = std::acos(1.0 / std::sqrt(3.0));     // 54.74 degrees
       for (double sign : {1.0, -1.0}) {
-        expect_maximum_at(grid, {{sign * std::sin(towards_rd), 0.0, std::cos(towards_rd)}}, 5.0);
-        expect_maximum_at(grid, {{std::cos(from_rd), sign * std::sin(from_rd), 0.0}}, 5.0);
-        expect_maximum_at(grid, {{-std::cos(from_rd), sign * std::sin(from_rd), 0.0}}, 5.0);
+        expect_maximum_at(grid, {{sign * std::sin(towardsRd), 0.0, std::cos(towardsRd)}}, 5.0);
+        expect_maximum_at(grid, {{std::cos(fromRd), sign * std::sin(fromRd), 0.0}}, 5.0);
+        expect_maximum_at(grid, {{-std::cos(fromRd), sign * std::sin(fromRd), 0.0}}, 5.0);
       }
       // And the poles themselves, from Goss's Miller indices.
       for (const Vec3& p :
@@ -167,6 +168,31 @@ TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
       for (const Vec3& p : {Vec3{{1, 0, 0}}, Vec3{{0, 1, 0}}, Vec3{{0, 0, 1}}}) {
         expect_maximum_at(grid, sample_of(twin, p), 4.0);
       }
+    }
+  }
+}
+
+// A Cube run of texpole itself, tension along RD: the eight systems of the highest Schmid
+// factor lie on all four {111} planes, so the operating twins are the four {221}<122> twins
+// of Cube, and their {100} poles lie where the twin on each plane puts them.
+TEST(TwinplotDensity, TheTwinsOfATexpoleCubeRunLieAtTheirPoles) {
+  FixtureFolder folder;
+  // tension, Cube, scatter up to 5 degrees, full Euler space, {100}, 1000 grains, one variant
+  // of 0.3.
+  folder.write("answers.txt", {"1", "1", "5", "1", "100", "1000", "1", "0.3", "Y"});
+  const std::string command = "cd '" + folder.path().string() +
+                              "' && '" TEXPOLE_PROGRAM
+                              "' --orientations <answers.txt >console.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << folder.read("console.txt");
+  const auto grid = density_data(folder, {"--family", "100", "--twins"});
+
+  const kernel::Mat3 cube = twinplot_test::ideal_orientation({{1, 0, 0}}, {{0, 0, 1}});
+  for (const Vec3& m : {Vec3{{1, 1, 1}}, Vec3{{-1, 1, 1}}, Vec3{{1, -1, 1}}, Vec3{{1, 1, -1}}}) {
+    const kernel::Mat3 twin = twinplot_test::twin_of(cube, m);
+    for (const Vec3& p : {Vec3{{1, 0, 0}}, Vec3{{0, 1, 0}}, Vec3{{0, 0, 1}}}) {
+      SCOPED_TRACE("twin on (" + std::to_string(m.v[0]) + ", " + std::to_string(m.v[1]) + ", " +
+                   std::to_string(m.v[2]) + ")");
+      expect_maximum_at(grid, sample_of(twin, p), 3.0);
     }
   }
 }

@@ -48,15 +48,15 @@ Picture draw(const FixtureFolder& folder, int variant = 0) {
 // of each axis and their labels.
 struct AxisReading {
   explicit AxisReading(const Picture& picture) {
-    const auto phi1_labels = twinplot::select(picture, ShapeKind::text, {"tick-label", "phi1"});
+    const auto phi1Labels = twinplot::select(picture, ShapeKind::text, {"tick-label", "phi1"});
     const auto Phi_labels = twinplot::select(picture, ShapeKind::text, {"tick-label", "Phi"});
     const auto Phi_ticks = twinplot::select(picture, ShapeKind::line, {"tick", "Phi"});
-    EXPECT_EQ(phi1_labels.front()->text, "0");
-    EXPECT_EQ(phi1_labels.back()->text, "90");
+    EXPECT_EQ(phi1Labels.front()->text, "0");
+    EXPECT_EQ(phi1Labels.back()->text, "90");
     EXPECT_EQ(Phi_labels.front()->text, "0");
     EXPECT_EQ(Phi_labels.back()->text, "90");
-    x0 = phi1_labels.front()->points[0][0];
-    x90 = phi1_labels.back()->points[0][0];
+    x0 = phi1Labels.front()->points[0][0];
+    x90 = phi1Labels.back()->points[0][0];
     y0 = Phi_ticks.front()->points[0][1];
     y90 = Phi_ticks.back()->points[0][1];
     EXPECT_NEAR(Phi_labels.front()->points[0][1], y0, 6.0);
@@ -104,7 +104,7 @@ TEST(TwinplotSection, ComponentMarksSitWhereTheAxesPutThem) {
   write_goss_run(folder);
   const Picture picture = draw(folder);
   const AxisReading axes(picture);
-  const auto centre_of = [&](const char* id) {
+  const auto centreOf = [&](const char* id) {
     std::vector<std::array<double, 2>> centres;
     for (const Shape* mark : twinplot::select(picture, ShapeKind::rect, {"component", id})) {
       centres.push_back({mark->x + mark->width / 2.0, mark->y + mark->height / 2.0});
@@ -112,15 +112,15 @@ TEST(TwinplotSection, ComponentMarksSitWhereTheAxesPutThem) {
     }
     return centres;
   };
-  const auto goss_grain = marker_points(picture, {"grain", "matrix"}).at(0);
-  const auto goss = centre_of("goss").at(0);
-  EXPECT_NEAR(goss_grain[0], goss[0], 0.05);
-  EXPECT_NEAR(goss_grain[1], goss[1], 0.05);
-  const auto cube = centre_of("cube");
+  const auto gossGrain = marker_points(picture, {"grain", "matrix"}).at(0);
+  const auto goss = centreOf("goss").at(0);
+  EXPECT_NEAR(gossGrain[0], goss[0], 0.05);
+  EXPECT_NEAR(gossGrain[1], goss[1], 0.05);
+  const auto cube = centreOf("cube");
   ASSERT_EQ(cube.size(), 1u);
   EXPECT_NEAR(cube[0][0], axes.x(45.0), 0.05);
   EXPECT_NEAR(cube[0][1], axes.y(0.0), 0.05);
-  const auto rotated = centre_of("rotated-cube");
+  const auto rotated = centreOf("rotated-cube");
   ASSERT_EQ(rotated.size(), 2u);
   EXPECT_NEAR(rotated[0][0], axes.x(0.0), 0.05);
   EXPECT_NEAR(rotated[1][0], axes.x(90.0), 0.05);

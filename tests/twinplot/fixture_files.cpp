@@ -10,7 +10,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "twinplot/render.h"
+
 namespace twinplot_test {
+
+namespace {
+
+// After the last test, what cairo and fontconfig keep for the process is freed, so that the
+// leak checker of a sanitizer build reports only leaks of twinplot's own.
+class DrawingCaches : public testing::Environment {
+ public:
+  void TearDown() override { twinplot::release_drawing_caches(); }
+};
+
+[[maybe_unused]] testing::Environment* const kDrawingCaches =
+    testing::AddGlobalTestEnvironment(new DrawingCaches);
+
+}  // namespace
 
 FixtureFolder::FixtureFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "twinplot-test-XXXXXX").string();
@@ -55,14 +71,14 @@ std::string strain_record(double angle, double e1, double e2, double e3) {
 }
 
 void write_pole_files(const FixtureFolder& folder, int family,
-                      const std::vector<std::string>& matrix_records,
-                      const std::vector<std::string>& twin_records) {
+                      const std::vector<std::string>& matrixRecords,
+                      const std::vector<std::string>& twinRecords) {
   const std::string prefix = std::to_string(family);
-  folder.write(prefix + "-MATRIX.TXT", matrix_records);
+  folder.write(prefix + "-MATRIX.TXT", matrixRecords);
   for (int rank = 1; rank <= 12; ++rank) {
     char name[32];
     std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", prefix.c_str(), rank);
-    folder.write(name, twin_records);
+    folder.write(name, twinRecords);
   }
 }
 

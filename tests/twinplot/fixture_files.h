@@ -34,9 +34,9 @@ std::string triple_record(double a, double b, double c);
 std::string strain_record(double angle, double e1, double e2, double e3);
 
 // The pole-figure files of one family for the given grain records, the same records in the
-// matrix file and every twin file unless twin_records is given.
+// matrix file and every twin file unless twinRecords is given.
 void write_pole_files(const FixtureFolder& folder, int family,
-                      const std::vector<std::string>& matrix_records,
-                      const std::vector<std::string>& twin_records);
+                      const std::vector<std::string>& matrixRecords,
+                      const std::vector<std::string>& twinRecords);
 
 }  // namespace twinplot_test

@@ -9,13 +9,14 @@
 #include <numbers>
 
 #include "kernel/algebra.h"
+#include "kernel/bunge.h"
 #include "kernel/orientation.h"
 
 namespace twinplot_test {
 
 namespace {
 
-constexpr double degree = 180.0 / std::numbers::pi;
+constexpr double kDegree = 180.0 / std::numbers::pi;
 
 kernel::Mat3 transpose(const kernel::Mat3& m) {
   kernel::Mat3 t;
@@ -58,12 +59,12 @@ kernel::Mat3 random_orientation(std::mt19937& engine) {
                        2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
 }
 
-kernel::Mat3 scattered(const kernel::Mat3& g, double max_deg, std::mt19937& engine) {
+kernel::Mat3 scattered(const kernel::Mat3& g, double maxDeg, std::mt19937& engine) {
   std::normal_distribution<double> normal;
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);
   kernel::Vec3 e{{normal(engine), normal(engine), normal(engine)}};
   kernel::norm(e);
-  const kernel::Mat3 R = axis_rotation(e.v, uniform(engine) * max_deg / degree);
+  const kernel::Mat3 R = axis_rotation(e.v, uniform(engine) * maxDeg / kDegree);
   kernel::Mat3 out;
   kernel::matrix_matrix(R, g, out);
   return out;
@@ -87,20 +88,10 @@ std::string orientations_text(const std::vector<FixtureRow>& rows) {
       "# grain variant system force weight phi1 Phi phi2\n";
   char line[160];
   for (const FixtureRow& row : rows) {
-    const kernel::Mat3& g = row.g;
-    const double Phi = std::acos(std::clamp(g.a[8], -1.0, 1.0)) * degree;
-    double phi1 = 0.0, phi2 = 0.0;
-    if (std::sqrt(std::max(0.0, 1.0 - g.a[8] * g.a[8])) < 1e-9) {
-      phi1 = std::atan2(g.a[1], g.a[0]) * degree;
-    } else {
-      phi1 = std::atan2(g.a[6], -g.a[7]) * degree;
-      phi2 = std::atan2(g.a[2], g.a[5]) * degree;
-    }
-    if (phi1 < 0.0) phi1 += 360.0;
-    if (phi2 < 0.0) phi2 += 360.0;
+    const kernel::BungeAngles a = kernel::bunge_angles(row.g);
     std::snprintf(line, sizeof line, "%8d %3d %3d %10.6f %9.6f %11.6f %11.6f %11.6f\n", row.grain,
-                  row.variant, row.variant == 0 ? 0 : row.variant, 0.0, row.weight, phi1, Phi,
-                  phi2);
+                  row.variant, row.variant == 0 ? 0 : row.variant, 0.0, row.weight, a.phi1, a.Phi,
+                  a.phi2);
     text += line;
   }
   return text;

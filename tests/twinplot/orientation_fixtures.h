@@ -16,10 +16,10 @@ namespace twinplot_test {
 // frame TD = ND x RD.
 kernel::Mat3 ideal_orientation(kernel::Vec3 d, kernel::Vec3 n);
 
-// A rotation drawn uniformly (random texture), and g turned by at most max_deg about a
+// A rotation drawn uniformly (random texture), and g turned by at most maxDeg about a
 // random axis.
 kernel::Mat3 random_orientation(std::mt19937& engine);
-kernel::Mat3 scattered(const kernel::Mat3& g, double max_deg, std::mt19937& engine);
+kernel::Mat3 scattered(const kernel::Mat3& g, double maxDeg, std::mt19937& engine);
 
 // The twin of g on the {111} plane with normal m: the lattice turned 180 degrees about m.
 kernel::Mat3 twin_of(const kernel::Mat3& g, kernel::Vec3 m);

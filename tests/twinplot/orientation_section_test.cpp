@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "fixture_files.h"
+#include "kernel/bunge.h"
 #include "orientation_fixtures.h"
 #include "picture_scan.h"
 #include "twinplot/orientations.h"
@@ -62,7 +63,7 @@ TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
   }
   folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
   const twinplot::Picture picture = draw(folder);
-  const auto marks_of = [&](const char* id) {
+  const auto marksOf = [&](const char* id) {
     std::vector<std::array<double, 2>> centres;
     for (const auto* mark : twinplot::select(picture, ShapeKind::rect, {"component", id})) {
       centres.push_back({mark->x + mark->width / 2.0, mark->y + mark->height / 2.0});
@@ -78,7 +79,7 @@ TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
       const double x = SectionFrame::page_x(copy[0]);
       const double y = SectionFrame::page_y(copy[1]);
       bool marked = false;
-      for (const auto& centre : marks_of(c.id)) {
+      for (const auto& centre : marksOf(c.id)) {
         marked = marked || (std::fabs(centre[0] - x) < 0.05 && std::fabs(centre[1] - y) < 0.05);
       }
       EXPECT_TRUE(marked) << "no mark at (" << copy[0] << ", " << copy[1] << ")";
@@ -93,13 +94,13 @@ TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
   // rotated cube's two corners (0, 0) and (90, 0) are one orientation.
   for (const twinplot::SectionComponent& mark : twinplot::section_components()) {
     SCOPED_TRACE(mark.id);
-    const auto at_mark =
-        twinplot::section_45_copies(twinplot::bunge_matrix(mark.phi1, mark.Phi, 45.0));
+    const auto atMark =
+        twinplot::section_45_copies(kernel::bunge_matrix({mark.phi1, mark.Phi, 45.0}));
     bool matched = false;
     for (const Component& c : components) {
       if (std::string(c.id) != mark.id) continue;
       for (const auto& a : twinplot::section_45_copies(c.g)) {
-        for (const auto& b : at_mark) {
+        for (const auto& b : atMark) {
           matched = matched || (std::fabs(a[0] - b[0]) < 0.01 && std::fabs(a[1] - b[1]) < 0.01);
         }
       }

@@ -56,12 +56,12 @@ bool decode_png(const std::string& bytes, RgbImage& image, std::string& error) {
       image.width = static_cast<int>(big_endian(bytes, data));
       image.height = static_cast<int>(big_endian(bytes, data + 4));
       const int depth = static_cast<unsigned char>(bytes[data + 8]);
-      const int colour_type = static_cast<unsigned char>(bytes[data + 9]);
+      const int colourType = static_cast<unsigned char>(bytes[data + 9]);
       const int interlace = static_cast<unsigned char>(bytes[data + 12]);
-      channels = colour_type == 2 ? 3 : colour_type == 6 ? 4 : 0;
+      channels = colourType == 2 ? 3 : colourType == 6 ? 4 : 0;
       if (depth != 8 || channels == 0 || interlace != 0) {
         error = "unsupported PNG: depth " + std::to_string(depth) + ", colour type " +
-                std::to_string(colour_type) + ", interlace " + std::to_string(interlace);
+                std::to_string(colourType) + ", interlace " + std::to_string(interlace);
         return false;
       }
     } else if (type == "IDAT") {
@@ -78,10 +78,10 @@ bool decode_png(const std::string& bytes, RgbImage& image, std::string& error) {
 
   const std::size_t stride = static_cast<std::size_t>(image.width) * channels;
   std::vector<unsigned char> raw((stride + 1) * image.height);
-  uLongf raw_size = static_cast<uLongf>(raw.size());
-  if (uncompress(raw.data(), &raw_size, reinterpret_cast<const Bytef*>(compressed.data()),
+  uLongf rawSize = static_cast<uLongf>(raw.size());
+  if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(compressed.data()),
                  static_cast<uLong>(compressed.size())) != Z_OK ||
-      raw_size != raw.size()) {
+      rawSize != raw.size()) {
     error = "cannot inflate the image data";
     return false;
   }

@@ -49,14 +49,14 @@ std::string error_of(const FixtureFolder& folder, int family = 0, int variant = 
 }
 
 // The unrotated Cube grain's {100} poles in list order: [010] plots at Y = -1.
-const std::vector<std::string> cube_grain = {pole_record(1, 0), pole_record(0, -1),
+const std::vector<std::string> kCubeGrain = {pole_record(1, 0), pole_record(0, -1),
                                              pole_record(0, 0), pole_record(-1, 0),
                                              pole_record(0, 1), pole_record(0, 0)};
 
 TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
   FixtureFolder folder;
-  std::vector<std::string> matrix = cube_grain;
-  matrix.insert(matrix.end(), cube_grain.begin(), cube_grain.end() - 1);
+  std::vector<std::string> matrix = kCubeGrain;
+  matrix.insert(matrix.end(), kCubeGrain.begin(), kCubeGrain.end() - 1);
   matrix.push_back("     NaN       NaN");
   twinplot_test::write_pole_files(folder, 100, matrix, {});
   for (int rank = 1; rank <= 12; ++rank) {
@@ -67,9 +67,9 @@ TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
   }
 
   const Picture picture = draw(folder);
-  const Shape& matrix_markers = only_shape(picture, ShapeKind::markers, {"pole", "matrix"});
-  EXPECT_EQ(matrix_markers.points.size(), 11u);
-  EXPECT_EQ(matrix_markers.fill, "#000000");
+  const Shape& matrixMarkers = only_shape(picture, ShapeKind::markers, {"pole", "matrix"});
+  EXPECT_EQ(matrixMarkers.points.size(), 11u);
+  EXPECT_EQ(matrixMarkers.fill, "#000000");
   std::set<std::string> colours = {"#000000"};
   for (int rank = 1; rank <= 12; ++rank) {
     const Shape& markers = only_shape(picture, ShapeKind::markers, {"pole", variant_class(rank)});
@@ -87,7 +87,7 @@ TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
 
 TEST(TwinplotPoles, PolesAlongTheSampleAxesLieWhereTheLabelsSay) {
   FixtureFolder folder;
-  twinplot_test::write_pole_files(folder, 100, cube_grain, {pole_record(0.5, -0.25)});
+  twinplot_test::write_pole_files(folder, 100, kCubeGrain, {pole_record(0.5, -0.25)});
   const Picture picture = draw(folder);
   const Shape& circle = only_shape(picture, ShapeKind::circle, {"unit-circle"});
   const double cx = circle.points[0][0];
@@ -157,7 +157,7 @@ TEST(TwinplotPoles, TheFamilyIsTheOneInTheFolderOrMustBeChosen) {
 
 TEST(TwinplotPoles, AMissingTwinFileOrABadLineIsNamed) {
   FixtureFolder folder;
-  twinplot_test::write_pole_files(folder, 100, cube_grain, cube_grain);
+  twinplot_test::write_pole_files(folder, 100, kCubeGrain, kCubeGrain);
   std::filesystem::remove(folder / twin_name(100, 7));
   EXPECT_NE(error_of(folder).find("100-TWIN-07.TXT: no such file"), std::string::npos);
   EXPECT_EQ(error_of(folder, 0, 6), "no error");
@@ -183,7 +183,7 @@ namespace {
 // are drawn and the legend says which are left out; one of another run is not used.
 TEST(TwinplotPoles, OnlyVariantsWithVolumeAreDrawnBesideOrientations) {
   FixtureFolder folder;
-  twinplot_test::write_pole_files(folder, 100, cube_grain, cube_grain);
+  twinplot_test::write_pole_files(folder, 100, kCubeGrain, kCubeGrain);
   std::string rows = "# grain variant system force weight phi1 Phi phi2\n";
   for (int variant = 0; variant <= 12; ++variant) {
     const double weight = variant == 0 ? 0.8 : variant <= 2 ? 0.1 : 0.0;

@@ -31,7 +31,7 @@ Picture sample_picture() {
   raster.x = 80;
   raster.y = 20;
   raster.width = raster.height = 40;
-  raster.raster_width = raster.raster_height = 4;
+  raster.rasterWidth = raster.rasterHeight = 4;
   raster.pixels.assign(16, 0x2ca02c);
   picture.text("title", "\u03c62 = 45\u00b0 {111}", 10, 110);
   return picture;

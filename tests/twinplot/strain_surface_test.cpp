@@ -38,9 +38,10 @@ std::vector<std::string> fills_at(const Picture& picture, double x, double y) {
   return fills;
 }
 
-const double t = 1.0 / std::sqrt(3.0) / (1.0 + 1.0 / std::sqrt(3.0));  // [111] off centre
+const double kOffCentre = 1.0 / std::sqrt(3.0) / (1.0 + 1.0 / std::sqrt(3.0));  // [111] off centre
 // Page positions of the six directions as fractions of the radius: x right, y down.
-const double offsets[6][2] = {{0, 0}, {1, 0}, {0, -1}, {0, 0}, {-t, t}, {t, -t}};
+const double kOffsets[6][2] = {
+    {0, 0}, {1, 0}, {0, -1}, {0, 0}, {-kOffCentre, kOffCentre}, {kOffCentre, -kOffCentre}};
 
 TEST(TwinplotSurface, DirectionsLieWhereTheCrystalAxesAreLabelled) {
   FixtureFolder folder;
@@ -55,19 +56,19 @@ TEST(TwinplotSurface, DirectionsLieWhereTheCrystalAxesAreLabelled) {
   }
   EXPECT_EQ(markers, 6u);
   for (int i = 0; i < 6; ++i) {
-    EXPECT_EQ(fills_at(picture, cx + offsets[i][0] * r, cy + offsets[i][1] * r).size(),
+    EXPECT_EQ(fills_at(picture, cx + kOffsets[i][0] * r, cy + kOffsets[i][1] * r).size(),
               i == 0 || i == 3 ? 2u : 1u)
         << i;
   }
-  const Shape& x_axis = text_shape(picture, "[100]");
-  const Shape& y_axis = text_shape(picture, "[010]");
-  const Shape& z_axis = text_shape(picture, "[001]");
-  EXPECT_GT(x_axis.points[0][0], cx + r);
-  EXPECT_NEAR(x_axis.points[0][1], cy, 10.0);
-  EXPECT_LT(y_axis.points[0][1], cy - r);
-  EXPECT_NEAR(y_axis.points[0][0], cx, 1.0);
-  EXPECT_NEAR(z_axis.points[0][0], cx, 20.0);
-  EXPECT_NEAR(z_axis.points[0][1], cy, 20.0);
+  const Shape& xAxis = text_shape(picture, "[100]");
+  const Shape& yAxis = text_shape(picture, "[010]");
+  const Shape& zAxis = text_shape(picture, "[001]");
+  EXPECT_GT(xAxis.points[0][0], cx + r);
+  EXPECT_NEAR(xAxis.points[0][1], cy, 10.0);
+  EXPECT_LT(yAxis.points[0][1], cy - r);
+  EXPECT_NEAR(yAxis.points[0][0], cx, 1.0);
+  EXPECT_NEAR(zAxis.points[0][0], cx, 20.0);
+  EXPECT_NEAR(zAxis.points[0][1], cy, 20.0);
   text_shape(picture, "not finite, skipped: 1");
   text_shape(picture, "zero strain, no direction: 1");
 }
@@ -86,23 +87,24 @@ TEST(TwinplotSurface, EachMarkerColourReadsBackAsItsMagnitudeOnTheScale) {
   const double y0 = ticks.front()->points[0][1];
   const double y1 = ticks.back()->points[0][1];
   EXPECT_LT(y1, y0) << "the scale grows upwards";
-  const auto value_at = [&](double y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
+  const auto valueAt = [&](double y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
 
   const auto bins = twinplot::select(picture, ShapeKind::rect, {"scale-bin"});
-  const double bin_height = std::fabs(y1 - y0) / static_cast<double>(bins.size());
+  const double binHeight = std::fabs(y1 - y0) / static_cast<double>(bins.size());
   const double magnitudes[6] = {0.3466, 0.2, 0.1, 0.2, std::sqrt(0.03), std::sqrt(0.0075)};
   const Shape& circle = twinplot_test::only_shape(picture, ShapeKind::circle, {"unit-circle"});
   for (int i = 0; i < 6; ++i) {
     // Some marker at the direction's place has the colour of the bin of its magnitude.
     bool found = false;
-    for (const std::string& fill : fills_at(picture, circle.points[0][0] + offsets[i][0] * circle.r,
-                                            circle.points[0][1] + offsets[i][1] * circle.r)) {
+    for (const std::string& fill :
+         fills_at(picture, circle.points[0][0] + kOffsets[i][0] * circle.r,
+                  circle.points[0][1] + kOffsets[i][1] * circle.r)) {
       int matching = 0;
       for (const Shape* bin : bins) {
         if (bin->fill != fill) continue;
         ++matching;
-        const double top = value_at(bin->y);
-        const double bottom = value_at(bin->y + bin_height);
+        const double top = valueAt(bin->y);
+        const double bottom = valueAt(bin->y + binHeight);
         found = found || (bottom - 1e-4 <= magnitudes[i] && top + 1e-4 >= magnitudes[i]);
       }
       EXPECT_EQ(matching, 1) << "marker " << i << " takes the colour of one scale bin";

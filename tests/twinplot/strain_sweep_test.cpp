@@ -31,18 +31,18 @@ struct AxisReading {
     const auto ticks = twinplot::select(picture, ShapeKind::line, {"tick", axis});
     EXPECT_GE(labels.size(), 2u);
     EXPECT_EQ(labels.size(), ticks.size());
-    low_value = std::strtod(labels.front()->text.c_str(), nullptr);
-    high_value = std::strtod(labels.back()->text.c_str(), nullptr);
-    low_page = ticks.front()->points[0][static_cast<std::size_t>(coordinate)];
-    high_page = ticks.back()->points[0][static_cast<std::size_t>(coordinate)];
+    lowValue = std::strtod(labels.front()->text.c_str(), nullptr);
+    highValue = std::strtod(labels.back()->text.c_str(), nullptr);
+    lowPage = ticks.front()->points[0][static_cast<std::size_t>(coordinate)];
+    highPage = ticks.back()->points[0][static_cast<std::size_t>(coordinate)];
     for (std::size_t i = 1; i < labels.size(); ++i) {
       EXPECT_NE(labels[i]->text, labels[i - 1]->text) << "tick labels must differ";
     }
   }
   double page(double value) const {
-    return low_page + (value - low_value) / (high_value - low_value) * (high_page - low_page);
+    return lowPage + (value - lowValue) / (highValue - lowValue) * (highPage - lowPage);
   }
-  double low_value, high_value, low_page, high_page;
+  double lowValue, highValue, lowPage, highPage;
 };
 
 // Every point drawn for a series: the vertices of its polylines and its isolated dots.
@@ -60,8 +60,8 @@ std::vector<twinplot::Point> series_points(const Picture& picture, const char* s
 void expect_lines_through(const Picture& svg, const std::vector<std::array<double, 4>>& rows) {
   const AxisReading x(svg, "x", 0);
   const AxisReading y(svg, "y", 1);
-  EXPECT_GT(x.high_page, x.low_page) << "the angle grows to the right";
-  EXPECT_LT(y.high_page, y.low_page) << "the strain grows upwards";
+  EXPECT_GT(x.highPage, x.lowPage) << "the angle grows to the right";
+  EXPECT_LT(y.highPage, y.lowPage) << "the strain grows upwards";
   const char* series[3] = {"e1", "e2", "e3"};
   for (int s = 0; s < 3; ++s) {
     const auto points = series_points(svg, series[s]);
