@@ -20,7 +20,7 @@ foreach(program ${programs})
     message(FATAL_ERROR "not installed: bin/${program}")
   endif()
 endforeach()
-foreach(program texpole strainsweep axisprobe)
+foreach(program ${programs})
   execute_process(COMMAND ${PREFIX}/bin/${program} --version OUTPUT_VARIABLE out
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT out STREQUAL "${program} (fcc twinning suite) ${VERSION}\n")
