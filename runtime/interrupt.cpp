@@ -51,10 +51,6 @@ int stop_signal() {
   return first_stop_signal.load();
 }
 
-bool interrupt_requested() {
-  return stop_signal() != 0;
-}
-
 void check_interrupt() {
   const int signal = stop_signal();
   if (signal != 0) throw Interrupted{signal};
@@ -83,15 +79,6 @@ void end_by_signal(int signal) {
   sigaddset(&set, signal);
   pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
   std::raise(signal);
-}
-
-StopSignalsBlocked::StopSignalsBlocked() {
-  const sigset_t set = stop_signal_set();
-  pthread_sigmask(SIG_BLOCK, &set, &saved_);
-}
-
-StopSignalsBlocked::~StopSignalsBlocked() {
-  pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
 }
 
 }  // namespace runtime

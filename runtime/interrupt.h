@@ -16,7 +16,6 @@ void install_signal_handlers();
 
 // The first stop signal that has arrived, or 0. Lock-free, so safe from any thread.
 int stop_signal();
-bool interrupt_requested();  // stop_signal() != 0
 
 // Throws Interrupted{stop_signal()} once a stop signal has arrived. The main thread calls it
 // between two units of work (a grain, a row, a direction) and before every read; a thread of a
@@ -36,20 +35,5 @@ void clear_interrupt();
 // shell or the batch system sees the usual status 128 + signal. Returns only if the signal
 // cannot end the process.
 void end_by_signal(int signal);
-
-// Blocks the stop signals in the calling thread for its lifetime and restores the mask after.
-// Threads started inside its scope inherit the blocked mask, so that a stop signal always goes
-// to the main thread, where it breaks off a blocked read or write; the threads see it only
-// through stop_signal().
-class StopSignalsBlocked {
- public:
-  StopSignalsBlocked();
-  ~StopSignalsBlocked();
-  StopSignalsBlocked(const StopSignalsBlocked&) = delete;
-  StopSignalsBlocked& operator=(const StopSignalsBlocked&) = delete;
-
- private:
-  sigset_t saved_;
-};
 
 }  // namespace runtime

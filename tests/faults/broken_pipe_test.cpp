@@ -1,6 +1,7 @@
 // Standard output a pipe whose reader goes away after the first line (as with "| head -1"):
 // the program ends with the runtime's write error or quietly, never hangs, and its files are
-// flushed and closed with every record written so far.
+// flushed and closed with every record written so far. texpole and strainsweep are tried on one
+// thread and on several.
 #include <gtest/gtest.h>
 
 #include "tests/faults/fault_runs.h"
@@ -19,8 +20,8 @@ using test_support::TempDir;
 const char kStdoutWriteError[] =
     "write: can't write file\napparent state: standard output\nlately writing\n";
 
-RunOptions piped() {
-  RunOptions options;
+RunOptions piped(int threads = 0) {
+  RunOptions options = on_threads(threads);
   options.stdoutPipe = true;
   return options;
 }
@@ -50,10 +51,13 @@ TEST(BrokenPipe, AxisprobeStopsMidSurveyWithEveryDirectionSoFarInItsFile) {
 // texpole prints nothing between the dialogue and its report: the pipe is closed once the run
 // has begun, and the report (or its flush at the end) is the write that fails, unless the
 // report was already out by then.
-TEST(BrokenPipe, TexpoleFailsAtItsReportWithEveryRecordOfTheRun) {
+class ThreadedBrokenPipe : public ::testing::TestWithParam<int> {};  // the thread count
+
+TEST_P(ThreadedBrokenPipe, TexpoleFailsAtItsReportWithEveryRecordOfTheRun) {
   constexpr std::size_t kGrains = 10000;
   TempDir dir;
-  auto running = start_program(TEXPOLE_EXE, texpole_answers(kGrains), dir.path(), piped());
+  auto running =
+      start_program(TEXPOLE_EXE, texpole_answers(kGrains), dir.path(), piped(GetParam()));
   EXPECT_EQ(read_first_line(running), "\n");
   ASSERT_TRUE(reaches(running, [&] { return fs::exists(dir / "PHIS-TWIN-12.TXT"); }));
   close_stdout_pipe(running);
@@ -72,10 +76,11 @@ TEST(BrokenPipe, TexpoleFailsAtItsReportWithEveryRecordOfTheRun) {
 
 // strainsweep prints nothing after its dialogue: with the reader gone during the sweep it ends
 // quietly, with every row.
-TEST(BrokenPipe, StrainsweepEndsQuietlyWithEveryRow) {
+TEST_P(ThreadedBrokenPipe, StrainsweepEndsQuietlyWithEveryRow) {
   constexpr std::size_t kRows = 20000;
   TempDir dir;
-  auto running = start_program(STRAINSWEEP_EXE, strainsweep_answers(kRows), dir.path(), piped());
+  auto running =
+      start_program(STRAINSWEEP_EXE, strainsweep_answers(kRows), dir.path(), piped(GetParam()));
   EXPECT_EQ(read_first_line(running), "\n");
   ASSERT_TRUE(reaches(running, [&] { return has_content(dir / "STRAIN-CUBE.TXT"); }));
   close_stdout_pipe(running);
@@ -85,6 +90,9 @@ TEST(BrokenPipe, StrainsweepEndsQuietlyWithEveryRow) {
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(whole_records(dir / "STRAIN-CUBE.TXT", kStrainRowWidth), kRows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, ThreadedBrokenPipe, ::testing::ValuesIn(kThreadCounts),
+                         threads_name);
 
 }  // namespace
 }  // namespace faults

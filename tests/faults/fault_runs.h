@@ -46,7 +46,7 @@ constexpr int kPolesOf100 = 6;
 
 // Tension, Cube, rows at 0, 1, 2, ... degrees up to the maximum, one variant with the whole
 // volume ("Y" at the equal fractions).
-inline std::string strainsweep_answers(long long maximum, int grainsPerRow = 5) {
+inline std::string strainsweep_answers(long long maximum, long long grainsPerRow = 5) {
   return "1\n1\n" + std::to_string(maximum) + "\n1\n" + std::to_string(grainsPerRow) +
          "\n1\nY\n1\nY\n";
 }
@@ -128,6 +128,24 @@ inline bool blocked_in(pid_t pid, long nr) {
   long current = -1;
   fields >> current;
   return current == nr;
+}
+
+// The thread counts that the threaded programs (texpole, strainsweep) are tried with: their
+// sequential loop and their chunked one.
+constexpr int kThreadCounts[] = {1, 4};
+
+// The options with `--threads N` added; 0 adds nothing (axisprobe has one thread only).
+inline test_support::RunOptions on_threads(int threads, test_support::RunOptions options = {}) {
+  if (threads > 0) {
+    options.arguments.push_back("--threads");
+    options.arguments.push_back(std::to_string(threads));
+  }
+  return options;
+}
+
+// "Threads4", for the names of tests with a thread count as their parameter.
+inline std::string threads_name(const ::testing::TestParamInfo<int>& info) {
+  return "Threads" + std::to_string(info.param);
 }
 
 inline bool has_content(const fs::path& path) {

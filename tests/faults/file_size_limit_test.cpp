@@ -1,5 +1,6 @@
 // The file-size limit reached in texpole's grain loop: the runtime's write error, status 2,
-// and every file cut after its last whole record, holding what a run without the limit holds.
+// and every file cut after its last whole record, holding what a run without the limit holds,
+// on one thread and on several.
 #include <gtest/gtest.h>
 
 #include "tests/faults/fault_runs.h"
@@ -11,16 +12,18 @@ using test_support::run_program;
 using test_support::RunOptions;
 using test_support::TempDir;
 
-TEST(FileSizeLimit, TheGrainLoopStopsWithTheWriteErrorAndKeepsEveryWholeRecord) {
+class FileSizeLimit : public ::testing::TestWithParam<int> {};  // the thread count
+
+TEST_P(FileSizeLimit, TheGrainLoopStopsWithTheWriteErrorAndKeepsEveryWholeRecord) {
   // 1200 grains give 136800 bytes per pole-figure file, past the limit; the Euler-angle files
   // (34800 bytes) stay under it.
   const std::string answers = texpole_answers(1200);
   TempDir full;
-  ASSERT_EQ(run_program(TEXPOLE_EXE, answers, full.path()).status, 0);
+  ASSERT_EQ(run_program(TEXPOLE_EXE, answers, full.path(), on_threads(GetParam())).status, 0);
 
   constexpr rlim_t kLimit = 100000;  // not a multiple of a record: the limit cuts one
   TempDir limited;
-  RunOptions options;
+  RunOptions options = on_threads(GetParam());
   options.fileSizeLimit = kLimit;
   const auto result = run_program(TEXPOLE_EXE, answers, limited.path(), options);
 
@@ -52,6 +55,8 @@ TEST(FileSizeLimit, TheGrainLoopStopsWithTheWriteErrorAndKeepsEveryWholeRecord) 
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, FileSizeLimit, ::testing::ValuesIn(kThreadCounts), threads_name);
 
 }  // namespace
 }  // namespace faults

@@ -2,7 +2,8 @@
 // (2147483647 grains, rows or directions), and while a write to a stalled standard output is
 // blocked: each program stops between two units of work with every file flushed, closed and in
 // step (exactly the files of a run of the units finished), then ends with "Interrupt" and status
-// 1 after SIGINT, and by the signal itself after SIGTERM and SIGHUP.
+// 1 after SIGINT, and by the signal itself after SIGTERM and SIGHUP. texpole and strainsweep
+// are tried on one thread and on four.
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 
@@ -26,6 +27,7 @@ constexpr long long kLargestCount = 2147483647;
 struct Program {
   const char* name;
   const char* exe;
+  bool threaded;                            // takes --threads
   std::string (*answers)(long long count);  // a run of count grains, rows or directions
   const char* countedFile;                  // one record per grain, row or direction
   bool printsDuringLoop;                    // so that it blocks there on a stalled console
@@ -38,19 +40,21 @@ struct Program {
 constexpr int kGrainsPerRow = 4000;
 
 const Program kTexpole{
-    "texpole", TEXPOLE_EXE, [](long long n) { return texpole_answers(n); }, "PHIS-MATRIX.TXT",
+    "texpole", TEXPOLE_EXE, true, [](long long n) { return texpole_answers(n); }, "PHIS-MATRIX.TXT",
     false,
     // The first buffer of a pole-figure file is out, the Euler-angle files are still buffered.
     [](const RunningProgram&, const fs::path& dir) { return has_content(dir / "100-MATRIX.TXT"); }};
 const Program kStrainsweep{
     "strainsweep",
     STRAINSWEEP_EXE,
+    true,
     [](long long n) { return strainsweep_answers(n, kGrainsPerRow); },
     "STRAIN-CUBE.TXT",
     false,
     [](const RunningProgram& running, const fs::path&) { return cpu_seconds(running.pid) >= 0.3; }};
 const Program kAxisprobe{"axisprobe",
                          AXISPROBE_EXE,
+                         false,
                          [](long long n) { return axisprobe_answers(n); },
                          "ALL-DIRECTION.TXT",
                          true,
@@ -64,13 +68,15 @@ struct Case {
   const Program* program;
   int signal;
   Where where;
+  int threads = 0;  // 0: no --threads
 };
 
 std::string name_of(const Case& c) {
   const char* where = c.where == Where::atPrompt ? "AtPrompt"
                       : c.where == Where::inLoop ? "InLoop"
                                                  : "OnStalledConsole";
-  return std::string(c.program->name) + "_SIG" + sigabbrev_np(c.signal) + "_" + where;
+  const std::string threads = c.threads > 0 ? "_Threads" + std::to_string(c.threads) : "";
+  return std::string(c.program->name) + threads + "_SIG" + sigabbrev_np(c.signal) + "_" + where;
 }
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return name_of(info.param);
@@ -85,7 +91,7 @@ TEST_P(StopSignal, StopsWithWholeFilesInStepAndEndsAsUnixToolsDo) {
   const Case& c = GetParam();
   const Program& program = *c.program;
   TempDir dir;
-  RunOptions options;
+  RunOptions options = on_threads(c.threads);
   options.stdinPipe = c.where == Where::atPrompt;           // held open: the first prompt waits
   options.stdoutPipe = c.where == Where::onStalledConsole;  // and never read
   // A program that prints nothing in its loop blocks on a stalled console at its first prompt.
@@ -126,7 +132,8 @@ TEST_P(StopSignal, StopsWithWholeFilesInStepAndEndsAsUnixToolsDo) {
   const std::size_t done = test_support::read_lines(dir / program.countedFile).size();
   ASSERT_GT(done, 0u);
   TempDir reference;
-  const auto full = run_program(program.exe, program.answers(done), reference.path());
+  const auto full =
+      run_program(program.exe, program.answers(done), reference.path(), on_threads(c.threads));
   ASSERT_EQ(full.status, 0);
   ASSERT_EQ(list_files(dir.path()), list_files(reference.path()));
   for (const std::string& name : list_files(reference.path())) {
@@ -142,10 +149,13 @@ TEST_P(StopSignal, StopsWithWholeFilesInStepAndEndsAsUnixToolsDo) {
 }
 
 const Case kCases[] = {
-    // Ctrl-C, or a terminal closed, while a program waits for an answer.
+    // Ctrl-C, kill or a terminal closed while a program waits for an answer.
     {&kTexpole, SIGINT, Where::atPrompt},
     {&kStrainsweep, SIGINT, Where::atPrompt},
     {&kAxisprobe, SIGINT, Where::atPrompt},
+    {&kTexpole, SIGTERM, Where::atPrompt},
+    {&kStrainsweep, SIGTERM, Where::atPrompt},
+    {&kAxisprobe, SIGTERM, Where::atPrompt},
     {&kTexpole, SIGHUP, Where::atPrompt},
     // A batch system or a closed terminal during a run of the largest count.
     {&kTexpole, SIGTERM, Where::inLoop},
@@ -162,7 +172,21 @@ const Case kCases[] = {
     {&kAxisprobe, SIGTERM, Where::onStalledConsole},
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, StopSignal, ::testing::ValuesIn(kCases), case_name);
+// Each case of a threaded program on every thread count.
+std::vector<Case> on_every_thread_count() {
+  std::vector<Case> cases;
+  for (const Case& c : kCases) {
+    if (!c.program->threaded) {
+      cases.push_back(c);
+      continue;
+    }
+    for (int threads : kThreadCounts) cases.push_back({c.program, c.signal, c.where, threads});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StopSignal, ::testing::ValuesIn(on_every_thread_count()),
+                         case_name);
 
 }  // namespace
 }  // namespace faults
