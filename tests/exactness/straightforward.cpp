@@ -1,6 +1,6 @@
 // The straightforward forms, written out from the routines' descriptions: no constant is kept,
 // no result is remembered, the ranking is the bubble sort of whole entries.
-#include "tests/speed/straightforward.h"
+#include "tests/exactness/straightforward.h"
 
 #include <charconv>
 #include <cmath>

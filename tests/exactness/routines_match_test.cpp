@@ -16,7 +16,7 @@
 #include "kernel/pole_figure.h"
 #include "runtime/fixed_format.h"
 #include "runtime/record_format.h"
-#include "tests/speed/straightforward.h"
+#include "tests/exactness/straightforward.h"
 #include "twinning/ranking.h"
 #include "twinning/twin_constants.h"
 #include "twinning/twin_orientation.h"

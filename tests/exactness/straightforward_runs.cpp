@@ -1,11 +1,11 @@
 // The run after the final "Y", straightforwardly: per pole the orientation matrix, the stress in
 // the crystal frame and the twin matrices recomputed from scratch, every record rendered alone.
-#include "tests/speed/straightforward_runs.h"
+#include "tests/exactness/straightforward_runs.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "tests/speed/straightforward.h"
+#include "tests/exactness/straightforward.h"
 #include "texpole/orientation_step.h"
 
 namespace straightforward {
