@@ -47,22 +47,29 @@ void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat
 void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
             const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
             double f, const kernel::Mat3& G) {
+  // Inputs copied first and the result stored last: no store can alias an input, so the three
+  // axes are free to interleave. Each component is the same sum in the same order.
+  const kernel::AxisTriple axes = P;
+  const kernel::Mat3 back = Rinv;
+  const kernel::Mat3 sample = G;
+  kernel::AxisTriple result;
   for (int k = 0; k < 3; ++k) {
     kernel::Vec3 a;
     for (int i = 0; i < 3; ++i) {
-      a.v[i] = (1.0 - f) * P[k].v[i];
+      a.v[i] = (1.0 - f) * axes[k].v[i];
     }
     for (int j = 0; j < m; ++j) {
       kernel::Vec3 q;
-      kernel::matrix_vector(W[j], P[k], q);
+      kernel::matrix_vector(W[j], axes[k], q);
       for (int i = 0; i < 3; ++i) {
         a.v[i] = a.v[i] + fractions[j] * q.v[i];
       }
     }
     kernel::Vec3 b;
-    kernel::matrix_vector(Rinv, a, b);
-    kernel::matrix_vector(G, b, F[k]);
+    kernel::matrix_vector(back, a, b);
+    kernel::matrix_vector(sample, b, result[k]);
   }
+  F = result;
 }
 
 void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F) {
