@@ -18,6 +18,9 @@ struct TwinVariant {
 // Positions 1..12 are indices 0..11. While it is filled, position k holds system k.
 using Ranking = std::array<TwinVariant, 12>;
 
+// makearray and sort are the straightforward ranking of whole entries that mjtmall and twin use,
+// and that sort_order, the programs' ranking, is checked against.
+
 // Copies M, h and u into position k (1..12). The force of position k is left as it is: the
 // filling routine writes it directly.
 void makearray(const kernel::Mat3& M, const kernel::Vec3& h, const kernel::Vec3& u,

@@ -5,31 +5,30 @@
 #include <cmath>
 
 #include "kernel/algebra.h"
-#include "twinning/twin_constants.h"
-#include "twinning/variant_order.h"
+#include "twinning/deformation.h"
+#include "twinning/driving_force.h"
+#include "twinning/ranking.h"
+#include "twinning/twin_system.h"
 
 namespace twinning {
-namespace {
-
-// The shape deformations are constants (deform of each system, computed once), put in rank order.
-void deformations_in_order(const VariantOrder& order, kernel::TwinMatrices& W) {
-  const TwinConstants& c = twin_constants();
-  for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
-}
-
-}  // namespace
-
 void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
-  VariantOrder order;
-  rank_variants(order, y, S, code);  // mjtmall's ranking, redone on every call
-  deformations_in_order(order, W);
-}
-
-void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code,
-          VariantOrderMemo& memo) {
-  VariantOrder order;
-  rank_variants(order, y, S, code, memo);
-  deformations_in_order(order, W);
+  TwinSystemTable systems;
+  build_twin_systems(systems);
+  Ranking ranking;
+  for (int k = 0; k < 12; ++k) {
+    kernel::Mat3 D;
+    deform(D, systems[k].h, systems[k].u);
+    kernel::Vec3 h = systems[k].h;
+    kernel::Vec3 u = systems[k].u;
+    if (code == kStressTensor) {
+      strainenergy(ranking[k].force, S, h, u);
+    } else {
+      schmid(ranking[k].force, y, h, u, code);
+    }
+    makearray(D, h, u, ranking, k + 1);
+  }
+  sort(ranking);
+  for (int n = 0; n < 12; ++n) W[n] = ranking[n].matrix;
 }
 
 void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {

@@ -1,15 +1,32 @@
 // The run after the final "Y", straightforwardly: per pole the orientation matrix, the stress in
-// the crystal frame and the twin matrices recomputed from scratch, every record rendered alone.
+// the crystal frame and the twin matrices recomputed from scratch through the library's plain
+// routines (mjtmall, tpog2, mpog2, caleulerangle, twin), every record rendered alone.
 #include "tests/exactness/straightforward_runs.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
+#include "kernel/algebra.h"
+#include "kernel/euler.h"
+#include "kernel/orientation.h"
+#include "kernel/pole_figure.h"
 #include "tests/exactness/straightforward.h"
 #include "texpole/orientation_step.h"
+#include "twinning/twin_orientation.h"
+#include "twinning/twinning_strain.h"
 
 namespace straightforward {
 namespace {
+
+using kernel::AxisTriple;
+using kernel::Mat3;
+using kernel::TwinMatrices;
+using kernel::Vec3;
+using Angles = std::array<double, 12>;
+using namespace kernel;
+using namespace twinning;
 
 constexpr int kPoles100[6][3] = {{1, 0, 0},  {0, 1, 0},  {0, 0, 1},
                                  {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
