@@ -38,5 +38,7 @@ using VariantOrder = std::array<int, 12>;
 // entry that sort would move to position n + 1 of a ranking filled in table order with these
 // forces. forces comes back sorted.
 void sort_order(std::array<double, 12>& forces, VariantOrder& order);
+// sort_order's order alone, forces left as they are.
+void sorted_order(const std::array<double, 12>& forces, VariantOrder& order);
 
 }  // namespace twinning

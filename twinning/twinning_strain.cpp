@@ -43,32 +43,55 @@ void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat
   }
 }
 
-void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
-            const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
-            double f, const kernel::Mat3& G) {
-  // Inputs copied first and the result stored last: no store can alias an input, so the three
-  // axes are free to interleave. Each component is the same sum in the same order.
+namespace {
+
+// fcovrt with W_j = deformation(j), j = 0 .. m - 1. Component by component in locals, the inputs
+// read before the result is stored; each component is the same sum in the same order as the
+// formula.
+template <class Deformation>
+void deform_axes(Deformation deformation, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                 const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+                 double f, const kernel::Mat3& G) {
   const kernel::AxisTriple axes = P;
   const kernel::Mat3 back = Rinv;
   const kernel::Mat3 sample = G;
+  const double untwinned = 1.0 - f;
   kernel::AxisTriple result;
   for (int k = 0; k < 3; ++k) {
-    kernel::Vec3 a;
-    for (int i = 0; i < 3; ++i) {
-      a.v[i] = (1.0 - f) * axes[k].v[i];
-    }
+    const double p1 = axes[k].v[0], p2 = axes[k].v[1], p3 = axes[k].v[2];
+    double a1 = untwinned * p1;
+    double a2 = untwinned * p2;
+    double a3 = untwinned * p3;
     for (int j = 0; j < m; ++j) {
-      kernel::Vec3 q;
-      kernel::matrix_vector(W[j], axes[k], q);
-      for (int i = 0; i < 3; ++i) {
-        a.v[i] = a.v[i] + fractions[j] * q.v[i];
-      }
+      const double* w = deformation(j).a;
+      const double q1 = w[0] * p1 + w[1] * p2 + w[2] * p3;
+      const double q2 = w[3] * p1 + w[4] * p2 + w[5] * p3;
+      const double q3 = w[6] * p1 + w[7] * p2 + w[8] * p3;
+      a1 = a1 + fractions[j] * q1;
+      a2 = a2 + fractions[j] * q2;
+      a3 = a3 + fractions[j] * q3;
     }
     kernel::Vec3 b;
-    kernel::matrix_vector(back, a, b);
+    kernel::matrix_vector(back, kernel::Vec3{{a1, a2, a3}}, b);
     kernel::matrix_vector(sample, b, result[k]);
   }
   F = result;
+}
+
+}  // namespace
+
+void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+            const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+            double f, const kernel::Mat3& G) {
+  deform_axes([&W](int j) -> const kernel::Mat3& { return W[j]; }, Rinv, F, fractions, P, m, f, G);
+}
+
+void fcovrt_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
+                   const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                   const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+                   double f, const kernel::Mat3& G) {
+  deform_axes([&table, &order](int j) -> const kernel::Mat3& { return table[order[j]]; }, Rinv, F,
+              fractions, P, m, f, G);
 }
 
 void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F) {

@@ -33,6 +33,13 @@ void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::Axi
             const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
             double f, const kernel::Mat3& G);
 
+// fcovrt with W_j the matrix of table for the system ranked j-th, table[order[j-1]]: the
+// ranked shape deformations read where they are. m is at most 12.
+void fcovrt_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
+                   const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                   const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+                   double f, const kernel::Mat3& G);
+
 // A_k := A_k + F_k, component by component.
 void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F);
 // A_k := A_k + w F_k, component by component: a grain of weight w (a listed grain).

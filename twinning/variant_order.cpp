@@ -86,7 +86,7 @@ bool rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
       }
     }
   }
-  sort_order(forces, order);
+  sorted_order(forces, order);
   return uniform;
 }
 
