@@ -12,8 +12,7 @@
 namespace texpole {
 
 void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const kernel::Mat3& Rinv,
-                  kernel::Vec3& y, const SharedSettings& settings,
-                  twinning::VariantOrderMemo& ranking, kernel::AxisTriple& F) {
+                  kernel::Vec3& y, const SharedSettings& settings, kernel::AxisTriple& F) {
   kernel::Mat3 G, Ginv, partial, S;
   kernel::AxisTriple P;
   kernel::sjgmatrix(d, n, G);
@@ -27,8 +26,7 @@ void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const
   }
   // twin's shape deformations in rank order, read in place (the operating ones only).
   twinning::VariantOrder order;
-  twinning::rank_variants(order, y, tensor ? S : settings.stressTensor, settings.loadingCode,
-                          ranking);
+  twinning::rank_variants(order, y, tensor ? S : settings.stressTensor, settings.loadingCode);
   const twinning::TwinConstants& c = twinning::twin_constants();
   const int operating = std::clamp(settings.variantCount, 0, 12);
   twinning::fcovrt_ranked(c.deformations, order, Rinv, F, settings.volumeFractions, P, operating,

@@ -1,6 +1,6 @@
-// The ordered sink of texpole's records: the 26 files of a run (27 with --orientations), created new, and the records of
-// each grain appended to them in grain order, either written in place grain by grain or as the
-// records of a chunk of grains computed elsewhere.
+// The ordered sink of texpole's records: the 26 files of a run (27 with --orientations), created
+// new, and the records of each grain appended to them in grain order, either written in place grain
+// by grain or as the records of a chunk of grains computed elsewhere.
 #pragma once
 
 #include <array>

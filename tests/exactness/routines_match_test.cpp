@@ -182,10 +182,9 @@ TEST(RoutinesMatch, TwinMatricesAndShapeDeformationsInRankOrder) {
 }
 
 // The grain loop's pattern: the same loading again and again with the axis fed back, then a
-// new one; the remembered order must be what ranking afresh gives at every call.
-TEST(RoutinesMatch, RememberedOrderEqualsRankingAfresh) {
+// new one; the axis settles over the calls, and every call must rank as the fresh route does.
+TEST(RoutinesMatch, RankingWithTheAxisFedBack) {
   Inputs in(12);
-  twinning::VariantOrderMemo memo, strainMemo;
   const twinning::TwinConstants& c = twinning::twin_constants();
   Vec3 a, aRef;
   Mat3 S;
@@ -199,7 +198,7 @@ TEST(RoutinesMatch, RememberedOrderEqualsRankingAfresh) {
       S = in.stress();  // a new stress with the same code
     }
     twinning::VariantOrder order;
-    twinning::rank_variants(order, a, S, code, memo);
+    twinning::rank_variants(order, a, S, code);
     TwinMatrices twinsRef;
     twinning::mjtmall(twinsRef, aRef, S, code);
     for (int n = 0; n < 12; ++n) {
@@ -210,7 +209,7 @@ TEST(RoutinesMatch, RememberedOrderEqualsRankingAfresh) {
     if (i % 13 == 12) {  // the grain's strain after its poles
       Vec3 y = a, yRef = aRef;
       twinning::VariantOrder strainOrder;
-      twinning::rank_variants(strainOrder, y, S, code, strainMemo);
+      twinning::rank_variants(strainOrder, y, S, code);
       TwinMatrices W, WRef;
       for (int n = 0; n < 12; ++n) W[n] = c.deformations[strainOrder[n]];
       twinning::twin(WRef, yRef, S, code);
