@@ -31,20 +31,29 @@ inline void dot(const Vec3& a, const Vec3& b, double& s) {
 }
 
 // y := A x
+// Written out row by row (a loop here stays a loop at -O2, with its sums through memory).
 inline void matrix_vector(const Mat3& A, const Vec3& x, Vec3& y) {
-  for (int i = 0; i < 3; ++i) {
-    y.v[i] = A.a[3 * i] * x.v[0] + A.a[3 * i + 1] * x.v[1] + A.a[3 * i + 2] * x.v[2];
-  }
+  const double x1 = x.v[0], x2 = x.v[1], x3 = x.v[2];
+  const double y1 = A.a[0] * x1 + A.a[1] * x2 + A.a[2] * x3;
+  const double y2 = A.a[3] * x1 + A.a[4] * x2 + A.a[5] * x3;
+  const double y3 = A.a[6] * x1 + A.a[7] * x2 + A.a[8] * x3;
+  y.v[0] = y1;
+  y.v[1] = y2;
+  y.v[2] = y3;
 }
 
 // D := A B (A on the left).
+// Each element from the operands read first, so that D may be A or B.
 inline void matrix_matrix(const Mat3& A, const Mat3& B, Mat3& D) {
+  const Mat3 a = A, b = B;
+  Mat3 d;
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
-      D.a[3 * i + j] =
-          A.a[3 * i] * B.a[j] + A.a[3 * i + 1] * B.a[3 + j] + A.a[3 * i + 2] * B.a[6 + j];
+      d.a[3 * i + j] =
+          a.a[3 * i] * b.a[j] + a.a[3 * i + 1] * b.a[3 + j] + a.a[3 * i + 2] * b.a[6 + j];
     }
   }
+  D = d;
 }
 
 // B := A^-1 by the adjugate over the determinant, no pivoting, no transpose shortcut.

@@ -33,21 +33,14 @@ void angles_of_frame(const Vec3& u, const Vec3& w, double& Phi, double& phi1, do
 void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatrices& TW,
                    VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
                    double& phi1, double& phi2) {
-  // TW_n maps variant-crystal components to grain-crystal ones; its inverse maps back.
-  TwinMatrices TWinverse;
-  for (std::size_t k = 0; k < TW.size(); ++k) inverse(TW[k], TWinverse[k]);
-  caleulerangle_from_inverses(d, n, R, TWinverse, PhiT, phi1T, phi2T, Phi, phi1, phi2);
-}
-
-void caleulerangle_from_inverses(const Vec3& d, const Vec3& n, const Mat3& R,
-                                 const TwinMatrices& TWinverse, VariantAngles& PhiT,
-                                 VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
-                                 double& phi1, double& phi2) {
   Vec3 u;
   Vec3 w;
   grain_frame_angles(d, n, R, u, w, Phi, phi1, phi2);
-  for (std::size_t k = 0; k < TWinverse.size(); ++k) {
-    variant_frame_angles(TWinverse[k], u, w, PhiT[k], phi1T[k], phi2T[k]);
+  for (std::size_t k = 0; k < TW.size(); ++k) {
+    // TW_n maps variant-crystal components to grain-crystal ones; its inverse maps back.
+    Mat3 Q;
+    inverse(TW[k], Q);
+    variant_frame_angles(Q, u, w, PhiT[k], phi1T[k], phi2T[k]);
   }
 }
 

@@ -32,43 +32,32 @@ void tdttd(const Vec3& s, double& X, double& Y) {
 }
 
 void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y) {
-  Mat3 A;
-  mpog2_matrix(R, G, A);
-  mpog2_point(A, p, X, Y);
+  Mat3 Rinv, A;
+  inverse(R, Rinv);
+  matrix_matrix(G, Rinv, A);
+  Vec3 s;
+  matrix_vector(A, p, s);
+  tdttd(s, X, Y);
 }
 
 void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
            std::array<double, 12>& X, std::array<double, 12>& Y) {
-  TwinMatrices A;
-  tpog2_matrices(TW, R, G, A);
-  tpog2_points(A, p, X, Y);
-}
-
-void mpog2_matrix(const Mat3& R, const Mat3& G, Mat3& A) {
   Mat3 Rinv;
   inverse(R, Rinv);
-  matrix_matrix(G, Rinv, A);
+  for (std::size_t k = 0; k < TW.size(); ++k) {
+    Mat3 RinvTW, A;
+    matrix_matrix(Rinv, TW[k], RinvTW);
+    matrix_matrix(G, RinvTW, A);
+    Vec3 s;
+    matrix_vector(A, p, s);
+    tdttd(s, X[k], Y[k]);
+  }
 }
 
 void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y) {
   Vec3 s;
   matrix_vector(A, p, s);
   tdttd(s, X, Y);
-}
-
-void tpog2_matrices(const TwinMatrices& TW, const Mat3& R, const Mat3& G, TwinMatrices& A) {
-  Mat3 Rinv;
-  inverse(R, Rinv);
-  for (std::size_t k = 0; k < TW.size(); ++k) {
-    Mat3 RinvTW;
-    matrix_matrix(Rinv, TW[k], RinvTW);
-    matrix_matrix(G, RinvTW, A[k]);
-  }
-}
-
-void tpog2_points(const TwinMatrices& A, const Vec3& p, std::array<double, 12>& X,
-                  std::array<double, 12>& Y) {
-  pole_points(A.data(), A.size(), p, X.data(), Y.data());
 }
 
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A) {

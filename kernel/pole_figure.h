@@ -55,31 +55,22 @@ std::span<const Vec3> pole_family(std::int32_t familyCode);
 void tdttd(const Vec3& s, double& X, double& Y);
 
 // Point of the grain's pole p (unit, grain crystal frame): s = G R^-1 p, then tdttd.
-void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y);
-
 // Point of pole p (unit, in each variant's own crystal frame) for every variant n of TW (rank
 // order): s = G (R^-1 TW_n) p, then tdttd into X[n-1], Y[n-1].
+// Both straightforward, every matrix formed on each call: what the prepared matrices below are
+// checked against. The programs use those; they do not call these two.
+void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y);
 void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
            std::array<double, 12>& X, std::array<double, 12>& Y);
 
-// The two routines in two halves, for a run of poles that share R, G and TW: the matrices, which
-// depend on R, G and TW only, and the points of one pole from them. Together they perform the
-// operations of mpog2 and tpog2, in the same order.
-// A := G R^-1 (mpog2's matrix).
-void mpog2_matrix(const Mat3& R, const Mat3& G, Mat3& A);
-// s = A p, then tdttd.
-void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y);
-// A[n-1] := G (R^-1 TW_n) (tpog2's matrices), n = 1..12.
-void tpog2_matrices(const TwinMatrices& TW, const Mat3& R, const Mat3& G, TwinMatrices& A);
-// s = A[n-1] p, then tdttd into X[n-1], Y[n-1].
-void tpog2_points(const TwinMatrices& A, const Vec3& p, std::array<double, 12>& X,
-                  std::array<double, 12>& Y);
-
-// The same matrices one at a time from Rinv = inverse(R), formed once for the grain:
-// A := G Rinv (mpog2_matrix), and A := G (Rinv TW) for one variant (tpog2_matrices).
+// The same points for a run of poles that share R, G and TW, by the same operations in the same
+// order: the matrices from Rinv = inverse(R), formed once for the grain, A := G Rinv (mpog2's)
+// and A := G (Rinv TW) for one variant (tpog2's); then the points of one pole from them.
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A);
 void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A);
-// tpog2_points for count matrices A[0, count).
+// s = A p, then tdttd.
+void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y);
+// mpog2_point for count matrices A[0, count), into X[0, count) and Y[0, count).
 void pole_points(const Mat3* A, std::size_t count, const Vec3& p, double* X, double* Y);
 
 }  // namespace kernel

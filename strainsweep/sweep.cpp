@@ -37,12 +37,12 @@ void draw(const RunSettings& settings, double theta, std::int64_t grain,
 
 // One grain's strain from its draws.
 void compute(const RunSettings& settings, const texpole::DrawnOrientation& drawn,
-             twinning::VariantOrderMemo& ranking, kernel::AxisTriple& F) {
+             kernel::AxisTriple& F) {
   kernel::Vec3 d = drawn.d, n = drawn.n, y;
   kernel::Mat3 R, Rinv;
   texpole::rotate_grain(drawn.rotation, d, R, y);
   kernel::inverse(R, Rinv);
-  texpole::grain_strain(d, n, R, Rinv, y, settings, ranking, F);
+  texpole::grain_strain(d, n, R, Rinv, y, settings, F);
 }
 
 // The row of a summed polycrystal; the sum starts again.
@@ -56,7 +56,6 @@ void write_row(const RunSettings& settings, double theta, kernel::AxisTriple& ac
 
 void sequential_sweep(const RunSettings& settings, runtime::Channel& strainFile) {
   kernel::AxisTriple accumulator{};
-  twinning::VariantOrderMemo ranking;
   texpole::DrawnOrientation drawn;
   kernel::AxisTriple F;
   runtime::for_each_count(settings.stepCount, [&](std::int32_t k) {
@@ -65,16 +64,12 @@ void sequential_sweep(const RunSettings& settings, runtime::Channel& strainFile)
     runtime::for_each_count(settings.grainCount, [&](std::int32_t g) {
       runtime::check_interrupt();  // a row of many grains still stops at once; no row is partial
       draw(settings, theta, g, drawn);
-      compute(settings, drawn, ranking, F);
+      compute(settings, drawn, F);
       twinning::ffinal(accumulator, F);
     });
     write_row(settings, theta, accumulator, strainFile);
   });
 }
-
-struct alignas(64) ThreadMemo {
-  twinning::VariantOrderMemo ranking;
-};
 
 // A run of consecutive grains of the sweep, the first of them grain number `first` (0-based)
 // of the sequence.
@@ -94,13 +89,11 @@ void threaded_sweep(const RunSettings& settings, runtime::Channel& strainFile,
   const std::size_t grains = options.chunkGrains != 0 ? options.chunkGrains : 512;
   const std::size_t window = 2 * static_cast<std::size_t>(options.threads) + 2;
   std::vector<SweepChunk> slots(window, SweepChunk(grains));
-  std::vector<ThreadMemo> memos(static_cast<std::size_t>(options.threads));
 
   runtime::ChunkPipeline<SweepChunk> pipeline(
-      options.threads, slots, [&settings, &memos](SweepChunk& chunk, int worker) {
+      options.threads, slots, [&settings](SweepChunk& chunk, int /*worker*/) {
         for (std::size_t i = 0; i < chunk.count; ++i) {
-          compute(settings, chunk.drawn[i], memos[static_cast<std::size_t>(worker)].ranking,
-                  chunk.strains[i]);
+          compute(settings, chunk.drawn[i], chunk.strains[i]);
         }
       });
   std::uint64_t drawnSoFar = 0;

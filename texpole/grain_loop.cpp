@@ -19,11 +19,6 @@
 namespace texpole {
 namespace {
 
-// Each thread's own ranking memo, a cache line apart from the others.
-struct alignas(64) ThreadMemo {
-  twinning::VariantOrderMemo ranking;
-};
-
 struct GrainChunk {
   GrainChunk(const std::array<std::size_t, kRecordFiles>& room, std::size_t grains)
       : inputs(grains), records(room, grains), strains(grains) {}
@@ -55,13 +50,12 @@ void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
 void sequential_loop(const RunSettings& settings, const GrainList* list, const GrainWork& work,
                      RecordFiles& files, kernel::AxisTriple& accumulator) {
   GrainInputs source(settings, list);
-  twinning::VariantOrderMemo ranking;
   GrainInput input;
   GrainOutput output;
   while (source.next(input)) {
     runtime::check_interrupt();
     files.begin_grain(work.room(), output);
-    work.compute(input, ranking, output);
+    work.compute(input, output);
     files.end_grain(output);
     add_strain(accumulator, input, output.strain, list != nullptr);
   }
@@ -85,19 +79,19 @@ void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFil
   std::vector<GrainChunk> slots;
   slots.reserve(window);
   for (std::size_t k = 0; k < window; ++k) slots.emplace_back(work.room(), grains);
-  std::vector<ThreadMemo> memos(threads);
 
-  runtime::ChunkPipeline<GrainChunk> pipeline(
-      options.threads, slots, [&work, &memos](GrainChunk& chunk, int worker) {
-        chunk.records.clear();
-        GrainOutput output;
-        for (std::size_t i = 0; i < chunk.count; ++i) {
-          chunk.records.begin_grain(output);
-          work.compute(chunk.inputs[i], memos[static_cast<std::size_t>(worker)].ranking, output);
-          chunk.records.end_grain(output);
-          chunk.strains[i] = output.strain;
-        }
-      });
+  // Any thread: the chunk's records and strains into the chunk's own buffers.
+  auto compute = [&work](GrainChunk& chunk, int /*worker*/) {
+    chunk.records.clear();
+    GrainOutput output;
+    for (std::size_t i = 0; i < chunk.count; ++i) {
+      chunk.records.begin_grain(output);
+      work.compute(chunk.inputs[i], output);
+      chunk.records.end_grain(output);
+      chunk.strains[i] = output.strain;
+    }
+  };
+  runtime::ChunkPipeline<GrainChunk> pipeline(options.threads, slots, compute);
   pipeline.run(
       [&source, grains](GrainChunk& chunk) {
         chunk.count = 0;

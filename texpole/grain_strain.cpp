@@ -12,8 +12,7 @@
 namespace texpole {
 
 void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const kernel::Mat3& Rinv,
-                  kernel::Vec3& y, const SharedSettings& settings,
-                  twinning::VariantOrderMemo& ranking, kernel::AxisTriple& F) {
+                  kernel::Vec3& y, const SharedSettings& settings, kernel::AxisTriple& F) {
   kernel::Mat3 G, Ginv, partial, S;
   kernel::AxisTriple P;
   kernel::sjgmatrix(d, n, G);
@@ -25,16 +24,13 @@ void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const
     kernel::similarity_matrix(Ginv, settings.stressTensor, partial);
     kernel::similarity_matrix(R, partial, S);
   }
-  // twin: the shape deformations in rank order; fcovrt reads the operating ones only.
+  // twin's shape deformations in rank order, read in place (the operating ones only).
   twinning::VariantOrder order;
-  twinning::rank_variants(order, y, tensor ? S : settings.stressTensor, settings.loadingCode,
-                          ranking);
+  twinning::rank_variants(order, y, tensor ? S : settings.stressTensor, settings.loadingCode);
   const twinning::TwinConstants& c = twinning::twin_constants();
-  kernel::TwinMatrices W;
   const int operating = std::clamp(settings.variantCount, 0, 12);
-  for (int j = 0; j < operating; ++j) W[j] = c.deformations[order[j]];
-  twinning::fcovrt(W, Rinv, F, settings.volumeFractions, P, settings.variantCount,
-                   settings.totalFraction, G);
+  twinning::fcovrt_ranked(c.deformations, order, Rinv, F, settings.volumeFractions, P, operating,
+                          settings.totalFraction, G);
 }
 
 }  // namespace texpole

@@ -11,11 +11,9 @@ namespace texpole {
 
 // F := the grain's sample axes deformed by its ranked shape deformations and their volume
 // fractions (find_ptrans, the ranking of twin, fcovrt), from the grain's R and Rinv = inverse(R).
-// The loading and the operating variants come from the settings; the ranking is remembered in
-// ranking (rank_variants). d and n come back normalised (sjgmatrix); y is left normalised when
-// the loading is not a stress tensor.
+// The loading and the operating variants come from the settings. d and n come back normalised
+// (sjgmatrix); y is left normalised when the loading is not a stress tensor.
 void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const kernel::Mat3& Rinv,
-                  kernel::Vec3& y, const SharedSettings& settings,
-                  twinning::VariantOrderMemo& ranking, kernel::AxisTriple& F);
+                  kernel::Vec3& y, const SharedSettings& settings, kernel::AxisTriple& F);
 
 }  // namespace texpole

@@ -75,8 +75,7 @@ GrainWork::GrainWork(const RunSettings& settings, bool orientations)
   room_[kOrientationFile] = orientations ? orientation_rows_room(settings.loadingCode) : 0;
 }
 
-void GrainWork::compute(const GrainInput& input, twinning::VariantOrderMemo& ranking,
-                        GrainOutput& output) const {
+void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
   const int classes = twins_.mirrorClasses;
   const twinning::LoadingCode code = settings_.loadingCode;
   Vec3 d = input.orientation.d;
@@ -108,7 +107,7 @@ void GrainWork::compute(const GrainInput& input, twinning::VariantOrderMemo& ran
         }
       }
       // mjtmall: the rank order of the loading; the twin matrices are the mirrors in that order.
-      twinning::rank_variants(order, y, tensor_ ? S : settings_.stressTensor, code, ranking);
+      twinning::rank_variants(order, y, tensor_ ? S : settings_.stressTensor, code);
       for (int c = 0; c < classes; ++c) {
         kernel::twin_pole_matrix(Rinv, twins_.mirrors[twins_.mirrorSystem[c]], G, twinPoint[c]);
       }
@@ -162,7 +161,7 @@ void GrainWork::compute(const GrainInput& input, twinning::VariantOrderMemo& ran
                              forces, orientationWeights_, input.rowWeight);
   }
 
-  grain_strain(d, n, R, Rinv, y, settings_, ranking, output.strain);
+  grain_strain(d, n, R, Rinv, y, settings_, output.strain);
 }
 
 }  // namespace texpole

@@ -69,10 +69,8 @@ class GrainWork {
   // The most characters one grain writes to each file.
   const std::array<std::size_t, kRecordFiles>& room() const { return room_; }
 
-  // The grain's records and strain. ranking is the calling thread's own memo: the result does not
-  // depend on what it holds.
-  void compute(const GrainInput& input, twinning::VariantOrderMemo& ranking,
-               GrainOutput& output) const;
+  // The grain's records and strain.
+  void compute(const GrainInput& input, GrainOutput& output) const;
 
  private:
   const RunSettings& settings_;

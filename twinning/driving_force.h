@@ -12,7 +12,9 @@ namespace twinning {
 void schmid(double& m, kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u, LoadingCode code);
 
 // F := the shear stress of S (crystal axes) resolved on plane h along u, after normalising h,
-// then u, in place. A traction S h exactly equal to h gives 0.
+// then u, in place. A traction S h exactly equal to h gives 0. The programs rank through
+// resolved_shear_stress on vectors normalised once for all (rank_variants); this form is the
+// one that mjtmall and twin, and so the checks of that route, use.
 void strainenergy(double& F, const kernel::Mat3& S, kernel::Vec3& h, kernel::Vec3& u);
 
 // The two forces on vectors that are unit already: what schmid and strainenergy compute after

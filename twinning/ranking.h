@@ -18,6 +18,9 @@ struct TwinVariant {
 // Positions 1..12 are indices 0..11. While it is filled, position k holds system k.
 using Ranking = std::array<TwinVariant, 12>;
 
+// makearray and sort are the straightforward ranking of whole entries that mjtmall and twin use,
+// and that sort_order, the programs' ranking, is checked against.
+
 // Copies M, h and u into position k (1..12). The force of position k is left as it is: the
 // filling routine writes it directly.
 void makearray(const kernel::Mat3& M, const kernel::Vec3& h, const kernel::Vec3& u,
@@ -35,5 +38,7 @@ using VariantOrder = std::array<int, 12>;
 // entry that sort would move to position n + 1 of a ranking filled in table order with these
 // forces. forces comes back sorted.
 void sort_order(std::array<double, 12>& forces, VariantOrder& order);
+// sort_order's order alone, forces left as they are.
+void sorted_order(const std::array<double, 12>& forces, VariantOrder& order);
 
 }  // namespace twinning

@@ -1,10 +1,11 @@
-// Twin matrices of the twelve systems and their ranking. The matrices are constants of the
-// system, computed once by mjtmatrix (twin_constants); the ranking is redone on every call.
+// Twin matrices of the twelve systems and their ranking, the straightforward way. The programs
+// keep the matrices as constants (twin_constants) and rank through rank_variants.
 #include "twinning/twin_orientation.h"
 
 #include "kernel/algebra.h"
-#include "twinning/twin_constants.h"
-#include "twinning/variant_order.h"
+#include "twinning/driving_force.h"
+#include "twinning/ranking.h"
+#include "twinning/twin_system.h"
 
 namespace twinning {
 
@@ -62,12 +63,25 @@ void mjtmatrix(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
 
 void mjtmall(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
              LoadingCode code) {
-  // The tables, the twelve mirrors and the forces are those of the fresh route (build, mjtmatrix,
-  // schmid or strainenergy, makearray, sort); the constant parts are computed once.
-  VariantOrder order;
-  rank_variants(order, a, S, code);
-  const TwinConstants& c = twin_constants();
-  for (int n = 0; n < 12; ++n) twins[n] = c.mirrors[order[n]];
+  TwinSystemTable systems;
+  build_twin_systems(systems);
+  TwinFrameTable frames;
+  build_twin_frames(frames);
+  Ranking ranking;
+  for (int k = 0; k < 12; ++k) {
+    kernel::Mat3 T;
+    mjtmatrix(T, systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
+    kernel::Vec3 h = systems[k].h;
+    kernel::Vec3 u = systems[k].u;
+    if (code == kStressTensor) {
+      strainenergy(ranking[k].force, S, h, u);
+    } else {
+      schmid(ranking[k].force, a, h, u, code);
+    }
+    makearray(T, h, u, ranking, k + 1);
+  }
+  sort(ranking);
+  for (int n = 0; n < 12; ++n) twins[n] = ranking[n].matrix;
 }
 
 }  // namespace twinning

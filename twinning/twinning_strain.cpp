@@ -5,31 +5,30 @@
 #include <cmath>
 
 #include "kernel/algebra.h"
-#include "twinning/twin_constants.h"
-#include "twinning/variant_order.h"
+#include "twinning/deformation.h"
+#include "twinning/driving_force.h"
+#include "twinning/ranking.h"
+#include "twinning/twin_system.h"
 
 namespace twinning {
-namespace {
-
-// The shape deformations are constants (deform of each system, computed once), put in rank order.
-void deformations_in_order(const VariantOrder& order, kernel::TwinMatrices& W) {
-  const TwinConstants& c = twin_constants();
-  for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
-}
-
-}  // namespace
-
 void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
-  VariantOrder order;
-  rank_variants(order, y, S, code);  // mjtmall's ranking, redone on every call
-  deformations_in_order(order, W);
-}
-
-void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code,
-          VariantOrderMemo& memo) {
-  VariantOrder order;
-  rank_variants(order, y, S, code, memo);
-  deformations_in_order(order, W);
+  TwinSystemTable systems;
+  build_twin_systems(systems);
+  Ranking ranking;
+  for (int k = 0; k < 12; ++k) {
+    kernel::Mat3 D;
+    deform(D, systems[k].h, systems[k].u);
+    kernel::Vec3 h = systems[k].h;
+    kernel::Vec3 u = systems[k].u;
+    if (code == kStressTensor) {
+      strainenergy(ranking[k].force, S, h, u);
+    } else {
+      schmid(ranking[k].force, y, h, u, code);
+    }
+    makearray(D, h, u, ranking, k + 1);
+  }
+  sort(ranking);
+  for (int n = 0; n < 12; ++n) W[n] = ranking[n].matrix;
 }
 
 void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {
@@ -44,25 +43,55 @@ void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat
   }
 }
 
+namespace {
+
+// fcovrt with W_j = deformation(j), j = 0 .. m - 1. Component by component in locals, the inputs
+// read before the result is stored; each component is the same sum in the same order as the
+// formula.
+template <class Deformation>
+void deform_axes(Deformation deformation, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                 const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+                 double f, const kernel::Mat3& G) {
+  const kernel::AxisTriple axes = P;
+  const kernel::Mat3 back = Rinv;
+  const kernel::Mat3 sample = G;
+  const double untwinned = 1.0 - f;
+  kernel::AxisTriple result;
+  for (int k = 0; k < 3; ++k) {
+    const double p1 = axes[k].v[0], p2 = axes[k].v[1], p3 = axes[k].v[2];
+    double a1 = untwinned * p1;
+    double a2 = untwinned * p2;
+    double a3 = untwinned * p3;
+    for (int j = 0; j < m; ++j) {
+      const double* w = deformation(j).a;
+      const double q1 = w[0] * p1 + w[1] * p2 + w[2] * p3;
+      const double q2 = w[3] * p1 + w[4] * p2 + w[5] * p3;
+      const double q3 = w[6] * p1 + w[7] * p2 + w[8] * p3;
+      a1 = a1 + fractions[j] * q1;
+      a2 = a2 + fractions[j] * q2;
+      a3 = a3 + fractions[j] * q3;
+    }
+    kernel::Vec3 b;
+    kernel::matrix_vector(back, kernel::Vec3{{a1, a2, a3}}, b);
+    kernel::matrix_vector(sample, b, result[k]);
+  }
+  F = result;
+}
+
+}  // namespace
+
 void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
             const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
             double f, const kernel::Mat3& G) {
-  for (int k = 0; k < 3; ++k) {
-    kernel::Vec3 a;
-    for (int i = 0; i < 3; ++i) {
-      a.v[i] = (1.0 - f) * P[k].v[i];
-    }
-    for (int j = 0; j < m; ++j) {
-      kernel::Vec3 q;
-      kernel::matrix_vector(W[j], P[k], q);
-      for (int i = 0; i < 3; ++i) {
-        a.v[i] = a.v[i] + fractions[j] * q.v[i];
-      }
-    }
-    kernel::Vec3 b;
-    kernel::matrix_vector(Rinv, a, b);
-    kernel::matrix_vector(G, b, F[k]);
-  }
+  deform_axes([&W](int j) -> const kernel::Mat3& { return W[j]; }, Rinv, F, fractions, P, m, f, G);
+}
+
+void fcovrt_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
+                   const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                   const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+                   double f, const kernel::Mat3& G) {
+  deform_axes([&table, &order](int j) -> const kernel::Mat3& { return table[order[j]]; }, Rinv, F,
+              fractions, P, m, f, G);
 }
 
 void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F) {

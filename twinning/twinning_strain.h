@@ -18,11 +18,10 @@ using VariantFractions = std::array<double, 12>;
 // W := the shape deformations of the twelve systems in rank order (W[n-1] belongs to the
 // system ranked n-th). y, the loading axis in crystal axes, is read and left normalised when
 // code is not 2; S, the stress tensor in crystal axes, is read only when code is 2.
+// The straightforward route, with every table rebuilt on each call (build_twin_systems,
+// deform, schmid or strainenergy, makearray, sort): what the constant deformations in the order
+// of rank_variants (texpole::grain_strain) are checked against. The programs do not call it.
 void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code);
-// twin with its ranking remembered in memo (rank_variants): for a caller that has just ranked
-// the same loading, as texpole's grain loop has for the grain's poles.
-void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code,
-          VariantOrderMemo& memo);
 
 // P[k-1] := R G^-1 e_k, the grain's crystal components of sample axis k.
 void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G);
@@ -33,6 +32,13 @@ void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat
 void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
             const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
             double f, const kernel::Mat3& G);
+
+// fcovrt with W_j the matrix of table for the system ranked j-th, table[order[j-1]]: the
+// ranked shape deformations read where they are. m is at most 12.
+void fcovrt_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
+                   const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                   const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
+                   double f, const kernel::Mat3& G);
 
 // A_k := A_k + F_k, component by component.
 void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F);

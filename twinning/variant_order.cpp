@@ -39,13 +39,11 @@ const SystemComponents& system_components() {
   return components;
 }
 
-// The ranking; returns true when every Schmid factor was taken along the axis as it comes back
-// (its first normalisation left it unchanged by the next), so that the same axis handed in again
-// gives the same twelve factors. Always false for code 2, whose forces ignore the axis.
-bool rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCode code) {
+// The ranking. Once a normalisation leaves the axis unchanged, every later one would too, and
+// the remaining factors are taken along it in one loop.
+void rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCode code) {
   const TwinConstants& c = twin_constants();
   std::array<double, 12> forces;
-  bool uniform = false;
   if (code == kStressTensor) {
     for (int k = 0; k < 12; ++k) resolved_shear_stress(forces[k], S, c.h[k], c.u[k]);
   } else {
@@ -62,8 +60,7 @@ bool rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
       settled = same_bits(next, a);
       a = next;
     }
-    uniform = settled;
-    if (uniform) {
+    if (settled) {
       // a holds the bits of the first result.
       const SystemComponents& s = system_components();
       const double scale = static_cast<double>(code);
@@ -86,36 +83,13 @@ bool rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
       }
     }
   }
-  sort_order(forces, order);
-  return uniform;
+  sorted_order(forces, order);
 }
 
 }  // namespace
 
 void rank_variants(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCode code) {
   rank(order, a, S, code);
-}
-
-void rank_variants(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCode code,
-                   VariantOrderMemo& memo) {
-  const bool tensor = code == kStressTensor;
-  if (memo.valid && memo.code == code &&
-      (tensor ? same_bits(memo.stress, S)
-              : same_bits(memo.axisIn, a) || (memo.uniform && same_bits(memo.axisOut, a)))) {
-    order = memo.order;
-    if (!tensor) a = memo.axisOut;
-    return;
-  }
-  memo.valid = true;
-  memo.code = code;
-  if (tensor) {
-    memo.stress = S;
-  } else {
-    memo.axisIn = a;
-  }
-  memo.uniform = rank(order, a, S, code);
-  memo.axisOut = a;
-  memo.order = order;
 }
 
 }  // namespace twinning

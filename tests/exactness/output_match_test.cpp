@@ -12,7 +12,7 @@
 #include "kernel/uniform_draw.h"
 #include "runtime/console.h"
 #include "strainsweep/dialogue.h"
-#include "tests/speed/straightforward_runs.h"
+#include "tests/exactness/straightforward_runs.h"
 #include "tests/support/program_runner.h"
 #include "texpole/dialogue.h"
 

@@ -1,15 +1,30 @@
 // The run after the final "Y", straightforwardly: per pole the orientation matrix, the stress in
-// the crystal frame and the twin matrices recomputed from scratch, every record rendered alone.
-#include "tests/speed/straightforward_runs.h"
+// the crystal frame and the twin matrices recomputed from scratch through the library's plain
+// routines (mjtmall, tpog2, mpog2, caleulerangle, twin), every record rendered alone.
+#include "tests/exactness/straightforward_runs.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
-#include "tests/speed/straightforward.h"
+#include "kernel/algebra.h"
+#include "kernel/euler.h"
+#include "kernel/orientation.h"
+#include "kernel/pole_figure.h"
+#include "tests/exactness/straightforward.h"
 #include "texpole/orientation_step.h"
+#include "twinning/twin_orientation.h"
+#include "twinning/twinning_strain.h"
 
 namespace straightforward {
 namespace {
+
+using kernel::AxisTriple;
+using kernel::Mat3;
+using kernel::TwinMatrices;
+using kernel::Vec3;
+using Angles = std::array<double, 12>;
 
 constexpr int kPoles100[6][3] = {{1, 0, 0},  {0, 1, 0},  {0, 0, 1},
                                  {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
@@ -38,17 +53,17 @@ void add_strain(Vec3& d, Vec3& n, const Mat3& R, Vec3& y, std::int32_t code, con
   Mat3 G, Rinv, Ginv, partial, S;
   AxisTriple P, F;
   TwinMatrices W;
-  sjgmatrix(d, n, G);
-  find_ptrans(R, P, G);
-  inverse(R, Rinv);
+  kernel::sjgmatrix(d, n, G);
+  twinning::find_ptrans(R, P, G);
+  kernel::inverse(R, Rinv);
   if (code == 2) {
-    inverse(G, Ginv);
-    similarity_matrix(Ginv, T, partial);
-    similarity_matrix(R, partial, S);
+    kernel::inverse(G, Ginv);
+    kernel::similarity_matrix(Ginv, T, partial);
+    kernel::similarity_matrix(R, partial, S);
   }
-  twin(W, y, code == 2 ? S : T, code);
-  fcovrt(W, Rinv, F, fractions, P, m, f, G);
-  ffinal(accumulator, F);
+  twinning::twin(W, y, code == 2 ? S : T, code);
+  twinning::fcovrt(W, Rinv, F, fractions, P, m, f, G);
+  twinning::ffinal(accumulator, F);
 }
 
 }  // namespace
@@ -83,26 +98,26 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
     for (int j = 0; j < count; ++j) {
       Vec3 p{{static_cast<double>(poles[j][0]), static_cast<double>(poles[j][1]),
               static_cast<double>(poles[j][2])}};
-      norm(p);
-      sjgmatrix(d, n, G);
+      kernel::norm(p);
+      kernel::sjgmatrix(d, n, G);
       if (tensor) {
-        inverse(G, Ginv);
-        similarity_matrix(Ginv, s.stressTensor, S);
+        kernel::inverse(G, Ginv);
+        kernel::similarity_matrix(Ginv, s.stressTensor, S);
         if (g >= 2) {
           partial = S;
-          similarity_matrix(R, partial, S);
+          kernel::similarity_matrix(R, partial, S);
         }
       }
-      mjtmall(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
-      tpog2(TW, p, R, G, X, Y);
+      twinning::mjtmall(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
+      kernel::tpog2(TW, p, R, G, X, Y);
       for (int v = 1; v <= 12; ++v) *pole[v] += point(X[v - 1], Y[v - 1]);
-      sjgmatrix(d, n, G);
+      kernel::sjgmatrix(d, n, G);
       double x, yy;
-      mpog2(p, R, G, x, yy);
+      kernel::mpog2(p, R, G, x, yy);
       *pole[0] += point(x, yy);
     }
     double Phi, phi1, phi2;
-    caleulerangle(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
+    kernel::caleulerangle(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
     if (s.eulerOutput == 1 || s.eulerOutput == 2) {
       const bool section = s.eulerOutput == 2;
       if (!section || in_section(phi2)) *euler[0] += angles(Phi, phi1, phi2);

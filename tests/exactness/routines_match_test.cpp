@@ -1,6 +1,7 @@
-// The faster forms of the routines against their straightforward forms, bit for bit, on many
-// inputs: random ones and the ones that make trouble (ties, NaN, axes whose normalisation is
-// not yet settled, fields next to a rounding point or too narrow for their value).
+// The faster forms of the routines against their straightforward forms (the library's plain
+// routines, and the exact conversion for the fields), bit for bit, on many inputs: random ones
+// and the ones that make trouble (ties, NaN, axes whose normalisation is not yet settled, fields
+// next to a rounding point or too narrow for their value).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,11 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "kernel/algebra.h"
 #include "kernel/euler.h"
 #include "kernel/pole_figure.h"
 #include "runtime/fixed_format.h"
 #include "runtime/record_format.h"
-#include "tests/speed/straightforward.h"
+#include "tests/exactness/straightforward.h"
 #include "twinning/ranking.h"
 #include "twinning/twin_constants.h"
 #include "twinning/twin_orientation.h"
@@ -127,7 +129,7 @@ class Inputs {
   Mat3 rotation() {
     if (pick(4) == 0) return kernel::identity_matrix();
     Vec3 e = axis();
-    straightforward::norm(e);
+    kernel::norm(e);
     const double t = uniform(-3, 3), c = std::cos(t), s = std::sin(t);
     const double* x = e.v;
     return Mat3{{x[0] * x[0] * (1 - c) + c, x[0] * x[1] * (1 - c) + s * x[2],
@@ -144,14 +146,15 @@ class Inputs {
 // Axes that need more than one normalisation to settle are what the axis handling is about:
 // the inputs must contain them.
 bool settles_at_once(Vec3 a) {
-  straightforward::norm(a);
+  kernel::norm(a);
   Vec3 b = a;
-  straightforward::norm(b);
+  kernel::norm(b);
   return same(a, b);
 }
 
 TEST(RoutinesMatch, TwinMatricesAndShapeDeformationsInRankOrder) {
   Inputs in(11);
+  const twinning::TwinConstants& c = twinning::twin_constants();
   int unsettled = 0;
   for (int i = 0; i < 200000; ++i) {
     const Vec3 axis = in.axis();
@@ -160,27 +163,28 @@ TEST(RoutinesMatch, TwinMatricesAndShapeDeformationsInRankOrder) {
     if (!settles_at_once(axis)) ++unsettled;
 
     Vec3 a = axis, aRef = axis;
-    TwinMatrices twins, twinsRef;
-    twinning::mjtmall(twins, a, S, code);
-    straightforward::mjtmall(twinsRef, aRef, S, code);
-    ASSERT_TRUE(same(twins, twinsRef)) << "mjtmall, axis " << bits(axis) << " code " << code;
-    ASSERT_TRUE(same(a, aRef)) << "mjtmall's axis " << bits(axis);
+    twinning::VariantOrder order;
+    twinning::rank_variants(order, a, S, code);
+    TwinMatrices twins, twinsRef, W;
+    for (int n = 0; n < 12; ++n) twins[n] = c.mirrors[order[n]];
+    for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
+    twinning::mjtmall(twinsRef, aRef, S, code);
+    ASSERT_TRUE(same(twins, twinsRef)) << "mirrors, axis " << bits(axis) << " code " << code;
+    ASSERT_TRUE(same(a, aRef)) << "ranked axis " << bits(axis);
 
-    Vec3 y = axis, yRef = axis;
-    TwinMatrices W, WRef;
-    twinning::twin(W, y, S, code);
-    straightforward::twin(WRef, yRef, S, code);
-    ASSERT_TRUE(same(W, WRef)) << "twin, axis " << bits(axis) << " code " << code;
-    ASSERT_TRUE(same(y, yRef)) << "twin's axis " << bits(axis);
+    Vec3 yRef = axis;
+    TwinMatrices WRef;
+    twinning::twin(WRef, yRef, S, code);
+    ASSERT_TRUE(same(W, WRef)) << "deformations, axis " << bits(axis) << " code " << code;
+    ASSERT_TRUE(same(a, yRef)) << "twin's axis " << bits(axis);
   }
   EXPECT_GT(unsettled, 1000);
 }
 
 // The grain loop's pattern: the same loading again and again with the axis fed back, then a
-// new one; the remembered order must be what ranking afresh gives at every call.
-TEST(RoutinesMatch, RememberedOrderEqualsRankingAfresh) {
+// new one; the axis settles over the calls, and every call must rank as the fresh route does.
+TEST(RoutinesMatch, RankingWithTheAxisFedBack) {
   Inputs in(12);
-  twinning::VariantOrderMemo memo, strainMemo;
   const twinning::TwinConstants& c = twinning::twin_constants();
   Vec3 a, aRef;
   Mat3 S;
@@ -194,9 +198,9 @@ TEST(RoutinesMatch, RememberedOrderEqualsRankingAfresh) {
       S = in.stress();  // a new stress with the same code
     }
     twinning::VariantOrder order;
-    twinning::rank_variants(order, a, S, code, memo);
+    twinning::rank_variants(order, a, S, code);
     TwinMatrices twinsRef;
-    straightforward::mjtmall(twinsRef, aRef, S, code);
+    twinning::mjtmall(twinsRef, aRef, S, code);
     for (int n = 0; n < 12; ++n) {
       ASSERT_TRUE(same(c.mirrors[order[n]], twinsRef[n])) << "call " << i << " position " << n;
     }
@@ -204,9 +208,11 @@ TEST(RoutinesMatch, RememberedOrderEqualsRankingAfresh) {
 
     if (i % 13 == 12) {  // the grain's strain after its poles
       Vec3 y = a, yRef = aRef;
+      twinning::VariantOrder strainOrder;
+      twinning::rank_variants(strainOrder, y, S, code);
       TwinMatrices W, WRef;
-      twinning::twin(W, y, S, code, strainMemo);
-      straightforward::twin(WRef, yRef, S, code);
+      for (int n = 0; n < 12; ++n) W[n] = c.deformations[strainOrder[n]];
+      twinning::twin(WRef, yRef, S, code);
       ASSERT_TRUE(same(W, WRef)) << "call " << i;
       ASSERT_TRUE(same(y, yRef)) << "call " << i;
     }
@@ -223,7 +229,17 @@ TEST(RoutinesMatch, SortOrderOnTiesNaNAndDistinctForces) {
     for (double& f : forces) {
       f = mode == 0 ? in.uniform(-0.5, 0.5) : values[in.pick(mode == 1 ? 5 : 10)];
     }
-    const auto expected = straightforward::sorted_systems(forces);
+    // sort on whole entries filled in table order, each carrying its index.
+    twinning::Ranking ranking;
+    for (int k = 0; k < 12; ++k) {
+      kernel::Mat3 tag;
+      tag.a[0] = k;
+      twinning::makearray(tag, Vec3{}, Vec3{}, ranking, k + 1);
+      ranking[k].force = forces[k];
+    }
+    twinning::sort(ranking);
+    std::array<int, 12> expected;
+    for (int n = 0; n < 12; ++n) expected[n] = static_cast<int>(ranking[n].matrix.a[0]);
     twinning::VariantOrder order;
     auto sorted = forces;
     twinning::sort_order(sorted, order);
@@ -244,25 +260,22 @@ TEST(RoutinesMatch, PoleFigurePointsFromPreparedMatrices) {
     for (Mat3& T : TW) T = in.pick(4) == 0 ? in.matrix() : c.mirrors[in.pick(12)];
     Vec3 p = in.axis();
     if (in.pick(4) == 0) p = Vec3{{1, 0, 0}};  // s3 = 0 for an identity R and G
-    if (in.pick(2) == 0) straightforward::norm(p);
+    if (in.pick(2) == 0) kernel::norm(p);
 
     std::array<double, 12> X, Y, XRef, YRef;
-    straightforward::tpog2(TW, p, R, G, XRef, YRef);
-    TwinMatrices A;
-    kernel::tpog2_matrices(TW, R, G, A);
-    kernel::tpog2_points(A, p, X, Y);
+    kernel::tpog2(TW, p, R, G, XRef, YRef);
+    Mat3 Rinv, A[12];
+    kernel::inverse(R, Rinv);
+    for (int k = 0; k < 12; ++k) kernel::twin_pole_matrix(Rinv, TW[k], G, A[k]);
+    kernel::pole_points(A, 12, p, X.data(), Y.data());
     ASSERT_TRUE(same(X, XRef) && same(Y, YRef)) << "prepared tpog2, case " << i;
-    kernel::tpog2(TW, p, R, G, X, Y);
-    ASSERT_TRUE(same(X, XRef) && same(Y, YRef)) << "tpog2, case " << i;
 
     double x, y, xRef, yRef;
-    straightforward::mpog2(p, R, G, xRef, yRef);
+    kernel::mpog2(p, R, G, xRef, yRef);
     Mat3 M;
-    kernel::mpog2_matrix(R, G, M);
+    kernel::grain_pole_matrix(Rinv, G, M);
     kernel::mpog2_point(M, p, x, y);
     ASSERT_TRUE(same(x, xRef) && same(y, yRef)) << "prepared mpog2, case " << i;
-    kernel::mpog2(p, R, G, x, y);
-    ASSERT_TRUE(same(x, xRef) && same(y, yRef)) << "mpog2, case " << i;
   }
 }
 
@@ -282,18 +295,17 @@ TEST(RoutinesMatch, EulerAnglesFromTheMirrorInverses) {
       TW[k] = c.mirrors[system];
       TWinverse[k] = c.mirrorInverses[system];
     }
-    kernel::VariantAngles PhiT, phi1T, phi2T;
-    std::array<double, 12> PhiTRef, phi1TRef, phi2TRef;
+    kernel::VariantAngles PhiT, phi1T, phi2T, PhiTRef, phi1TRef, phi2TRef;
     double Phi, phi1, phi2, PhiRef, phi1Ref, phi2Ref;
-    straightforward::caleulerangle(d, n, R, TW, PhiTRef, phi1TRef, phi2TRef, PhiRef, phi1Ref,
-                                   phi2Ref);
-    kernel::caleulerangle_from_inverses(d, n, R, TWinverse, PhiT, phi1T, phi2T, Phi, phi1, phi2);
+    kernel::caleulerangle(d, n, R, TW, PhiTRef, phi1TRef, phi2TRef, PhiRef, phi1Ref, phi2Ref);
+    Vec3 u, w;
+    kernel::grain_frame_angles(d, n, R, u, w, Phi, phi1, phi2);
+    for (int k = 0; k < 12; ++k) {
+      kernel::variant_frame_angles(TWinverse[k], u, w, PhiT[k], phi1T[k], phi2T[k]);
+    }
     ASSERT_TRUE(same(PhiT, PhiTRef) && same(phi1T, phi1TRef) && same(phi2T, phi2TRef))
         << "case " << i;
     ASSERT_TRUE(same(Phi, PhiRef) && same(phi1, phi1Ref) && same(phi2, phi2Ref)) << "case " << i;
-    kernel::caleulerangle(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
-    ASSERT_TRUE(same(PhiT, PhiTRef) && same(phi1T, phi1TRef) && same(phi2T, phi2TRef))
-        << "case " << i;
   }
 }
 
