@@ -21,7 +21,8 @@ double full_turn(double degrees) {
 }  // namespace
 
 BungeAngles bunge_angles(const Mat3& g) {
-  const double sinPhi = std::hypot(g.at(1, 3), g.at(2, 3));
+  // The entries of a rotation are at most 1: the plain root neither overflows nor loses digits.
+  const double sinPhi = std::sqrt(g.at(1, 3) * g.at(1, 3) + g.at(2, 3) * g.at(2, 3));
   BungeAngles angles;
   angles.Phi = std::atan2(sinPhi, g.at(3, 3)) * kDegrees;
   if (sinPhi > 1e-12) {

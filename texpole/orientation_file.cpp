@@ -32,7 +32,7 @@ constexpr std::string_view kHeader =
 
 constexpr int kDecimals = 6;
 // A row with every field at its width (the numbers at most this wide) is this long.
-constexpr std::size_t kRowLength = 8 + 4 + 4 + 11 + 10 + 12 + 11 + 12 + 1;
+constexpr std::size_t kRowLength = 8 + 3 + 3 + 11 + 10 + 11 + 11 + 11 + 1;
 // Room for one row with its two wide numbers written in full (a double has at most 309 integer
 // digits; angles always fit their fields), and the grain number's two digits beyond its field.
 constexpr std::size_t kRowRoom = kRowLength + 2 + 2 * 320;
@@ -56,7 +56,7 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// One blank, then the value with six decimals right-aligned in w characters (8 to 11), or in
+// One blank, then the value with six decimals right-aligned in w characters (8 to 10), or in
 // full when it does not fit. The digits are runtime::put_fixed's: the correctly rounded decimal
 // of the exact binary value, and no sign on a value that rounds to zero.
 char* put_number(char* out, double value, int w) {
@@ -116,13 +116,13 @@ char* put_number(char* out, double value, int w) {
 // An angle of a full turn: one that rounds to 360 is written as 0, so that the text keeps the
 // range [0, 360).
 char* put_turn_angle(char* out, double degrees) {
-  char* end = put_number(out, degrees, 11);
-  if (std::memcmp(out, "  360.000000", 12) == 0) std::memcpy(out, "    0.000000", 12);
+  char* end = put_number(out, degrees, 10);
+  if (std::memcmp(out, " 360.000000", 11) == 0) std::memcpy(out, "   0.000000", 11);
   return end;
 }
 
 // The three angle fields of g: always kAnglesLength characters.
-constexpr std::size_t kAnglesLength = 12 + 11 + 12;
+constexpr std::size_t kAnglesLength = 11 + 11 + 11;
 void put_angles(char* out, const kernel::Mat3& g) {
   const kernel::BungeAngles angles = kernel::bunge_angles(g);
   out = put_turn_angle(out, angles.phi1);
@@ -130,16 +130,16 @@ void put_angles(char* out, const kernel::Mat3& g) {
   put_turn_angle(out, angles.phi2);
 }
 
-// The variant and system fields of 0..12, each one blank and three characters.
-constexpr char kSmallNumbers[] = "   0   1   2   3   4   5   6   7   8   9  10  11  12";
+// The variant and system fields of 0..12, each three characters: a blank and two digits.
+constexpr char kSmallNumbers[] = "  0  1  2  3  4  5  6  7  8  9 10 11 12";
 
 char* put_row(char* out, std::string_view grain, int variant, int system, double force,
               double weight, const char* angles) {
   std::memcpy(out, grain.data(), grain.size());
   out += grain.size();
-  std::memcpy(out, kSmallNumbers + 4 * variant, 4);
-  std::memcpy(out + 4, kSmallNumbers + 4 * system, 4);
-  out = put_number(out + 8, force, 10);
+  std::memcpy(out, kSmallNumbers + 3 * variant, 3);
+  std::memcpy(out + 3, kSmallNumbers + 3 * system, 3);
+  out = put_number(out + 6, force, 10);
   out = put_number(out, weight, 9);
   std::memcpy(out, angles, kAnglesLength);
   out[kAnglesLength] = '\n';

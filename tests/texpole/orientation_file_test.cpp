@@ -57,12 +57,12 @@ TEST(OrientationFile, RowsOfTheUnrotatedCopperGrain) {
   const OrientationWeights weights = orientation_weights(2, {0.2, 0.1}, 0.3);
   const std::vector<std::string> rows = lines_of(rows_of(g, forces, weights, 0.5, 7));
   ASSERT_EQ(rows.size(), 13u);
-  EXPECT_EQ(rows[0], "       7   0   0   0.000000  0.350000  270.000000  35.264390   45.000000");
-  EXPECT_EQ(rows[1], "       7   1   1   0.314270  0.100000   90.000000  74.206831   45.000000");
-  EXPECT_EQ(rows[2], "       7   2   2   0.000000  0.050000   90.000000  74.206831   45.000000");
-  EXPECT_EQ(rows[3], "       7   3   3   0.000000  0.000000   90.000000  74.206831   45.000000");
-  EXPECT_EQ(rows[12], "       7  12  12  -0.157135  0.000000  270.000000 144.735610  225.000000");
-  for (const std::string& row : rows) EXPECT_EQ(row.size(), 72u) << row;
+  EXPECT_EQ(rows[0], "       7  0  0   0.000000  0.350000 270.000000  35.264390  45.000000");
+  EXPECT_EQ(rows[1], "       7  1  1   0.314270  0.100000  90.000000  74.206831  45.000000");
+  EXPECT_EQ(rows[2], "       7  2  2   0.000000  0.050000  90.000000  74.206831  45.000000");
+  EXPECT_EQ(rows[3], "       7  3  3   0.000000  0.000000  90.000000  74.206831  45.000000");
+  EXPECT_EQ(rows[12], "       7 12 12  -0.157135  0.000000 270.000000 144.735610 225.000000");
+  for (const std::string& row : rows) EXPECT_EQ(row.size(), 68u) << row;
 }
 
 TEST(OrientationFile, NumberFieldsAreTheCorrectlyRoundedDecimals) {
@@ -97,7 +97,7 @@ TEST(OrientationFile, NumberFieldsAreTheCorrectlyRoundedDecimals) {
         EXPECT_EQ(fields[column], text) << value;
       }
       if (std::fabs(forces[v - 1]) < 99.0 && std::fabs(weights[v]) < 9.0) {
-        EXPECT_EQ(rows[v].size(), 72u) << rows[v];
+        EXPECT_EQ(rows[v].size(), 68u) << rows[v];
       }
     }
   }
@@ -113,16 +113,16 @@ TEST(OrientationFile, AnglesStayInTheirRanges) {
   };
   const Case cases[] = {
       // Rounding up to 360 is written as 0; a hair above 0 stays 0.
-      {{359.99999996, 30.0, 10.0}, "    0.000000  30.000000   10.000000"},
-      {{20.0, 100.0, 359.9999999}, "   20.000000 100.000000    0.000000"},
-      {{1e-9, 45.0, 90.0}, "    0.000000  45.000000   90.000000"},
+      {{359.99999996, 30.0, 10.0}, "   0.000000  30.000000  10.000000"},
+      {{20.0, 100.0, 359.9999999}, "  20.000000 100.000000   0.000000"},
+      {{1e-9, 45.0, 90.0}, "   0.000000  45.000000  90.000000"},
       // Phi 0 and 180: the turn goes to phi1, phi2 is 0.
-      {{30.0, 0.0, 20.0}, "   50.000000   0.000000    0.000000"},
-      {{30.0, 180.0, 20.0}, "   10.000000 180.000000    0.000000"},
+      {{30.0, 0.0, 20.0}, "  50.000000   0.000000   0.000000"},
+      {{30.0, 180.0, 20.0}, "  10.000000 180.000000   0.000000"},
   };
   for (const Case& c : cases) {
     const std::string row = lines_of(rows_of(kernel::bunge_matrix(c.angles), {}, {}))[0];
-    EXPECT_EQ(row.substr(row.size() - 35), c.text) << c.angles.phi1 << " " << c.angles.phi2;
+    EXPECT_EQ(row.substr(row.size() - 33), c.text) << c.angles.phi1 << " " << c.angles.phi2;
   }
 }
 
@@ -168,7 +168,7 @@ TEST(OrientationFile, WholeRunWritesOneMoreFile) {
   for (std::size_t k = 0; k < rows.size(); ++k) {
     EXPECT_EQ(rows[k].substr(8), rows[k % 13].substr(8)) << k;
   }
-  EXPECT_EQ(rows[0], "       1   0   0   0.000000  0.700000  270.000000  35.264390   45.000000");
+  EXPECT_EQ(rows[0], "       1  0  0   0.000000  0.700000 270.000000  35.264390  45.000000");
 }
 
 }  // namespace
