@@ -84,11 +84,11 @@ class Run:
     """One run with --orientations and the same run without it."""
 
     def __init__(self, name, root):
-        spec = RUNS[name]
-        self.loading, self.texture, self.scatter, self.euler = spec[:4]
-        self.fractions = spec[6]
-        self.ideal = spec[7]
-        text = answers(*spec[:7])
+        setup = RUNS[name]
+        self.loading, self.texture, self.scatter, self.euler = setup[:4]
+        self.fractions = setup[6]
+        self.ideal = setup[7]
+        text = answers(*setup[:7])
         self.folder = root / "with"
         self.plain = root / "without"
         self.out = run_texpole(self.folder, text, ["--orientations"])
