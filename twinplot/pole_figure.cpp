@@ -58,9 +58,17 @@ int find_family(const std::filesystem::path& dir) {
     throw PlotError(display_name(dir / matrix_file_name(empty.front())) +
                     " is empty: a run of 0 grains, or one that failed, has no poles to draw");
   }
+  std::string families;
+  for (int family : found) families += (families.empty() ? "" : ", ") + std::to_string(family);
+  if (!empty.empty()) {
+    // Most likely a second run in the same folder that stopped: which run is meant is the user's
+    // to say.
+    throw PlotError(display_name(dir / matrix_file_name(empty.front())) +
+                    " is empty (a run of 0 grains, or one that failed), beside the pole-figure "
+                    "files of the family " +
+                    families + ": choose one with --family");
+  }
   if (found.size() > 1) {
-    std::string families;
-    for (int family : found) families += (families.empty() ? "" : ", ") + std::to_string(family);
     throw PlotError(display_name(dir) + " holds the pole-figure files of the families " + families +
                     ": choose one with --family");
   }

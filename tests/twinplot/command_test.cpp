@@ -111,6 +111,10 @@ TEST(TwinplotCommand, EmptyOrFailedRunsAreRefused) {
            {"section45", "ORIENTATIONS.TXT holds no grain"}},
           {{{"STRAIN-CUBE.TXT", ""}}, {"sweep STRAIN-CUBE.TXT", "STRAIN-CUBE.TXT is empty"}},
           {{{"100-MATRIX.TXT", ""}}, {"poles", "100-MATRIX.TXT is empty"}},
+          {{{"111-MATRIX.TXT", "  0.1000    0.2000"}, {"110-MATRIX.TXT", ""}},
+           {"poles",
+            "110-MATRIX.TXT is empty (a run of 0 grains, or one that failed), beside "
+            "the pole-figure files of the family 111: choose one with --family"}},
       };
   for (const auto& [files, command] : cases) {
     FixtureFolder folder;

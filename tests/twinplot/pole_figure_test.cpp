@@ -146,10 +146,11 @@ TEST(TwinplotPoles, TheFamilyIsTheOneInTheFolderOrMustBeChosen) {
             std::string::npos);
   text_shape(draw(folder, 111), "{111} pole figure, 0 grains (and an incomplete one)");
 
-  // An empty family beside a full one (a failed run in the same folder) is passed over; an
+  // An empty family beside a full one (a failed run in the same folder) must be chosen too; an
   // empty one alone is named.
   twinplot_test::write_pole_files(folder, 111, {}, {});
-  text_shape(draw(folder), "{110} pole figure, 2 grains (and an incomplete one)");
+  EXPECT_NE(error_of(folder).find("111-MATRIX.TXT is empty"), std::string::npos);
+  text_shape(draw(folder, 110), "{110} pole figure, 2 grains (and an incomplete one)");
   FixtureFolder empty;
   twinplot_test::write_pole_files(empty, 100, {}, {});
   EXPECT_NE(error_of(empty).find("100-MATRIX.TXT is empty"), std::string::npos) << error_of(empty);
