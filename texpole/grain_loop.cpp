@@ -1,10 +1,10 @@
-// The grain loop: the 26 files created new, then for every grain its draws (in grain order), its
-// records and strain (GrainWork), its records appended to the files and its strain added to the
-// polycrystal (in grain order), and last the report. With one thread each grain goes through
-// these steps in turn. With more, grains go in chunks: the calling thread draws a chunk, any
-// thread computes it into the chunk's own buffers, and the calling thread appends the chunks to
-// the files and their strains to the sum in the order they were drawn. Either way every file
-// and the report get the same bytes.
+// The grain loop: the 26 files created new (27 with ORIENTATIONS.TXT), then for every grain its
+// input (drawn or listed, in grain order), its records and strain (GrainWork), its records
+// appended to the files and its strain added to the polycrystal (in grain order), and last the
+// report. With one thread each grain goes through these steps in turn. With more, grains go in
+// chunks: the calling thread takes a chunk's inputs, any thread computes it into the chunk's own
+// buffers, and the calling thread appends the chunks to the files and their strains to the sum
+// in the order they were taken. Either way every file and the report get the same bytes.
 #include "texpole/grain_loop.h"
 
 #include <algorithm>
@@ -47,9 +47,10 @@ void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
 
 // Interrupts are looked at between grains: the files then hold the records of whole grains, as
 // a run of that many grains writes them.
-void sequential_loop(const RunSettings& settings, const GrainList* list, const GrainWork& work,
-                     RecordFiles& files, kernel::AxisTriple& accumulator) {
-  GrainInputs source(settings, list);
+void sequential_loop(const RunSettings& settings, const GrainWork& work, RecordFiles& files,
+                     kernel::AxisTriple& accumulator, const LoopOptions& options) {
+  const bool weighted = options.grainList != nullptr;
+  GrainInputs source(settings, options.grainList);
   GrainInput input;
   GrainOutput output;
   while (source.next(input)) {
@@ -57,7 +58,7 @@ void sequential_loop(const RunSettings& settings, const GrainList* list, const G
     files.begin_grain(work.room(), output);
     work.compute(input, output);
     files.end_grain(output);
-    add_strain(accumulator, input, output.strain, list != nullptr);
+    add_strain(accumulator, input, output.strain, weighted);
   }
 }
 
@@ -115,7 +116,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console,
   const GrainWork work(settings, options.orientations);
   kernel::AxisTriple accumulator{};
   if (options.threads <= 1) {
-    sequential_loop(settings, options.grainList, work, files, accumulator);
+    sequential_loop(settings, work, files, accumulator, options);
   } else {
     threaded_loop(settings, work, files, accumulator, options);
   }
