@@ -147,7 +147,8 @@ void draw_axis_labels(Picture& picture) {
     text.halo = true;
   };
   label("RD", kCentreX + kRadius + 10.0, kCentreY + 5.0, Anchor::start);
-  label("TD", kCentreX, kCentreY - kRadius - 10.0, Anchor::middle);
+  // The files' axis 2 is d x n, which is minus TD of the right-handed frame.
+  label("−TD", kCentreX, kCentreY - kRadius - 10.0, Anchor::middle);
   label("ND", kCentreX + 8.0, kCentreY + 18.0, Anchor::start);
 }
 
@@ -197,8 +198,8 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   if (figure.lastGrainIncomplete) title += " (and an incomplete one)";
   if (figure.variant != 0) title += ", matrix and variant " + std::to_string(figure.variant);
   draw_title(picture, title,
-             "stereographic projection along ND; RD = sample axis 1, TD = sample axis 2, "
-             "ND = sample axis 3");
+             "stereographic projection along ND; RD = sample axis 1, −TD = sample axis 2 "
+             "(d × n), ND = sample axis 3");
   draw_frame(picture);
 
   const std::size_t perGrain = static_cast<std::size_t>(poles_of_family(figure.family));

@@ -108,7 +108,7 @@ TEST(TwinplotPoles, PolesAlongTheSampleAxesLieWhereTheLabelsSay) {
   EXPECT_DOUBLE_EQ(twin[1], cy + 0.25 * r);
 
   const Shape& rd = text_shape(picture, "RD");
-  const Shape& td = text_shape(picture, "TD");
+  const Shape& td = text_shape(picture, "−TD");  // the files' axis 2, d x n
   const Shape& nd = text_shape(picture, "ND");
   EXPECT_GT(rd.points[0][0], cx + r);
   EXPECT_NEAR(rd.points[0][1], cy, 10.0);
