@@ -2,21 +2,21 @@
 // effect: "N" at the final confirmation asks every question again.
 #include "strainsweep/dialogue.h"
 
+#include "dialogue/banner.h"
+#include "dialogue/final_confirmation.h"
+#include "dialogue/grain_count_prompt.h"
+#include "dialogue/variant_count_prompt.h"
 #include "strainsweep/texture_menu.h"
-#include "texpole/banner.h"
-#include "texpole/final_confirmation.h"
-#include "texpole/grain_count_prompt.h"
-#include "texpole/variant_count_prompt.h"
 
 namespace strainsweep {
 
 bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Channel& strainFile,
                   int dirFd) {
-  texpole::show_banner(console);
+  dialogue::show_banner(console);
   DialogueAnswers answers;
   for (;;) {
-    if (!texpole::run_deformation_menu(console, answers.deformation, settings.loadingCode,
-                                       settings.stressTensor)) {
+    if (!dialogue::run_deformation_menu(console, answers.deformation, settings.loadingCode,
+                                        settings.stressTensor)) {
       return false;
     }
     run_texture_menu(console, answers.texture, settings, strainFile, dirFd);
@@ -29,14 +29,14 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Cha
       settings.angleInterval = 0.0;
       settings.stepCount = 1;
     }
-    texpole::run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
-    texpole::run_variant_count_prompt(console, answers.variantCount, settings.variantCount);
+    dialogue::run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
+    dialogue::run_variant_count_prompt(console, answers.variantCount, settings.variantCount);
     if (!run_equal_fractions_question(console, answers.equalFractions, settings.variantCount,
                                       settings.volumeFractions, settings.totalFraction)) {
-      texpole::run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
-                                         settings.volumeFractions, settings.totalFraction);
+      dialogue::run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
+                                          settings.volumeFractions, settings.totalFraction);
     }
-    if (texpole::run_final_confirmation(console, answers.confirmation)) return true;
+    if (dialogue::run_final_confirmation(console, answers.confirmation)) return true;
   }
 }
 

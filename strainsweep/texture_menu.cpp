@@ -5,13 +5,13 @@
 
 #include <array>
 
-#include "texpole/texture_component.h"
-#include "texpole/texture_menu.h"
+#include "dialogue/texture_menu.h"
+#include "grains/texture_component.h"
 
 namespace strainsweep {
 namespace {
 
-constexpr std::array<std::string_view, texpole::kEOrientationTexture + 1> kStrainFileNames = {
+constexpr std::array<std::string_view, grains::kEOrientationTexture + 1> kStrainFileNames = {
     "STRAIN-RANDOM.TXT",        // 0
     "STRAIN-CUBE.TXT",          // 1
     "STRAIN-GOSS.TXT",          // 2
@@ -27,12 +27,12 @@ constexpr std::array<std::string_view, texpole::kEOrientationTexture + 1> kStrai
 
 // Sets the texture's choice, flag and vectors; false for a choice outside 0..11.
 bool apply_choice(std::int32_t choice, RunSettings& settings) {
-  if (choice != texpole::kEOrientationTexture)
-    return texpole::apply_texture_choice(choice, settings);
+  if (choice != grains::kEOrientationTexture)
+    return dialogue::apply_texture_choice(choice, settings);
   settings.textureChoice = choice;
   settings.textured = true;
-  texpole::set_component_orientation(texpole::TextureComponent::EOrientation,
-                                     settings.idealDirection, settings.idealNormal);
+  grains::set_component_orientation(grains::TextureComponent::EOrientation, settings.idealDirection,
+                                    settings.idealNormal);
   return true;
 }
 
@@ -42,19 +42,19 @@ std::string_view strain_file_name(std::int32_t choice) {
   return kStrainFileNames.at(choice);
 }
 
-void run_texture_menu(runtime::Console& console, texpole::Remembered<std::int32_t>& last,
+void run_texture_menu(runtime::Console& console, dialogue::Remembered<std::int32_t>& last,
                       RunSettings& settings, runtime::Channel& strainFile, int dirFd) {
   for (;;) {
-    for (std::string_view line : texpole::kTextureMenuLines) console.say(line);
+    for (std::string_view line : dialogue::kTextureMenuLines) console.say(line);
     console.say("    11: E-ORIENTATION: (111)[110]");
-    console.say(texpole::kRandomTextureLine);
+    console.say(dialogue::kRandomTextureLine);
     // A null answer with nothing to keep counts as an invalid answer (-1).
-    const std::int32_t choice = texpole::read_choice(console, last).value_or(-1);
+    const std::int32_t choice = dialogue::read_choice(console, last).value_or(-1);
     if (apply_choice(choice, settings)) {
       strainFile.open_new(strain_file_name(choice), dirFd);
       return;
     }
-    console.say(texpole::kWrongTextureMessage);
+    console.say(dialogue::kWrongTextureMessage);
   }
 }
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dialogue/remembered_answer.h"
 #include "runtime/channel.h"
 #include "runtime/console.h"
 #include "strainsweep/run_settings.h"
-#include "texpole/remembered_answer.h"
 
 namespace strainsweep {
 
@@ -21,7 +21,7 @@ std::string_view strain_file_name(std::int32_t choice);
 // opens the texture's strain file new in dirFd. The name already open on strainFile keeps
 // that file; another name closes it (it stays on disk as written) first. An existing file of
 // the name ends the program with the runtime's fatal error, before any further question.
-void run_texture_menu(runtime::Console& console, texpole::Remembered<std::int32_t>& last,
+void run_texture_menu(runtime::Console& console, dialogue::Remembered<std::int32_t>& last,
                       RunSettings& settings, runtime::Channel& strainFile, int dirFd = AT_FDCWD);
 
 }  // namespace strainsweep

@@ -12,13 +12,13 @@
 
 #include <cstring>
 
+#include "grains/grain_strain.h"
 #include "kernel/algebra.h"
 #include "kernel/bit_pattern.h"
 #include "kernel/euler.h"
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
 #include "runtime/fixed_format.h"
-#include "texpole/grain_strain.h"
 
 namespace texpole {
 namespace {
@@ -43,7 +43,8 @@ bool GrainInputs::next(GrainInput& input) {
   if (handedOut_ >= settings_.grainCount) return false;
   input.index = ++handedOut_;
   if (list_ == nullptr) {
-    draw_orientation(settings_, settings_.maxRotationAngle, input.index == 1, input.orientation);
+    grains::draw_orientation(settings_, settings_.maxRotationAngle, input.index == 1,
+                             input.orientation);
     return true;
   }
   const auto i = static_cast<std::size_t>(input.index - 1);
@@ -51,7 +52,8 @@ bool GrainInputs::next(GrainInput& input) {
   kernel::Mat3 R;
   kernel::Vec3 y;
   listed_orientation(grain, input.orientation.d, input.orientation.n, R, y);
-  input.orientation.rotation = GrainRotation{};  // unrotated: rotate_grain gives that R and y
+  input.orientation.rotation =
+      grains::GrainRotation{};  // unrotated: rotate_grain gives that R and y
   input.weight = grain.weight;
   input.rowWeight = normalised_weight(*list_, i);
   return true;
@@ -82,7 +84,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
   Vec3 n = input.orientation.n;
   Vec3 y;
   Mat3 R, Rinv;
-  rotate_grain(input.orientation.rotation, d, R, y);
+  grains::rotate_grain(input.orientation.rotation, d, R, y);
   kernel::inverse(R, Rinv);
 
   Mat3 G, Ginv, S, partial;
@@ -101,7 +103,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
       if (tensor_) {
         kernel::inverse(G, Ginv);
         kernel::similarity_matrix(Ginv, settings_.stressTensor, S);
-        if (input.orientation.rotation.kind != GrainRotation::Kind::Unrotated) {
+        if (input.orientation.rotation.kind != grains::GrainRotation::Kind::Unrotated) {
           partial = S;
           kernel::similarity_matrix(R, partial, S);
         }
@@ -161,7 +163,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
                              forces, orientationWeights_, input.rowWeight);
   }
 
-  grain_strain(d, n, R, Rinv, y, settings_, output.strain);
+  grains::grain_strain(d, n, R, Rinv, y, settings_, output.strain);
 }
 
 }  // namespace texpole

@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "grains/orientation_step.h"
 #include "kernel/algebra.h"
 #include "kernel/euler.h"
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
 #include "tests/exactness/straightforward.h"
-#include "texpole/orientation_step.h"
 #include "twinning/twin_orientation.h"
 #include "twinning/twinning_strain.h"
 
@@ -94,7 +94,7 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
   TwinMatrices TW;
   Angles X, Y, PhiT, phi1T, phi2T;
   for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-    texpole::orientation_step(s, s.maxRotationAngle, g, d, n, R, y);
+    grains::orientation_step(s, s.maxRotationAngle, g, d, n, R, y);
     for (int j = 0; j < count; ++j) {
       Vec3 p{{static_cast<double>(poles[j][0]), static_cast<double>(poles[j][1]),
               static_cast<double>(poles[j][2])}};
@@ -148,7 +148,7 @@ void strainsweep_run(const strainsweep::RunSettings& s, std::string& rows) {
   for (std::int32_t k = 1; k <= s.stepCount; ++k) {
     const double theta = static_cast<double>(k - 1) * s.angleInterval;
     for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-      texpole::orientation_step(s, theta, g, d, n, R, y);
+      grains::orientation_step(s, theta, g, d, n, R, y);
       add_strain(d, n, R, y, s.loadingCode, s.stressTensor, s.volumeFractions, s.variantCount,
                  s.totalFraction, accumulator);
     }
