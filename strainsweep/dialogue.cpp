@@ -2,11 +2,9 @@
 // effect: "N" at the final confirmation asks every question again.
 #include "strainsweep/dialogue.h"
 
-#include "dialogue/banner.h"
-#include "dialogue/final_confirmation.h"
-#include "dialogue/grain_count_prompt.h"
-#include "dialogue/variant_count_prompt.h"
-#include "strainsweep/texture_menu.h"
+#include "dialogue/questions.h"
+#include "dialogue/texture_menu.h"
+#include "strainsweep/strain_file.h"
 
 namespace strainsweep {
 
@@ -19,7 +17,12 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Cha
                                         settings.stressTensor)) {
       return false;
     }
-    run_texture_menu(console, answers.texture, settings, strainFile, dirFd);
+    dialogue::run_texture_menu(console, answers.texture, settings,
+                               dialogue::TextureChoices::WithEOrientation);
+    // Created the moment the texture is chosen, before any further question. The name already
+    // open on strainFile keeps that file; another name closes it (it stays on disk as written)
+    // first. An existing file of the name ends the program with the runtime's fatal error.
+    strainFile.open_new(strain_file_name(settings.textureChoice), dirFd);
     if (settings.textured) {
       run_sweep_range_prompt(console, answers.sweepRange, settings.maxRotationAngle,
                              settings.angleInterval, settings.stepCount);
@@ -29,8 +32,8 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Cha
       settings.angleInterval = 0.0;
       settings.stepCount = 1;
     }
-    dialogue::run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
-    dialogue::run_variant_count_prompt(console, answers.variantCount, settings.variantCount);
+    settings.grainCount = dialogue::run_grain_count_prompt(console, answers.grainCount);
+    settings.variantCount = dialogue::run_variant_count_prompt(console, answers.variantCount);
     if (!run_equal_fractions_question(console, answers.equalFractions, settings.variantCount,
                                       settings.volumeFractions, settings.totalFraction)) {
       dialogue::run_volume_fraction_entry(console, answers.fractions, settings.variantCount,

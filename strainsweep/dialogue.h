@@ -8,8 +8,8 @@
 #include <string>
 
 #include "dialogue/deformation_menu.h"
+#include "dialogue/questions.h"
 #include "dialogue/remembered_answer.h"
-#include "dialogue/volume_fraction_entry.h"
 #include "runtime/channel.h"
 #include "runtime/console.h"
 #include "strainsweep/equal_fractions_question.h"

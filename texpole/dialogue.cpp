@@ -2,14 +2,8 @@
 // final confirmation starts again from the deformation-type menu and asks everything again.
 #include "texpole/dialogue.h"
 
-#include "dialogue/banner.h"
-#include "dialogue/euler_space_prompt.h"
-#include "dialogue/final_confirmation.h"
-#include "dialogue/grain_count_prompt.h"
-#include "dialogue/pole_family_prompt.h"
-#include "dialogue/scatter_angle_prompt.h"
+#include "dialogue/questions.h"
 #include "dialogue/texture_menu.h"
-#include "dialogue/variant_count_prompt.h"
 
 namespace texpole {
 
@@ -24,15 +18,18 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, GrainSource 
     }
     if (drawn) dialogue::run_texture_menu(console, answers.texture, settings);
     // An invalid pole family goes back to the scatter angle (textured) or the Euler space.
+    std::optional<std::int32_t> poleFamily;
     do {
       if (drawn && settings.textured) {
-        dialogue::run_scatter_angle_prompt(console, answers.scatterAngle,
-                                           settings.maxRotationAngle);
+        settings.maxRotationAngle =
+            dialogue::run_scatter_angle_prompt(console, answers.scatterAngle);
       }
-      dialogue::run_euler_space_prompt(console, answers.eulerOutput, settings.eulerOutput);
-    } while (!dialogue::run_pole_family_prompt(console, answers.poleFamily, settings.poleFamily));
-    if (drawn) dialogue::run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
-    dialogue::run_variant_count_prompt(console, answers.variantCount, settings.variantCount);
+      settings.eulerOutput = dialogue::run_euler_space_prompt(console, answers.eulerOutput);
+      poleFamily = dialogue::run_pole_family_prompt(console, answers.poleFamily);
+    } while (!poleFamily);
+    settings.poleFamily = *poleFamily;
+    if (drawn) settings.grainCount = dialogue::run_grain_count_prompt(console, answers.grainCount);
+    settings.variantCount = dialogue::run_variant_count_prompt(console, answers.variantCount);
     dialogue::run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
                                         settings.volumeFractions, settings.totalFraction);
     if (dialogue::run_final_confirmation(console, answers.confirmation)) return true;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "dialogue/deformation_menu.h"
+#include "dialogue/questions.h"
 #include "dialogue/remembered_answer.h"
-#include "dialogue/volume_fraction_entry.h"
 #include "runtime/console.h"
 #include "texpole/run_settings.h"
 

@@ -14,7 +14,7 @@
 #include "runtime/channel.h"
 #include "runtime/console.h"
 #include "strainsweep/sweep_range_prompt.h"
-#include "strainsweep/texture_menu.h"
+#include "strainsweep/strain_file.h"
 #include "tests/support/program_runner.h"
 
 namespace strainsweep {
