@@ -15,8 +15,8 @@ void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const
                   kernel::Vec3& y, const SharedSettings& settings, kernel::AxisTriple& F) {
   kernel::Mat3 G, Ginv, partial, S;
   kernel::AxisTriple P;
-  kernel::sjgmatrix(d, n, G);
-  twinning::find_ptrans(R, P, G);
+  kernel::orientation_matrix(d, n, G);
+  twinning::sample_axes_in_crystal(R, P, G);
   const bool tensor = settings.loadingCode == twinning::kStressTensor;
   if (tensor) {
     // The sample-frame stress in the grain's crystal frame, for every grain (R G^-1 T G R^-1).
@@ -24,13 +24,13 @@ void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const
     kernel::similarity_matrix(Ginv, settings.stressTensor, partial);
     kernel::similarity_matrix(R, partial, S);
   }
-  // twin's shape deformations in rank order, read in place (the operating ones only).
+  // ranked_shape_deformations' matrices in rank order, read in place (the operating ones only).
   twinning::VariantOrder order;
   twinning::rank_variants(order, y, tensor ? S : settings.stressTensor, settings.loadingCode);
   const twinning::TwinConstants& c = twinning::twin_constants();
   const int operating = std::clamp(settings.variantCount, 0, 12);
-  twinning::fcovrt_ranked(c.deformations, order, Rinv, F, settings.volumeFractions, P, operating,
-                          settings.totalFraction, G);
+  twinning::deformed_sample_axes_ranked(c.deformations, order, Rinv, F, settings.volumeFractions, P,
+                                        operating, settings.totalFraction, G);
 }
 
 }  // namespace grains

@@ -66,7 +66,7 @@ void draw_orientation(const SharedSettings& settings, double maxRotationAngle, b
     rotation.kind = GrainRotation::Kind::Unrotated;
     return;
   }
-  // rot_rand's and rot_textured's draws, in their order.
+  // random_rotation's and scattered_rotation's draws, in their order.
   rotation.kind = settings.textured ? GrainRotation::Kind::Textured : GrainRotation::Kind::Random;
   const int count = settings.textured ? 4 : 3;
   for (int k = 0; k < count; ++k) rotation.draws[k] = kernel::uniform_draw();
@@ -77,13 +77,13 @@ void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::
   const double* r = rotation.draws;
   switch (rotation.kind) {
     case GrainRotation::Kind::Unrotated:
-      kernel::rot_ori(R, y, d);
+      kernel::identity_rotation(R, y, d);
       break;
     case GrainRotation::Kind::Random:
-      kernel::rot_rand_from_draws(R, y, d, r[0], r[1], r[2]);
+      kernel::random_rotation_from_draws(R, y, d, r[0], r[1], r[2]);
       break;
     case GrainRotation::Kind::Textured:
-      kernel::rot_textured_from_draws(R, y, d, rotation.maxAngle, r[0], r[1], r[2], r[3]);
+      kernel::scattered_rotation_from_draws(R, y, d, rotation.maxAngle, r[0], r[1], r[2], r[3]);
       break;
   }
 }

@@ -10,9 +10,9 @@
 
 namespace grains {
 
-// A grain's rotation as its draws decide it: none for the first grain (rot_ori), three draws
-// for an untextured run (rot_rand), four for a textured one (rot_textured, by at most maxAngle
-// degrees).
+// A grain's rotation as its draws decide it: none for the first grain (identity_rotation), three
+// draws for an untextured run (random_rotation), four for a textured one (scattered_rotation, by at
+// most maxAngle degrees).
 struct GrainRotation {
   enum class Kind : std::uint8_t { Unrotated, Random, Textured };
   Kind kind = Kind::Unrotated;
@@ -31,8 +31,8 @@ struct DrawnOrientation {
 // Step 1 of orientation_step, and the draws of step 2, in the order orientation_step takes them.
 void draw_orientation(const SharedSettings& settings, double maxRotationAngle, bool firstGrain,
                       DrawnOrientation& drawn);
-// R and y = R d from the drawn rotation: rot_ori, rot_rand_from_draws or
-// rot_textured_from_draws.
+// R and y = R d from the drawn rotation: identity_rotation, random_rotation_from_draws or
+// scattered_rotation_from_draws.
 void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::Mat3& R,
                   kernel::Vec3& y);
 
@@ -44,8 +44,10 @@ void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::
 //    idealNormal (set and normalised by the texture menu) into d and n with no draw and no norm;
 //    choices 3, 5, 7, 8, 9 take a selecting draw, then the fibre's two draws if a fibre is picked;
 //    choices 6 and 10 take the fibre's two draws.
-// 2. Rotation of the unit d: grain 1 rot_ori (R = identity, y = d); later grains rot_rand when
-//    not textured (3 draws), rot_textured by at most maxRotationAngle degrees otherwise (4 draws).
+// 2. Rotation of the unit d: grain 1 identity_rotation (R = identity, y = d); later grains
+// random_rotation when
+//    not textured (3 draws), scattered_rotation by at most maxRotationAngle degrees otherwise (4
+//    draws).
 void orientation_step(const SharedSettings& settings, double maxRotationAngle, std::int64_t grain,
                       kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R, kernel::Vec3& y);
 

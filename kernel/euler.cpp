@@ -30,9 +30,10 @@ void angles_of_frame(const Vec3& u, const Vec3& w, double& Phi, double& phi1, do
 
 }  // namespace
 
-void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatrices& TW,
-                   VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
-                   double& phi1, double& phi2) {
+void grain_and_variant_euler_angles(const Vec3& d, const Vec3& n, const Mat3& R,
+                                    const TwinMatrices& TW, VariantAngles& PhiT,
+                                    VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
+                                    double& phi1, double& phi2) {
   Vec3 u;
   Vec3 w;
   grain_frame_angles(d, n, R, u, w, Phi, phi1, phi2);

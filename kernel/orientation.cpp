@@ -7,7 +7,7 @@
 
 namespace kernel {
 
-void sjgmatrix(Vec3& d, Vec3& n, Mat3& G) {
+void orientation_matrix(Vec3& d, Vec3& n, Mat3& G) {
   Vec3 t;
   cross(d, n, t);  // from d and n as given, before their normalisation
   norm(d);
@@ -22,7 +22,7 @@ void sjgmatrix(Vec3& d, Vec3& n, Mat3& G) {
   inverse(B, G);
 }
 
-void rot_ori(Mat3& R, Vec3& y, const Vec3& x) {
+void identity_rotation(Mat3& R, Vec3& y, const Vec3& x) {
   R = identity_matrix();
   matrix_vector(R, x, y);
 }

@@ -48,8 +48,7 @@ void compute(const RunSettings& settings, const grains::DrawnOrientation& drawn,
 // The row of a summed polycrystal; the sum starts again.
 void write_row(const RunSettings& settings, double theta, kernel::AxisTriple& accumulator,
                runtime::Channel& strainFile) {
-  kernel::Vec3 E;
-  strain(accumulator, settings.grainCount, E);
+  const kernel::Vec3 E = polycrystal_true_strains(accumulator, settings.grainCount);
   strainFile.write(row_format(), {theta, E.v[0], E.v[1], E.v[2]});
   accumulator = kernel::AxisTriple{};
 }
@@ -65,7 +64,7 @@ void sequential_sweep(const RunSettings& settings, runtime::Channel& strainFile)
       runtime::check_interrupt();  // a row of many grains still stops at once; no row is partial
       draw(settings, theta, g, drawn);
       compute(settings, drawn, F);
-      twinning::ffinal(accumulator, F);
+      twinning::add_grain_axes(accumulator, F);
     });
     write_row(settings, theta, accumulator, strainFile);
   });
@@ -112,7 +111,7 @@ void threaded_sweep(const RunSettings& settings, runtime::Channel& strainFile,
       [&](SweepChunk& chunk) {
         runtime::check_interrupt();
         for (std::size_t i = 0; i < chunk.count; ++i) {
-          twinning::ffinal(accumulator, chunk.strains[i]);
+          twinning::add_grain_axes(accumulator, chunk.strains[i]);
           const std::uint64_t sequence = chunk.first + i;
           if (sequence % perRow == perRow - 1) {
             const std::int64_t row = static_cast<std::int64_t>(sequence / perRow) + 1;

@@ -89,8 +89,8 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
 
   Mat3 G, Ginv, S, partial;
   twinning::VariantOrder order{};
-  Mat3 twinPoint[12];  // per class: G (R^-1 mirror), tpog2's matrix
-  Mat3 grainPoint;     // G R^-1, mpog2's matrix
+  Mat3 twinPoint[12];  // per class: G (R^-1 mirror), variant_pole_points's matrix
+  Mat3 grainPoint;     // G R^-1, grain_pole_point's matrix
   double X[12], Y[12];
   Record records[12];
   char** at = output.at.data();
@@ -99,7 +99,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
   for (const Vec3& p : poles_) {
     const Vec3 dGiven = d, nGiven = n, yGiven = y;
     if (!steady) {
-      kernel::sjgmatrix(d, n, G);
+      kernel::orientation_matrix(d, n, G);
       if (tensor_) {
         kernel::inverse(G, Ginv);
         kernel::similarity_matrix(Ginv, settings_.stressTensor, S);
@@ -108,7 +108,8 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
           kernel::similarity_matrix(R, partial, S);
         }
       }
-      // mjtmall: the rank order of the loading; the twin matrices are the mirrors in that order.
+      // ranked_twin_matrices: the rank order of the loading; the twin matrices are the mirrors in
+      // that order.
       twinning::rank_variants(order, y, tensor_ ? S : settings_.stressTensor, code);
       for (int c = 0; c < classes; ++c) {
         kernel::twin_pole_matrix(Rinv, twins_.mirrors[twins_.mirrorSystem[c]], G, twinPoint[c]);
@@ -122,17 +123,18 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
       at[kPoleFile + v] += runtime::kPointRecordLength;
     }
     if (!steady) {
-      kernel::sjgmatrix(d, n, G);
+      kernel::orientation_matrix(d, n, G);
       kernel::grain_pole_matrix(Rinv, G, grainPoint);
       steady = same_bits(d, dGiven) && same_bits(n, nGiven) && same_bits(y, yGiven);
     }
     double x, yy;
-    kernel::mpog2_point(grainPoint, p, x, yy);
+    kernel::pole_point(grainPoint, p, x, yy);
     at[kPoleFile] = runtime::put_point_record(at[kPoleFile], x, yy);
   }
 
   if (settings_.eulerOutput == 1 || settings_.eulerOutput == 2) {
-    // caleulerangle with the twin matrices of the last pole, through their constant inverses.
+    // grain_and_variant_euler_angles with the twin matrices of the last pole, through their
+    // constant inverses.
     const bool section = settings_.eulerOutput == 2;
     Vec3 u, w;
     double Phi, phi1, phi2;

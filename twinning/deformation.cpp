@@ -6,7 +6,7 @@
 
 namespace twinning {
 
-void deform(kernel::Mat3& D, const kernel::Vec3& h, const kernel::Vec3& u) {
+void shape_deformation(kernel::Mat3& D, const kernel::Vec3& h, const kernel::Vec3& u) {
   const double s = twinning_shear();
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {

@@ -7,6 +7,7 @@
 namespace twinning {
 
 // D := I + s u h^T with s the twinning shear; h and u are unit vectors and are not changed.
-void deform(kernel::Mat3& D, const kernel::Vec3& h, const kernel::Vec3& u);
+// Historical name: deform.
+void shape_deformation(kernel::Mat3& D, const kernel::Vec3& h, const kernel::Vec3& u);
 
 }  // namespace twinning

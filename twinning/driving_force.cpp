@@ -6,14 +6,16 @@
 
 namespace twinning {
 
-void schmid(double& m, kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u, LoadingCode code) {
+void normalise_and_schmid_factor(double& m, kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u,
+                                 LoadingCode code) {
   kernel::norm(a);
   kernel::norm(h);
   kernel::norm(u);
   schmid_factor(m, a, h, u, code);
 }
 
-void strainenergy(double& F, const kernel::Mat3& S, kernel::Vec3& h, kernel::Vec3& u) {
+void normalise_and_resolved_shear_stress(double& F, const kernel::Mat3& S, kernel::Vec3& h,
+                                         kernel::Vec3& u) {
   kernel::norm(h);
   kernel::norm(u);
   resolved_shear_stress(F, S, h, u);

@@ -1,7 +1,7 @@
 // The driving forces of the twelve systems and their sorted order, from the constant tables.
-// schmid normalises its loading axis on each of its twelve calls; norm is not idempotent to the
-// last bit in general, so the axis is normalised until one normalisation leaves it unchanged,
-// after which every later one would too.
+// normalise_and_schmid_factor normalises its loading axis on each of its twelve calls; norm is not
+// idempotent to the last bit in general, so the axis is normalised until one normalisation leaves
+// it unchanged, after which every later one would too.
 #include "twinning/variant_order.h"
 
 #include "kernel/algebra.h"

@@ -205,8 +205,8 @@ TEST(OrientationStep, TakesTheDrawsOfEachChoice) {
 }
 
 TEST(OrientationStep, DrawsTheComponentAndItsFibreBeforeTheRotation) {
-  // Cold rolling, grain 2: the selecting draw (an a-fibre grain), u1, u2, then rot_textured's four,
-  // applied to the normalised fibre direction.
+  // Cold rolling, grain 2: the selecting draw (an a-fibre grain), u1, u2, then scattered_rotation's
+  // four, applied to the normalised fibre direction.
   const auto draws = first_draws(9);
   ASSERT_EQ(cold_rolling_component(draws[0]), TextureComponent::AFibre);
   const Orientation o = step(8, true, 2, 15.0);
@@ -216,7 +216,7 @@ TEST(OrientationStep, DrawsTheComponentAndItsFibreBeforeTheRotation) {
   EXPECT_TRUE(same_bits(o.n, n));
   Mat3 R;
   Vec3 y;
-  kernel::rot_textured_from_draws(R, y, d, 15.0, draws[3], draws[4], draws[5], draws[6]);
+  kernel::scattered_rotation_from_draws(R, y, d, 15.0, draws[3], draws[4], draws[5], draws[6]);
   EXPECT_TRUE(same_bits(o.R, R));
   EXPECT_TRUE(same_bits(o.y, y));
 }
@@ -226,7 +226,7 @@ TEST(OrientationStep, RandomTextureRotatesLaterGrainsByRotRand) {
   const Orientation o = step(0, false, 2);
   Mat3 R;
   Vec3 y;
-  kernel::rot_rand_from_draws(R, y, Vec3{{1, 0, 0}}, draws[0], draws[1], draws[2]);
+  kernel::random_rotation_from_draws(R, y, Vec3{{1, 0, 0}}, draws[0], draws[1], draws[2]);
   EXPECT_TRUE(same_bits(o.R, R));
   EXPECT_TRUE(same_bits(o.y, y));
 }

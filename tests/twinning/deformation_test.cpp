@@ -12,7 +12,7 @@ TEST(Deform, SystemOneIsIdentityPlusOneSixthOfUhT) {
   twinning::TwinSystemTable table;
   twinning::build_twin_systems(table);
   kernel::Mat3 D;
-  twinning::deform(D, table[0].h, table[0].u);
+  twinning::shape_deformation(D, table[0].h, table[0].u);
   const double expected[9] = {7.0 / 6, 1.0 / 6,  1.0 / 6,  1.0 / 6, 7.0 / 6,
                               1.0 / 6, -1.0 / 3, -1.0 / 3, 2.0 / 3};
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(D.a[k], expected[k], 1e-15) << "element " << k + 1;
@@ -34,7 +34,7 @@ TEST(Deform, EverySystemFixesItsShearDirectionAndMovesTheNormalAlongIt) {
   for (const twinning::TwinSystem& system : table) {
     SCOPED_TRACE(system.number);
     kernel::Mat3 D;
-    twinning::deform(D, system.h, system.u);
+    twinning::shape_deformation(D, system.h, system.u);
     kernel::Vec3 du, dh;
     kernel::matrix_vector(D, system.u, du);
     kernel::matrix_vector(D, system.h, dh);

@@ -121,17 +121,18 @@ TEST(Schmid, NormalisesItsVectorsInPlaceAndScalesByTheCode) {
   kernel::Vec3 h{{1.0, 1.0, 1.0}};
   kernel::Vec3 u{{1.0, 1.0, -2.0}};
   double m = 0.0;
-  twinning::schmid(m, a, h, u, 3);
+  twinning::normalise_and_schmid_factor(m, a, h, u, 3);
   EXPECT_EQ(a.v[2], 1.0);
   EXPECT_EQ(h.v[0], 1.0 / std::sqrt(3.0));
   EXPECT_EQ(u.v[2], -2.0 / std::sqrt(6.0));
   EXPECT_NEAR(m, -3.0 * kHigh, 1e-15);
 
-  twinning::schmid(m, a, h, u, 0);  // code 0 is taken as a factor, not rejected
+  twinning::normalise_and_schmid_factor(m, a, h, u,
+                                        0);  // code 0 is taken as a factor, not rejected
   EXPECT_EQ(m, 0.0);
 
   kernel::Vec3 zero;
-  twinning::schmid(m, zero, h, u, 1);
+  twinning::normalise_and_schmid_factor(m, zero, h, u, 1);
   EXPECT_TRUE(std::isnan(m));
 }
 
@@ -145,9 +146,10 @@ TEST(Strainenergy, UniaxialTensionTensorMatchesTheSchmidFactors) {
   kernel::Mat3 S;
   S.at(3, 3) = 1.0;
   const Ranked stress = rank(kernel::Vec3{}, S, twinning::kStressTensor);
-  const Ranked schmid = rank_schmid(kernel::Vec3{{0, 0, 1}}, 1);
+  const Ranked normalise_and_schmid_factor = rank_schmid(kernel::Vec3{{0, 0, 1}}, 1);
   for (int k = 0; k < 12; ++k) {
-    EXPECT_NEAR(stress.force_by_system[k], schmid.force_by_system[k], 1e-15) << k + 1;
+    EXPECT_NEAR(stress.force_by_system[k], normalise_and_schmid_factor.force_by_system[k], 1e-15)
+        << k + 1;
   }
 }
 
@@ -157,7 +159,7 @@ TEST(Strainenergy, ResolvesAGeneralTensorOnThePlaneAlongTheDirection) {
   kernel::Vec3 h{{1.0, -1.0, -1.0}};
   kernel::Vec3 u{{1.0, 2.0, -1.0}};
   double F = 0.0;
-  twinning::strainenergy(F, S, h, u);
+  twinning::normalise_and_resolved_shear_stress(F, S, h, u);
   EXPECT_NEAR(h.v[0] * h.v[0] + h.v[1] * h.v[1] + h.v[2] * h.v[2], 1.0, 1e-15);
   EXPECT_EQ(u.v[1], 2.0 / std::sqrt(6.0));
   kernel::Vec3 traction;

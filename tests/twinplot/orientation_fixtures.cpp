@@ -1,6 +1,6 @@
-// ORIENTATIONS.TXT fixtures. sjgmatrix gives G (sample = G crystal) with rows d, d x n, n in
-// the left-handed frame of the result files; its second row negated is the right-handed TD,
-// and g is the transpose.
+// ORIENTATIONS.TXT fixtures. orientation_matrix gives G (sample = G crystal) with rows d, d x n, n
+// in the left-handed frame of the result files; its second row negated is the right-handed TD, and
+// g is the transpose.
 #include "orientation_fixtures.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ kernel::Mat3 axis_rotation(const double e[3], double angle) {
 
 kernel::Mat3 ideal_orientation(kernel::Vec3 d, kernel::Vec3 n) {
   kernel::Mat3 G;
-  kernel::sjgmatrix(d, n, G);
+  kernel::orientation_matrix(d, n, G);
   for (int j = 0; j < 3; ++j) G.a[3 + j] = -G.a[3 + j];
   return transpose(G);
 }
