@@ -23,10 +23,11 @@ kernel::Mat3 most_favoured_deformation(kernel::Vec3& v, std::int32_t sense) {
   twinning::TwinSystemTable table;
   twinning::build_twin_systems(table);
   kernel::Mat3 deformations[12];
-  for (int k = 0; k < 12; ++k) twinning::shape_deformation(deformations[k], table[k].h, table[k].u);
+  for (int k = 0; k < 12; ++k)
+    deformations[k] = twinning::shape_deformation(table[k].h, table[k].u);
   double factors[12];
   for (int k = 0; k < 12; ++k)
-    twinning::normalise_and_schmid_factor(factors[k], v, table[k].h, table[k].u, sense);
+    factors[k] = twinning::normalise_and_schmid_factor(v, table[k].h, table[k].u, sense);
   double best;
   kernel::Mat3 D;
   take_first_system(factors[0], deformations[0], best, D);

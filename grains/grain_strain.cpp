@@ -20,9 +20,9 @@ void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const
   const bool tensor = settings.loadingCode == twinning::kStressTensor;
   if (tensor) {
     // The sample-frame stress in the grain's crystal frame, for every grain (R G^-1 T G R^-1).
-    kernel::inverse(G, Ginv);
-    kernel::similarity_matrix(Ginv, settings.stressTensor, partial);
-    kernel::similarity_matrix(R, partial, S);
+    Ginv = kernel::inverse(G);
+    partial = kernel::similarity_matrix(Ginv, settings.stressTensor);
+    S = kernel::similarity_matrix(R, partial);
   }
   // ranked_shape_deformations' matrices in rank order, read in place (the operating ones only).
   twinning::VariantOrder order;

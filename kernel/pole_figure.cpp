@@ -33,41 +33,36 @@ void stereographic_point(const Vec3& s, double& X, double& Y) {
 
 void grain_pole_point(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y) {
   Mat3 Rinv, A;
-  inverse(R, Rinv);
-  matrix_matrix(G, Rinv, A);
-  Vec3 s;
-  matrix_vector(A, p, s);
+  Rinv = inverse(R);
+  A = matrix_matrix(G, Rinv);
+  Vec3 s = matrix_vector(A, p);
   stereographic_point(s, X, Y);
 }
 
 void variant_pole_points(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
                          std::array<double, 12>& X, std::array<double, 12>& Y) {
-  Mat3 Rinv;
-  inverse(R, Rinv);
+  Mat3 Rinv = inverse(R);
   for (std::size_t k = 0; k < TW.size(); ++k) {
     Mat3 RinvTW, A;
-    matrix_matrix(Rinv, TW[k], RinvTW);
-    matrix_matrix(G, RinvTW, A);
-    Vec3 s;
-    matrix_vector(A, p, s);
+    RinvTW = matrix_matrix(Rinv, TW[k]);
+    A = matrix_matrix(G, RinvTW);
+    Vec3 s = matrix_vector(A, p);
     stereographic_point(s, X[k], Y[k]);
   }
 }
 
 void pole_point(const Mat3& A, const Vec3& p, double& X, double& Y) {
-  Vec3 s;
-  matrix_vector(A, p, s);
+  Vec3 s = matrix_vector(A, p);
   stereographic_point(s, X, Y);
 }
 
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A) {
-  matrix_matrix(G, Rinv, A);
+  A = matrix_matrix(G, Rinv);
 }
 
 void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A) {
-  Mat3 RinvTW;
-  matrix_matrix(Rinv, TW, RinvTW);
-  matrix_matrix(G, RinvTW, A);
+  Mat3 RinvTW = matrix_matrix(Rinv, TW);
+  A = matrix_matrix(G, RinvTW);
 }
 
 void pole_points(const Mat3* A, std::size_t count, const Vec3& p, double* X, double* Y) {

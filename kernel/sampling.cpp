@@ -43,7 +43,7 @@ void random_rotation_from_draws(Mat3& R, Vec3& y, const Vec3& x, double r1, doub
   R.at(3, 1) = s * sa;
   R.at(3, 2) = -s * ca;
   R.at(3, 3) = mu;
-  matrix_vector(R, x, y);
+  y = matrix_vector(R, x);
 }
 
 void scattered_rotation_from_draws(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg, double r1,
@@ -67,7 +67,7 @@ void scattered_rotation_from_draws(Mat3& R, Vec3& y, const Vec3& x, double maxAn
   R.at(3, 1) = e1 * e3 * (1.0 - c) + s * e2;
   R.at(3, 2) = e2 * e3 * (1.0 - c) - s * e1;
   R.at(3, 3) = e3 * e3 * (1.0 - c) + c;
-  matrix_vector(R, x, y);
+  y = matrix_vector(R, x);
 }
 
 }  // namespace kernel

@@ -41,7 +41,7 @@ void compute(const RunSettings& settings, const grains::DrawnOrientation& drawn,
   kernel::Vec3 d = drawn.d, n = drawn.n, y;
   kernel::Mat3 R, Rinv;
   grains::rotate_grain(drawn.rotation, d, R, y);
-  kernel::inverse(R, Rinv);
+  Rinv = kernel::inverse(R);
   grains::grain_strain(d, n, R, Rinv, y, settings, F);
 }
 

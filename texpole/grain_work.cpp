@@ -85,7 +85,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
   Vec3 y;
   Mat3 R, Rinv;
   grains::rotate_grain(input.orientation.rotation, d, R, y);
-  kernel::inverse(R, Rinv);
+  Rinv = kernel::inverse(R);
 
   Mat3 G, Ginv, S, partial;
   twinning::VariantOrder order{};
@@ -101,11 +101,11 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
     if (!steady) {
       kernel::orientation_matrix(d, n, G);
       if (tensor_) {
-        kernel::inverse(G, Ginv);
-        kernel::similarity_matrix(Ginv, settings_.stressTensor, S);
+        Ginv = kernel::inverse(G);
+        S = kernel::similarity_matrix(Ginv, settings_.stressTensor);
         if (input.orientation.rotation.kind != grains::GrainRotation::Kind::Unrotated) {
           partial = S;
-          kernel::similarity_matrix(R, partial, S);
+          S = kernel::similarity_matrix(R, partial);
         }
       }
       // ranked_twin_matrices: the rank order of the loading; the twin matrices are the mirrors in

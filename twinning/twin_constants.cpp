@@ -17,8 +17,8 @@ TwinConstants build() {
   for (int k = 0; k < 12; ++k) {
     const TwinSystem& system = c.systems[k];
     twin_mirror(c.mirrors[k], system.h, frames[k].hneg, system.u, frames[k].t);
-    kernel::inverse(c.mirrors[k], c.mirrorInverses[k]);
-    shape_deformation(c.deformations[k], system.h, system.u);
+    c.mirrorInverses[k] = kernel::inverse(c.mirrors[k]);
+    c.deformations[k] = shape_deformation(system.h, system.u);
     c.h[k] = system.h;
     c.u[k] = system.u;
     kernel::norm(c.h[k]);

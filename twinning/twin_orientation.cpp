@@ -55,10 +55,9 @@ void build_twin_frames(TwinFrameTable& frames) {
 void twin_mirror(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
                  const kernel::Vec3& u, const kernel::Vec3& t) {
   const kernel::Mat3 M = from_columns(t, u, hneg);
-  kernel::Mat3 N;
-  kernel::inverse(M, N);
+  kernel::Mat3 N = kernel::inverse(M);
   const kernel::Mat3 B = from_columns(t, u, h);
-  kernel::matrix_matrix(B, N, T);
+  T = kernel::matrix_matrix(B, N);
 }
 
 void ranked_twin_matrices(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
@@ -74,9 +73,9 @@ void ranked_twin_matrices(kernel::TwinMatrices& twins, kernel::Vec3& a, const ke
     kernel::Vec3 h = systems[k].h;
     kernel::Vec3 u = systems[k].u;
     if (code == kStressTensor) {
-      normalise_and_resolved_shear_stress(ranking[k].force, S, h, u);
+      ranking[k].force = normalise_and_resolved_shear_stress(S, h, u);
     } else {
-      normalise_and_schmid_factor(ranking[k].force, a, h, u, code);
+      ranking[k].force = normalise_and_schmid_factor(a, h, u, code);
     }
     set_ranking_entry(T, h, u, ranking, k + 1);
   }

@@ -17,14 +17,13 @@ void ranked_shape_deformations(kernel::TwinMatrices& W, kernel::Vec3& y, const k
   build_twin_systems(systems);
   Ranking ranking;
   for (int k = 0; k < 12; ++k) {
-    kernel::Mat3 D;
-    shape_deformation(D, systems[k].h, systems[k].u);
+    kernel::Mat3 D = shape_deformation(systems[k].h, systems[k].u);
     kernel::Vec3 h = systems[k].h;
     kernel::Vec3 u = systems[k].u;
     if (code == kStressTensor) {
-      normalise_and_resolved_shear_stress(ranking[k].force, S, h, u);
+      ranking[k].force = normalise_and_resolved_shear_stress(S, h, u);
     } else {
-      normalise_and_schmid_factor(ranking[k].force, y, h, u, code);
+      ranking[k].force = normalise_and_schmid_factor(y, h, u, code);
     }
     set_ranking_entry(D, h, u, ranking, k + 1);
   }
@@ -33,14 +32,12 @@ void ranked_shape_deformations(kernel::TwinMatrices& W, kernel::Vec3& y, const k
 }
 
 void sample_axes_in_crystal(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {
-  kernel::Mat3 Q;
-  kernel::inverse(G, Q);
+  kernel::Mat3 Q = kernel::inverse(G);
   for (int k = 0; k < 3; ++k) {
     kernel::Vec3 e;
     e.v[k] = 1.0;
-    kernel::Vec3 column;
-    kernel::matrix_vector(Q, e, column);
-    kernel::matrix_vector(R, column, P[k]);
+    kernel::Vec3 column = kernel::matrix_vector(Q, e);
+    P[k] = kernel::matrix_vector(R, column);
   }
 }
 
@@ -72,9 +69,8 @@ void deform_axes(Deformation deformation, const kernel::Mat3& Rinv, kernel::Axis
       a2 = a2 + fractions[j] * q2;
       a3 = a3 + fractions[j] * q3;
     }
-    kernel::Vec3 b;
-    kernel::matrix_vector(back, kernel::Vec3{{a1, a2, a3}}, b);
-    kernel::matrix_vector(sample, b, result[k]);
+    kernel::Vec3 b = kernel::matrix_vector(back, kernel::Vec3{{a1, a2, a3}});
+    result[k] = kernel::matrix_vector(sample, b);
   }
   F = result;
 }

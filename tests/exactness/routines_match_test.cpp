@@ -265,7 +265,7 @@ TEST(RoutinesMatch, PoleFigurePointsFromPreparedMatrices) {
     std::array<double, 12> X, Y, XRef, YRef;
     kernel::variant_pole_points(TW, p, R, G, XRef, YRef);
     Mat3 Rinv, A[12];
-    kernel::inverse(R, Rinv);
+    Rinv = kernel::inverse(R);
     for (int k = 0; k < 12; ++k) kernel::twin_pole_matrix(Rinv, TW[k], G, A[k]);
     kernel::pole_points(A, 12, p, X.data(), Y.data());
     ASSERT_TRUE(same(X, XRef) && same(Y, YRef)) << "prepared variant_pole_points, case " << i;

@@ -56,11 +56,11 @@ void add_strain(Vec3& d, Vec3& n, const Mat3& R, Vec3& y, std::int32_t code, con
   TwinMatrices W;
   kernel::orientation_matrix(d, n, G);
   twinning::sample_axes_in_crystal(R, P, G);
-  kernel::inverse(R, Rinv);
+  Rinv = kernel::inverse(R);
   if (code == 2) {
-    kernel::inverse(G, Ginv);
-    kernel::similarity_matrix(Ginv, T, partial);
-    kernel::similarity_matrix(R, partial, S);
+    Ginv = kernel::inverse(G);
+    partial = kernel::similarity_matrix(Ginv, T);
+    S = kernel::similarity_matrix(R, partial);
   }
   twinning::ranked_shape_deformations(W, y, code == 2 ? S : T, code);
   twinning::deformed_sample_axes(W, Rinv, F, fractions, P, m, f, G);
@@ -102,11 +102,11 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
       kernel::norm(p);
       kernel::orientation_matrix(d, n, G);
       if (tensor) {
-        kernel::inverse(G, Ginv);
-        kernel::similarity_matrix(Ginv, s.stressTensor, S);
+        Ginv = kernel::inverse(G);
+        S = kernel::similarity_matrix(Ginv, s.stressTensor);
         if (g >= 2) {
           partial = S;
-          kernel::similarity_matrix(R, partial, S);
+          S = kernel::similarity_matrix(R, partial);
         }
       }
       twinning::ranked_twin_matrices(TW, y, tensor ? S : s.stressTensor, s.loadingCode);

@@ -92,8 +92,7 @@ TEST(Caleulerangle, ReadsDAndNThroughTheGrainRotation) {
   // R maps the Cube pair onto the Brass frame's u and w: the Brass angles result.
   Vec3 u = unit(Vec3{{1, 1, -2}});
   Vec3 w = unit(Vec3{{1, -1, 0}});
-  Vec3 t;
-  cross(u, w, t);
+  Vec3 t = cross(u, w);
   // R d = u, R n = w for d = [1 0 0], n = (0 0 1): columns u, -t (any), w.
   const Mat3 R{{u.v[0], -t.v[0], w.v[0], u.v[1], -t.v[1], w.v[1], u.v[2], -t.v[2], w.v[2]}};
   Angles a;

@@ -44,8 +44,7 @@ TEST(Sjgmatrix, ForAnObliquePairReturnsTheInverseNotTheTranspose) {
   orientation_matrix(d, n, G);
   // B has the columns d, t = d x n / |d x n| = (0, -1, 0), n.
   const Mat3 B{{1, 0, n.v[0], 0, -1, 0, 0, 0, n.v[2]}};
-  Mat3 product;
-  matrix_matrix(G, B, product);
+  Mat3 product = matrix_matrix(G, B);
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(product.a[k], I.a[k], 1e-15) << "element " << k + 1;
   EXPECT_NEAR(G.at(1, 3), -1.0, 1e-15);  // the transpose would hold 0 here

@@ -121,8 +121,7 @@ TEST(Tpog2, PlotsPoleThroughEachVariantsOwnTwinMatrix) {
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     // TW_n carries p into the grain's crystal frame; the grain's own rule does the rest.
-    Vec3 inGrain;
-    matrix_vector(TW[k], p, inGrain);
+    Vec3 inGrain = matrix_vector(TW[k], p);
     double gx = 9, gy = 9;
     grain_pole_point(inGrain, R, G, gx, gy);
     EXPECT_NEAR(X[k], gx, 1e-15);

@@ -24,8 +24,7 @@ void expect_proper_rotation(const Mat3& R) {
   Mat3 Rt;
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) Rt.at(i, j) = R.at(j, i);
-  Mat3 product;
-  matrix_matrix(R, Rt, product);
+  Mat3 product = matrix_matrix(R, Rt);
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(product.a[k], I.a[k], 1e-14);
   const double det = R.a[0] * (R.a[4] * R.a[8] - R.a[5] * R.a[7]) -
@@ -46,8 +45,7 @@ TEST(RotRand, TakesThreeDrawsInOrder) {
   Vec3 expectedY;
   random_rotation_from_draws(expected, expectedY, kX, draws[0], draws[1], draws[2]);
   EXPECT_TRUE(same_bits(R, expected));
-  Vec3 Rx;
-  matrix_vector(R, kX, Rx);
+  Vec3 Rx = matrix_vector(R, kX);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(y.v[i], Rx.v[i]);
 }
 

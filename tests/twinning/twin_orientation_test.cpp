@@ -45,9 +45,9 @@ TEST(TwinFrames, AreTheNegatedNormalAndAnInPlaneVectorNormalToTheShear) {
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     double th = 1.0, tu = 1.0, tt = 0.0;
-    kernel::dot(frames[k].t, systems[k].h, th);
-    kernel::dot(frames[k].t, systems[k].u, tu);
-    kernel::dot(frames[k].t, frames[k].t, tt);
+    th = kernel::dot(frames[k].t, systems[k].h);
+    tu = kernel::dot(frames[k].t, systems[k].u);
+    tt = kernel::dot(frames[k].t, frames[k].t);
     EXPECT_NEAR(th, 0.0, 1e-15);
     EXPECT_NEAR(tu, 0.0, 1e-15);
     EXPECT_NEAR(tt, 1.0, 1e-15);
@@ -62,8 +62,7 @@ TEST(Mjtmatrix, IsTheMirrorInTheTwinPlaneForEverySystem) {
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     const kernel::Vec3& h = systems[k].h;
-    kernel::Mat3 square;
-    kernel::matrix_matrix(T[k], T[k], square);
+    kernel::Mat3 square = kernel::matrix_matrix(T[k], T[k]);
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
         const double delta = (i == j) ? 1.0 : 0.0;
@@ -82,8 +81,8 @@ TEST(Mjtmatrix, SystemOneReversesItsNormalAndKeepsItsShearDirection) {
   twinning::build_twin_systems(systems);
   const kernel::TwinMatrices T = table_mirrors();
   kernel::Vec3 th, tu;
-  kernel::matrix_vector(T[0], systems[0].h, th);
-  kernel::matrix_vector(T[0], systems[0].u, tu);
+  th = kernel::matrix_vector(T[0], systems[0].h);
+  tu = kernel::matrix_vector(T[0], systems[0].u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(th.v[i], -systems[0].h.v[i], kUlps);
     EXPECT_NEAR(tu.v[i], systems[0].u.v[i], kUlps);

@@ -33,8 +33,7 @@ void add_grain(kernel::AxisTriple& A, Grain grain, const twinning::VariantFracti
   twinning::sample_axes_in_crystal(grain.R, P, grain.G);
   kernel::TwinMatrices W;
   twinning::ranked_shape_deformations(W, grain.y, kernel::Mat3{}, 1);
-  kernel::Mat3 Rinv;
-  kernel::inverse(grain.R, Rinv);
+  kernel::Mat3 Rinv = kernel::inverse(grain.R);
   kernel::AxisTriple F;
   twinning::deformed_sample_axes(W, Rinv, F, fractions, P, m, f, grain.G);
   twinning::add_grain_axes(A, F);
@@ -73,8 +72,8 @@ TEST(Twin, RanksTheShapeDeformationsAndNormalisesTheAxisOnlyForAnAxialLoad) {
   twinning::TwinSystemTable systems;
   twinning::build_twin_systems(systems);
   kernel::Mat3 D11, D10;
-  twinning::shape_deformation(D11, systems[10].h, systems[10].u);
-  twinning::shape_deformation(D10, systems[9].h, systems[9].u);
+  D11 = twinning::shape_deformation(systems[10].h, systems[10].u);
+  D10 = twinning::shape_deformation(systems[9].h, systems[9].u);
 
   // Tension along [1 0 0] ranks system 11 first and system 10 second.
   kernel::TwinMatrices W;
@@ -90,8 +89,7 @@ TEST(Twin, RanksTheShapeDeformationsAndNormalisesTheAxisOnlyForAnAxialLoad) {
                                       twinning::kStressTensor);
   EXPECT_EQ(untouched.v[2], 7.0);
   for (int n = 0; n < 12; ++n) {
-    kernel::Mat3 D;
-    twinning::shape_deformation(D, systems[11 - n].h, systems[11 - n].u);
+    kernel::Mat3 D = twinning::shape_deformation(systems[11 - n].h, systems[11 - n].u);
     EXPECT_EQ(std::memcmp(W[n].a, D.a, sizeof D.a), 0) << "position " << n + 1;
   }
 }

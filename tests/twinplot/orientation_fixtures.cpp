@@ -65,8 +65,7 @@ kernel::Mat3 scattered(const kernel::Mat3& g, double maxDeg, std::mt19937& engin
   kernel::Vec3 e{{normal(engine), normal(engine), normal(engine)}};
   kernel::norm(e);
   const kernel::Mat3 R = axis_rotation(e.v, uniform(engine) * maxDeg / kDegree);
-  kernel::Mat3 out;
-  kernel::matrix_matrix(R, g, out);
+  kernel::Mat3 out = kernel::matrix_matrix(R, g);
   return out;
 }
 
@@ -76,8 +75,7 @@ kernel::Mat3 twin_of(const kernel::Mat3& g, kernel::Vec3 m) {
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) T.a[i * 3 + j] = 2.0 * m.v[i] * m.v[j] - (i == j ? 1.0 : 0.0);
   }
-  kernel::Mat3 out;
-  kernel::matrix_matrix(T, g, out);
+  kernel::Mat3 out = kernel::matrix_matrix(T, g);
   return out;
 }
 
