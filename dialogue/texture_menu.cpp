@@ -26,9 +26,19 @@ constexpr std::array<std::string_view, 11> kCommonLines = {"  SLECT MATRIX TYPE:
                                                            "    9 : VORN. TENSILE TEST",
                                                            "    10: VORN: r-FIBRE"};
 
-void set_ideal_orientation(grains::TextureComponent component, grains::SharedSettings& settings) {
-  grains::set_component_orientation(component, settings.idealDirection, settings.idealNormal);
-}
+// The textures of a single orientation and their components; the random texture's first grain
+// takes the cube orientation. The other choices leave d and n to the orientation step.
+struct SingleOrientation {
+  std::int32_t choice;
+  grains::TextureComponent component;
+};
+constexpr std::array<SingleOrientation, 5> kSingleOrientations = {{
+    {grains::kRandomTexture, grains::TextureComponent::Cube},
+    {grains::kCubeTexture, grains::TextureComponent::Cube},
+    {grains::kGossTexture, grains::TextureComponent::Goss},
+    {grains::kCopperTexture, grains::TextureComponent::Copper},
+    {grains::kEOrientationTexture, grains::TextureComponent::EOrientation},
+}};
 
 }  // namespace
 
@@ -40,22 +50,11 @@ bool apply_texture_choice(std::int32_t choice, grains::SharedSettings& settings,
   if (choice < grains::kRandomTexture || choice > last) return false;
   settings.textureChoice = choice;
   settings.textured = choice != grains::kRandomTexture;
-  switch (choice) {
-    case grains::kRandomTexture:  // the first grain takes the cube orientation
-    case grains::kCubeTexture:
-      set_ideal_orientation(grains::TextureComponent::Cube, settings);
-      break;
-    case grains::kGossTexture:
-      set_ideal_orientation(grains::TextureComponent::Goss, settings);
-      break;
-    case grains::kCopperTexture:
-      set_ideal_orientation(grains::TextureComponent::Copper, settings);
-      break;
-    case grains::kEOrientationTexture:
-      set_ideal_orientation(grains::TextureComponent::EOrientation, settings);
-      break;
-    default:  // orientation chosen grain by grain
-      break;
+  for (const SingleOrientation& single : kSingleOrientations) {
+    if (single.choice == choice) {
+      grains::set_component_orientation(single.component, settings.idealDirection,
+                                        settings.idealNormal);
+    }
   }
   return true;
 }
