@@ -31,29 +31,6 @@ void tdttd(const Vec3& s, double& X, double& Y) {
   Y = s.v[1] / denominator;
 }
 
-void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y) {
-  Mat3 Rinv, A;
-  inverse(R, Rinv);
-  matrix_matrix(G, Rinv, A);
-  Vec3 s;
-  matrix_vector(A, p, s);
-  tdttd(s, X, Y);
-}
-
-void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
-           std::array<double, 12>& X, std::array<double, 12>& Y) {
-  Mat3 Rinv;
-  inverse(R, Rinv);
-  for (std::size_t k = 0; k < TW.size(); ++k) {
-    Mat3 RinvTW, A;
-    matrix_matrix(Rinv, TW[k], RinvTW);
-    matrix_matrix(G, RinvTW, A);
-    Vec3 s;
-    matrix_vector(A, p, s);
-    tdttd(s, X[k], Y[k]);
-  }
-}
-
 void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y) {
   Vec3 s;
   matrix_vector(A, p, s);

@@ -54,18 +54,13 @@ std::span<const Vec3> pole_family(std::int32_t familyCode);
 // the centre.
 void tdttd(const Vec3& s, double& X, double& Y);
 
-// Point of the grain's pole p (unit, grain crystal frame): s = G R^-1 p, then tdttd.
-// Point of pole p (unit, in each variant's own crystal frame) for every variant n of TW (rank
-// order): s = G (R^-1 TW_n) p, then tdttd into X[n-1], Y[n-1].
-// Both straightforward, every matrix formed on each call: what the prepared matrices below are
-// checked against. The programs use those; they do not call these two.
-void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y);
-void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
-           std::array<double, 12>& X, std::array<double, 12>& Y);
-
-// The same points for a run of poles that share R, G and TW, by the same operations in the same
-// order: the matrices from Rinv = inverse(R), formed once for the grain, A := G Rinv (mpog2's)
-// and A := G (Rinv TW) for one variant (tpog2's); then the points of one pole from them.
+// Point of the grain's pole p (unit, grain crystal frame): s = G R^-1 p, then tdttd (mpog2).
+// Point of pole p (unit, in each variant's own crystal frame) for variant n of TW (rank order):
+// s = G (R^-1 TW_n) p, then tdttd (tpog2). For a run of poles that share R, G and TW, the
+// matrices come first, from Rinv = inverse(R) formed once for the grain: A := G Rinv (mpog2's)
+// and A := G (Rinv TW) for one variant (tpog2's); then the points of one pole from them. The
+// straightforward forms, every matrix formed on each call, are kept beside the tests that check
+// these against them.
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A);
 void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A);
 // s = A p, then tdttd.

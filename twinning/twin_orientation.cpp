@@ -3,8 +3,6 @@
 #include "twinning/twin_orientation.h"
 
 #include "kernel/algebra.h"
-#include "twinning/driving_force.h"
-#include "twinning/ranking.h"
 #include "twinning/twin_system.h"
 
 namespace twinning {
@@ -59,29 +57,6 @@ void mjtmatrix(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
   kernel::inverse(M, N);
   const kernel::Mat3 B = from_columns(t, u, h);
   kernel::matrix_matrix(B, N, T);
-}
-
-void mjtmall(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
-             LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
-  TwinFrameTable frames;
-  build_twin_frames(frames);
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    kernel::Mat3 T;
-    mjtmatrix(T, systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
-    kernel::Vec3 h = systems[k].h;
-    kernel::Vec3 u = systems[k].u;
-    if (code == kStressTensor) {
-      strainenergy(ranking[k].force, S, h, u);
-    } else {
-      schmid(ranking[k].force, a, h, u, code);
-    }
-    makearray(T, h, u, ranking, k + 1);
-  }
-  sort(ranking);
-  for (int n = 0; n < 12; ++n) twins[n] = ranking[n].matrix;
 }
 
 }  // namespace twinning

@@ -5,31 +5,8 @@
 #include <cmath>
 
 #include "kernel/algebra.h"
-#include "twinning/deformation.h"
-#include "twinning/driving_force.h"
-#include "twinning/ranking.h"
-#include "twinning/twin_system.h"
 
 namespace twinning {
-void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    kernel::Mat3 D;
-    deform(D, systems[k].h, systems[k].u);
-    kernel::Vec3 h = systems[k].h;
-    kernel::Vec3 u = systems[k].u;
-    if (code == kStressTensor) {
-      strainenergy(ranking[k].force, S, h, u);
-    } else {
-      schmid(ranking[k].force, y, h, u, code);
-    }
-    makearray(D, h, u, ranking, k + 1);
-  }
-  sort(ranking);
-  for (int n = 0; n < 12; ++n) W[n] = ranking[n].matrix;
-}
 
 void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {
   kernel::Mat3 Q;

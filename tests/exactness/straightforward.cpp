@@ -1,8 +1,18 @@
-// Fw.d written out from the field rules on the exact decimal.
+// The straightforward forms: Fw.d written out from the field rules on the exact decimal, and the
+// routines of the grain computation with every table and every inverse formed on each call.
 #include "tests/exactness/straightforward.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "kernel/algebra.h"
+#include "kernel/pole_figure.h"
+#include "twinning/deformation.h"
+#include "twinning/driving_force.h"
+#include "twinning/twin_orientation.h"
+#include "twinning/twin_system.h"
 
 namespace straightforward {
 
@@ -25,6 +35,109 @@ std::string fixed(double value, int w, int d) {
   if (text.size() > static_cast<std::size_t>(w))
     return std::string(static_cast<std::size_t>(w), '*');
   return std::string(static_cast<std::size_t>(w) - text.size(), ' ') + text;
+}
+
+void caleulerangle(const kernel::Vec3& d, const kernel::Vec3& n, const kernel::Mat3& R,
+                   const kernel::TwinMatrices& TW, kernel::VariantAngles& PhiT,
+                   kernel::VariantAngles& phi1T, kernel::VariantAngles& phi2T, double& Phi,
+                   double& phi1, double& phi2) {
+  kernel::Vec3 u;
+  kernel::Vec3 w;
+  kernel::grain_frame_angles(d, n, R, u, w, Phi, phi1, phi2);
+  for (std::size_t k = 0; k < TW.size(); ++k) {
+    // TW_n maps variant-crystal components to grain-crystal ones; its inverse maps back.
+    kernel::Mat3 Q;
+    kernel::inverse(TW[k], Q);
+    kernel::variant_frame_angles(Q, u, w, PhiT[k], phi1T[k], phi2T[k]);
+  }
+}
+
+void mpog2(const kernel::Vec3& p, const kernel::Mat3& R, const kernel::Mat3& G, double& X,
+           double& Y) {
+  kernel::Mat3 Rinv, A;
+  kernel::inverse(R, Rinv);
+  kernel::matrix_matrix(G, Rinv, A);
+  kernel::Vec3 s;
+  kernel::matrix_vector(A, p, s);
+  kernel::tdttd(s, X, Y);
+}
+
+void tpog2(const kernel::TwinMatrices& TW, const kernel::Vec3& p, const kernel::Mat3& R,
+           const kernel::Mat3& G, std::array<double, 12>& X, std::array<double, 12>& Y) {
+  kernel::Mat3 Rinv;
+  kernel::inverse(R, Rinv);
+  for (std::size_t k = 0; k < TW.size(); ++k) {
+    kernel::Mat3 RinvTW, A;
+    kernel::matrix_matrix(Rinv, TW[k], RinvTW);
+    kernel::matrix_matrix(G, RinvTW, A);
+    kernel::Vec3 s;
+    kernel::matrix_vector(A, p, s);
+    kernel::tdttd(s, X[k], Y[k]);
+  }
+}
+
+void makearray(const kernel::Mat3& M, const kernel::Vec3& h, const kernel::Vec3& u,
+               Ranking& ranking, int k) {
+  TwinVariant& entry = ranking[k - 1];
+  entry.matrix = M;
+  entry.h = h;
+  entry.u = u;
+}
+
+void sort(Ranking& ranking) {
+  // Pass i = 1..11 walks position j = 12 down to i + 1 and exchanges j-1 and j when
+  // force(j-1) <= force(j); the comparison is false whenever a NaN is involved.
+  for (int i = 1; i <= 11; ++i) {
+    for (int j = 12; j >= i + 1; --j) {
+      if (ranking[j - 2].force <= ranking[j - 1].force) {
+        std::swap(ranking[j - 2], ranking[j - 1]);
+      }
+    }
+  }
+}
+
+void mjtmall(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
+             twinning::LoadingCode code) {
+  twinning::TwinSystemTable systems;
+  twinning::build_twin_systems(systems);
+  twinning::TwinFrameTable frames;
+  twinning::build_twin_frames(frames);
+  Ranking ranking;
+  for (int k = 0; k < 12; ++k) {
+    kernel::Mat3 T;
+    twinning::mjtmatrix(T, systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
+    kernel::Vec3 h = systems[k].h;
+    kernel::Vec3 u = systems[k].u;
+    if (code == twinning::kStressTensor) {
+      twinning::strainenergy(ranking[k].force, S, h, u);
+    } else {
+      twinning::schmid(ranking[k].force, a, h, u, code);
+    }
+    makearray(T, h, u, ranking, k + 1);
+  }
+  sort(ranking);
+  for (int n = 0; n < 12; ++n) twins[n] = ranking[n].matrix;
+}
+
+void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S,
+          twinning::LoadingCode code) {
+  twinning::TwinSystemTable systems;
+  twinning::build_twin_systems(systems);
+  Ranking ranking;
+  for (int k = 0; k < 12; ++k) {
+    kernel::Mat3 D;
+    twinning::deform(D, systems[k].h, systems[k].u);
+    kernel::Vec3 h = systems[k].h;
+    kernel::Vec3 u = systems[k].u;
+    if (code == twinning::kStressTensor) {
+      twinning::strainenergy(ranking[k].force, S, h, u);
+    } else {
+      twinning::schmid(ranking[k].force, y, h, u, code);
+    }
+    makearray(D, h, u, ranking, k + 1);
+  }
+  sort(ranking);
+  for (int n = 0; n < 12; ++n) W[n] = ranking[n].matrix;
 }
 
 }  // namespace straightforward

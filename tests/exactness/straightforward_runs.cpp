@@ -1,5 +1,5 @@
 // The run after the final "Y", straightforwardly: per pole the orientation matrix, the stress in
-// the crystal frame and the twin matrices recomputed from scratch through the library's plain
+// the crystal frame and the twin matrices recomputed from scratch through the plain
 // routines (mjtmall, tpog2, mpog2, caleulerangle, twin), every record rendered alone.
 #include "tests/exactness/straightforward_runs.h"
 
@@ -61,7 +61,7 @@ void add_strain(Vec3& d, Vec3& n, const Mat3& R, Vec3& y, std::int32_t code, con
     kernel::similarity_matrix(Ginv, T, partial);
     kernel::similarity_matrix(R, partial, S);
   }
-  twinning::twin(W, y, code == 2 ? S : T, code);
+  straightforward::twin(W, y, code == 2 ? S : T, code);
   twinning::fcovrt(W, Rinv, F, fractions, P, m, f, G);
   twinning::ffinal(accumulator, F);
 }
@@ -108,16 +108,16 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
           kernel::similarity_matrix(R, partial, S);
         }
       }
-      twinning::mjtmall(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
-      kernel::tpog2(TW, p, R, G, X, Y);
+      straightforward::mjtmall(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
+      straightforward::tpog2(TW, p, R, G, X, Y);
       for (int v = 1; v <= 12; ++v) *pole[v] += point(X[v - 1], Y[v - 1]);
       kernel::sjgmatrix(d, n, G);
       double x, yy;
-      kernel::mpog2(p, R, G, x, yy);
+      straightforward::mpog2(p, R, G, x, yy);
       *pole[0] += point(x, yy);
     }
     double Phi, phi1, phi2;
-    kernel::caleulerangle(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
+    straightforward::caleulerangle(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
     if (s.eulerOutput == 1 || s.eulerOutput == 2) {
       const bool section = s.eulerOutput == 2;
       if (!section || in_section(phi2)) *euler[0] += angles(Phi, phi1, phi2);

@@ -11,6 +11,7 @@
 
 #include "kernel/algebra.h"
 #include "runtime/channel.h"
+#include "tests/exactness/straightforward.h"
 #include "twinning/deformation.h"
 #include "twinning/twin_system.h"
 
@@ -31,7 +32,7 @@ void add_grain(kernel::AxisTriple& A, Grain grain, const twinning::VariantFracti
   kernel::AxisTriple P;
   twinning::find_ptrans(grain.R, P, grain.G);
   kernel::TwinMatrices W;
-  twinning::twin(W, grain.y, kernel::Mat3{}, 1);
+  straightforward::twin(W, grain.y, kernel::Mat3{}, 1);
   kernel::Mat3 Rinv;
   kernel::inverse(grain.R, Rinv);
   kernel::AxisTriple F;
@@ -78,14 +79,14 @@ TEST(Twin, RanksTheShapeDeformationsAndNormalisesTheAxisOnlyForAnAxialLoad) {
   // Tension along [1 0 0] ranks system 11 first and system 10 second.
   kernel::TwinMatrices W;
   kernel::Vec3 y{{2.0, 0.0, 0.0}};
-  twinning::twin(W, y, kernel::Mat3{}, 1);
+  straightforward::twin(W, y, kernel::Mat3{}, 1);
   EXPECT_EQ(std::memcmp(W[0].a, D11.a, sizeof D11.a), 0);
   EXPECT_EQ(std::memcmp(W[1].a, D10.a, sizeof D10.a), 0);
   EXPECT_EQ(y.v[0], 1.0);
 
   // A stress tensor: y is neither read nor changed; the identity ties all twelve.
   kernel::Vec3 untouched{{0.0, 0.0, 7.0}};
-  twinning::twin(W, untouched, kernel::identity_matrix(), twinning::kStressTensor);
+  straightforward::twin(W, untouched, kernel::identity_matrix(), twinning::kStressTensor);
   EXPECT_EQ(untouched.v[2], 7.0);
   for (int n = 0; n < 12; ++n) {
     kernel::Mat3 D;
