@@ -55,19 +55,10 @@ std::span<const Vec3> pole_family(std::int32_t familyCode);
 // Historical name: tdttd.
 void stereographic_point(const Vec3& s, double& X, double& Y);
 
-// Point of the grain's pole p (unit, grain crystal frame): s = G R^-1 p, then stereographic_point.
-// Point of pole p (unit, in each variant's own crystal frame) for every variant n of TW (rank
-// order): s = G (R^-1 TW_n) p, then stereographic_point into X[n-1], Y[n-1].
-// Both straightforward, every matrix formed on each call: what the prepared matrices below are
-// checked against. The programs use those; they do not call these two.
-// Historical name: mpog2.
-void grain_pole_point(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y);
-// Historical name: tpog2.
-void variant_pole_points(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
-                         std::array<double, 12>& X, std::array<double, 12>& Y);
-
-// The same points for a run of poles that share R, G and TW, by the same operations in the same
-// order: the matrices from Rinv = inverse(R), formed once for the grain, A := G Rinv
+// The straightforward points of a grain's pole and of its variants' poles (grain_pole_point and
+// variant_pole_points, historical names mpog2 and tpog2) are kept beside the tests; the programs
+// compute the same points for a run of poles that share R, G and TW, by the same operations in the
+// same order: the matrices from Rinv = inverse(R), formed once for the grain, A := G Rinv
 // (grain_pole_point's) and A := G (Rinv TW) for one variant (variant_pole_points's); then the
 // points of one pole from them.
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A);

@@ -110,7 +110,8 @@ std::string help_text(const ProgramInfo& info) {
   }
   text +=
       "\nThe README (README.md in the source tree, share/doc/fcc_twinning/README.md once\n"
-      "installed) describes the dialogue, the files and the examples.\n";
+      "installed) shows the examples and a first run; the reference (the dialogue, the files,\n"
+      "the pictures) is in docs/ beside it: share/doc/fcc_twinning/docs/ once installed.\n";
   return text;
 }
 

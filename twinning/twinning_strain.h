@@ -15,16 +15,6 @@ namespace twinning {
 // Volume fractions of the operating variants, index j-1 for the variant ranked j-th.
 using VariantFractions = std::array<double, 12>;
 
-// W := the shape deformations of the twelve systems in rank order (W[n-1] belongs to the
-// system ranked n-th). y, the loading axis in crystal axes, is read and left normalised when
-// code is not 2; S, the stress tensor in crystal axes, is read only when code is 2.
-// The straightforward route, with every table rebuilt on each call (build_twin_systems,
-// shape_deformation, normalise_and_schmid_factor or normalise_and_resolved_shear_stress,
-// set_ranking_entry, sort_ranking): what the constant deformations in the order of rank_variants
-// (grains::grain_strain) are checked against. The programs do not call it. Historical name: twin.
-void ranked_shape_deformations(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S,
-                               LoadingCode code);
-
 // P[k-1] := R G^-1 e_k, the grain's crystal components of sample axis k.
 // Historical name: find_ptrans.
 void sample_axes_in_crystal(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G);

@@ -62,7 +62,7 @@ void add_strain(Vec3& d, Vec3& n, const Mat3& R, Vec3& y, std::int32_t code, con
     partial = kernel::similarity_matrix(Ginv, T);
     S = kernel::similarity_matrix(R, partial);
   }
-  twinning::ranked_shape_deformations(W, y, code == 2 ? S : T, code);
+  straightforward::ranked_shape_deformations(W, y, code == 2 ? S : T, code);
   twinning::deformed_sample_axes(W, Rinv, F, fractions, P, m, f, G);
   twinning::add_grain_axes(accumulator, F);
 }
@@ -109,16 +109,17 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
           S = kernel::similarity_matrix(R, partial);
         }
       }
-      twinning::ranked_twin_matrices(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
-      kernel::variant_pole_points(TW, p, R, G, X, Y);
+      straightforward::ranked_twin_matrices(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
+      straightforward::variant_pole_points(TW, p, R, G, X, Y);
       for (int v = 1; v <= 12; ++v) *pole[v] += point(X[v - 1], Y[v - 1]);
       kernel::orientation_matrix(d, n, G);
       double x, yy;
-      kernel::grain_pole_point(p, R, G, x, yy);
+      straightforward::grain_pole_point(p, R, G, x, yy);
       *pole[0] += point(x, yy);
     }
     double Phi, phi1, phi2;
-    kernel::grain_and_variant_euler_angles(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
+    straightforward::grain_and_variant_euler_angles(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1,
+                                                    phi2);
     if (s.eulerOutput == 1 || s.eulerOutput == 2) {
       const bool section = s.eulerOutput == 2;
       if (!section || in_section(phi2)) *euler[0] += angles(Phi, phi1, phi2);

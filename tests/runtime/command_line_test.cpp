@@ -61,8 +61,9 @@ TEST(CommandLine, RefusedWithAMessage) {
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string help = help_text(kInfo);
   EXPECT_TRUE(help.starts_with("Usage: prog [OPTION]... < ANSWERS\nDoes things.\n"));
-  for (const char* line : {"  --flag     a flag\n", "  --count N  a count\n",
-                           "  --help     show this help and exit\n"}) {
+  for (const char* line :
+       {"  --flag     a flag\n", "  --count N  a count\n", "  --help     show this help and exit\n",
+        "share/doc/fcc_twinning/docs/"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(version_text(kInfo),
