@@ -3,13 +3,14 @@
 #pragma once
 
 #include "kernel/types.h"
+#include "kernel/uniform_draw.h"
 
 namespace kernel {
 
-// Takes 3 uniform draws r1, r2, r3 in this order and calls rot_rand_from_draws.
-void rot_rand(Mat3& R, Vec3& y, const Vec3& x);
-// Takes 4 uniform draws r1..r4 in this order and calls rot_textured_from_draws.
-void rot_textured(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg);
+// Takes 3 draws r1, r2, r3 of the stream in this order and calls rot_rand_from_draws.
+void rot_rand(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x);
+// Takes 4 draws r1..r4 of the stream in this order and calls rot_textured_from_draws.
+void rot_textured(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg);
 
 // The rotations for given draws in [0, 1]. Neither normalises x or y; y := R x.
 //

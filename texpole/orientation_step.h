@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "kernel/types.h"
+#include "kernel/uniform_draw.h"
 #include "texpole/shared_settings.h"
 #include "texpole/texture_component.h"
 
@@ -28,9 +29,10 @@ struct DrawnOrientation {
   GrainRotation rotation;
 };
 
-// Step 1 of orientation_step, and the draws of step 2, in the order orientation_step takes them.
-void draw_orientation(const SharedSettings& settings, double maxRotationAngle, bool firstGrain,
-                      DrawnOrientation& drawn);
+// Step 1 of orientation_step, and the draws of step 2, in the order orientation_step takes them
+// from the stream.
+void draw_orientation(kernel::DrawStream& stream, const SharedSettings& settings,
+                      double maxRotationAngle, bool firstGrain, DrawnOrientation& drawn);
 // R and y = R d from the drawn rotation: rot_ori, rot_rand_from_draws or
 // rot_textured_from_draws.
 void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::Mat3& R,
@@ -46,7 +48,8 @@ void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::
 //    choices 6 and 10 take the fibre's two draws.
 // 2. Rotation of the unit d: grain 1 rot_ori (R = identity, y = d); later grains rot_rand when
 //    not textured (3 draws), rot_textured by at most maxRotationAngle degrees otherwise (4 draws).
-void orientation_step(const SharedSettings& settings, double maxRotationAngle, std::int64_t grain,
-                      kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R, kernel::Vec3& y);
+void orientation_step(kernel::DrawStream& stream, const SharedSettings& settings,
+                      double maxRotationAngle, std::int64_t grain, kernel::Vec3& d, kernel::Vec3& n,
+                      kernel::Mat3& R, kernel::Vec3& y);
 
 }  // namespace texpole

@@ -93,8 +93,9 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
   Mat3 R, G, Ginv, S, partial;
   TwinMatrices TW;
   Angles X, Y, PhiT, phi1T, phi2T;
+  kernel::DrawStream stream;
   for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-    texpole::orientation_step(s, s.maxRotationAngle, g, d, n, R, y);
+    texpole::orientation_step(stream, s, s.maxRotationAngle, g, d, n, R, y);
     for (int j = 0; j < count; ++j) {
       Vec3 p{{static_cast<double>(poles[j][0]), static_cast<double>(poles[j][1]),
               static_cast<double>(poles[j][2])}};
@@ -145,10 +146,11 @@ void strainsweep_run(const strainsweep::RunSettings& s, std::string& rows) {
   AxisTriple accumulator{};
   Vec3 d, n, y;
   Mat3 R;
+  kernel::DrawStream stream;
   for (std::int32_t k = 1; k <= s.stepCount; ++k) {
     const double theta = static_cast<double>(k - 1) * s.angleInterval;
     for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-      texpole::orientation_step(s, theta, g, d, n, R, y);
+      texpole::orientation_step(stream, s, theta, g, d, n, R, y);
       add_strain(d, n, R, y, s.loadingCode, s.stressTensor, s.volumeFractions, s.variantCount,
                  s.totalFraction, accumulator);
     }

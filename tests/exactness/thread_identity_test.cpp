@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "kernel/uniform_draw.h"
 #include "runtime/channel.h"
 #include "runtime/console.h"
 #include "strainsweep/dialogue.h"
@@ -129,12 +128,10 @@ RunOutput run_texpole(const TexpoleCase& c, int threads, std::size_t chunkGrains
   {
     CurrentFolder folder(dir.path());
     runtime::Console console(lines(c.answers), &output.console);
-    kernel::restart_uniform_draws();
     texpole::RunSettings settings;
     const bool confirmed = texpole::run_dialogue(
         console, settings, list ? texpole::GrainSource::List : texpole::GrainSource::Texture);
     EXPECT_TRUE(confirmed);
-    if (list) settings.grainCount = static_cast<std::int32_t>(list->grains.size());
     texpole::LoopOptions options;
     options.threads = threads;
     options.chunkGrains = chunkGrains;
@@ -193,7 +190,6 @@ RunOutput run_strainsweep(const StrainsweepCase& c, int threads, std::size_t chu
     const int dirFd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
     runtime::Console console(lines(c.answers), &output.console);
     runtime::Channel strainFile;
-    kernel::restart_uniform_draws();
     strainsweep::RunSettings settings;
     const bool confirmed = strainsweep::run_dialogue(console, settings, strainFile, dirFd);
     EXPECT_TRUE(confirmed);

@@ -38,10 +38,11 @@ const Vec3 kX{{0.4082482904638631, 0.4082482904638631, -0.8164965809277261}};
 
 TEST(RotRand, TakesThreeDrawsInOrder) {
   const auto draws = first_draws(5);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  rot_rand(R, y, kX);
-  EXPECT_TRUE(stream_has_used(draws, 3));
+  rot_rand(stream, R, y, kX);
+  EXPECT_TRUE(stream_has_used(stream, draws, 3));
   Mat3 expected;
   Vec3 expectedY;
   rot_rand_from_draws(expected, expectedY, kX, draws[0], draws[1], draws[2]);
@@ -53,10 +54,11 @@ TEST(RotRand, TakesThreeDrawsInOrder) {
 
 TEST(RotTextured, TakesFourDrawsInOrder) {
   const auto draws = first_draws(6);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  rot_textured(R, y, kX, 30.0);
-  EXPECT_TRUE(stream_has_used(draws, 4));
+  rot_textured(stream, R, y, kX, 30.0);
+  EXPECT_TRUE(stream_has_used(stream, draws, 4));
   Mat3 expected;
   Vec3 expectedY;
   rot_textured_from_draws(expected, expectedY, kX, 30.0, draws[0], draws[1], draws[2], draws[3]);
@@ -66,10 +68,11 @@ TEST(RotTextured, TakesFourDrawsInOrder) {
 
 TEST(RotTextured, ZeroAngleGivesExactlyTheIdentityAndStillDrawsFour) {
   const auto draws = first_draws(6);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  rot_textured(R, y, kX, 0.0);
-  EXPECT_TRUE(stream_has_used(draws, 4));
+  rot_textured(stream, R, y, kX, 0.0);
+  EXPECT_TRUE(stream_has_used(stream, draws, 4));
   // Equal in value: an off-diagonal element may be a zero of either sign (theta = -0).
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_EQ(R.a[k], I.a[k]) << "element " << k + 1;
@@ -126,14 +129,14 @@ TEST(RotRand, ExtremeDrawsTurnByAQuarterOfTheSinglePrecisionFullTurn) {
 }
 
 TEST(Sampling, DrawnMatricesAreProperRotations) {
-  restart_uniform_draws();
+  DrawStream stream;
   for (int i = 0; i < 50; ++i) {
     SCOPED_TRACE(i);
     Mat3 R;
     Vec3 y;
-    rot_rand(R, y, kX);
+    rot_rand(stream, R, y, kX);
     expect_proper_rotation(R);
-    rot_textured(R, y, kX, 40.0);
+    rot_textured(stream, R, y, kX, 40.0);
     expect_proper_rotation(R);
   }
 }
