@@ -7,16 +7,6 @@
 #include "texpole/orientation_file.h"
 
 namespace texpole {
-namespace {
-
-// Debug and sanitizer builds check every grain's records against the room reserved for them.
-#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kCheckRoom = true;
-#else
-constexpr bool kCheckRoom = false;
-#endif
-
-}  // namespace
 
 RecordBlock::RecordBlock(const RecordRoom& room, std::size_t grains) : room_(room) {
   for (int f = 0; f < kRecordFiles; ++f) data_[f].reset(new char[room[f] * grains + 1]);
@@ -33,7 +23,7 @@ void RecordBlock::begin_grain(GrainOutput& output) const {
 void RecordBlock::end_grain(const GrainOutput& output) {
   for (int f = 0; f < kRecordFiles; ++f) {
     const std::size_t end = static_cast<std::size_t>(output.at[f] - data_[f].get());
-    if (kCheckRoom && (end < size_[f] || end - size_[f] > room_[f])) {
+    if (kRecordRoomChecked && (end < size_[f] || end - size_[f] > room_[f])) {
       std::fprintf(stderr, "texpole: a grain wrote %td characters to file %d, room for %zu\n",
                    output.at[f] - (data_[f].get() + size_[f]), f, room_[f]);
       std::abort();

@@ -26,6 +26,13 @@ inline constexpr int kRecordFiles = 27;
 // The most characters one grain writes to each file.
 using RecordRoom = std::array<std::size_t, kRecordFiles>;
 
+// Debug and sanitizer builds check every grain's records against its room (RecordBlock).
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kRecordRoomChecked = true;
+#else
+inline constexpr bool kRecordRoomChecked = false;
+#endif
+
 // Where one grain's records go: a cursor per file, each with the room of the grain ahead of it
 // and advanced past the records written; and the grain's deformed sample axes, for the loop to
 // add in grain order.
@@ -43,8 +50,8 @@ class RecordBlock {
   void clear();
   // The cursors of the next grain, each at the end of its file's records so far.
   void begin_grain(GrainOutput& output) const;
-  // The grain's records are part of the block up to the cursors. Debug and sanitizer builds
-  // check that no grain wrote past its room (the program stops at once if one did).
+  // The grain's records are part of the block up to the cursors. With kRecordRoomChecked a
+  // grain that wrote past its room stops the program at once.
   void end_grain(const GrainOutput& output);
 
   const char* data(int file) const { return data_[file].get(); }
