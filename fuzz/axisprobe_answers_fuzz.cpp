@@ -6,7 +6,6 @@
 
 #include "axisprobe/survey.h"
 #include "fuzz/fuzz_support.h"
-#include "kernel/uniform_draw.h"
 #include "runtime/program.h"
 
 namespace {
@@ -28,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = runtime::run_in_process(
       console,
       [&](runtime::Console& c) {
-        kernel::restart_uniform_draws();
         axisprobe::ask_settings(c, settings);
         asked = true;
         settings.directionCount = std::min(settings.directionCount, kMostDirections);

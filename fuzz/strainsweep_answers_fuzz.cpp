@@ -7,7 +7,6 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "kernel/uniform_draw.h"
 #include "runtime/channel.h"
 #include "runtime/program.h"
 #include "strainsweep/dialogue.h"
@@ -41,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = runtime::run_in_process(
       console,
       [&](runtime::Console& c) {
-        kernel::restart_uniform_draws();
         runtime::Channel strainFile;
         if (strainsweep::run_dialogue(c, settings, strainFile)) {
           settings.stepCount = std::min(settings.stepCount, kMostSteps);

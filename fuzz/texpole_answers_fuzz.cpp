@@ -7,7 +7,6 @@
 
 #include "fuzz/fuzz_support.h"
 #include "kernel/pole_figure.h"
-#include "kernel/uniform_draw.h"
 #include "runtime/program.h"
 #include "texpole/dialogue.h"
 #include "texpole/grain_loop.h"
@@ -32,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = runtime::run_in_process(
       console,
       [&](runtime::Console& c) {
-        kernel::restart_uniform_draws();
         if (!texpole::run_dialogue(c, settings)) return;
         settings.grainCount = std::min(settings.grainCount, kMostGrains);
         ran = true;

@@ -2,12 +2,13 @@
 #include "texpole/record_files.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "texpole/orientation_file.h"
 
 namespace texpole {
 
-RecordBlock::RecordBlock(const std::array<std::size_t, kRecordFiles>& room, std::size_t grains) {
+RecordBlock::RecordBlock(const RecordRoom& room, std::size_t grains) : room_(room) {
   for (int f = 0; f < kRecordFiles; ++f) data_[f].reset(new char[room[f] * grains + 1]);
 }
 
@@ -21,7 +22,13 @@ void RecordBlock::begin_grain(GrainOutput& output) const {
 
 void RecordBlock::end_grain(const GrainOutput& output) {
   for (int f = 0; f < kRecordFiles; ++f) {
-    size_[f] = static_cast<std::size_t>(output.at[f] - data_[f].get());
+    const std::size_t end = static_cast<std::size_t>(output.at[f] - data_[f].get());
+    if (kRecordRoomChecked && (end < size_[f] || end - size_[f] > room_[f])) {
+      std::fprintf(stderr, "texpole: a grain wrote %td characters to file %d, room for %zu\n",
+                   output.at[f] - (data_[f].get() + size_[f]), f, room_[f]);
+      std::abort();
+    }
+    size_[f] = end;
   }
 }
 
@@ -44,20 +51,6 @@ RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
     files_[kEulerFile + v].open_new(name);
   }
   if (orientations) open_orientation_file(files_[kOrientationFile]);
-}
-
-void RecordFiles::begin_grain(const std::array<std::size_t, kRecordFiles>& room,
-                              GrainOutput& output) {
-  // A file that gets no records (the Euler files without Euler output) gets no buffer either.
-  for (int f = 0; f < kRecordFiles; ++f) {
-    output.at[f] = room[f] == 0 ? nullptr : files_[f].reserve(room[f]);
-  }
-}
-
-void RecordFiles::end_grain(const GrainOutput& output) {
-  for (int f = 0; f < kRecordFiles; ++f) {
-    if (output.at[f] != nullptr) files_[f].commit(output.at[f]);
-  }
 }
 
 void RecordFiles::append(const RecordBlock& block) {

@@ -39,6 +39,7 @@ void deformed_sample_axes_ranked(const kernel::TwinMatrices& table, const Varian
 // Historical name: ffinal.
 void add_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F);
 // A_k := A_k + w F_k, component by component: a grain of weight w (a listed grain).
+// Historical name: ffinal_weighted.
 void add_weighted_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w);
 
 // The polycrystal report for N grains: per sample axis, the accumulated axis with its length and

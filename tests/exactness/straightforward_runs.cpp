@@ -1,7 +1,7 @@
 // The run after the final "Y", straightforwardly: per pole the orientation matrix, the stress in
 // the crystal frame and the twin matrices recomputed from scratch through the library's plain
 // routines (ranked_twin_matrices, variant_pole_points, grain_pole_point,
-// grain_and_variant_euler_angles, ranked_shape_deformations), every record rendered alone.
+// grain_and_variant_euler_angles, twin), every record rendered alone.
 #include "tests/exactness/straightforward_runs.h"
 
 #include <array>
@@ -94,8 +94,9 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
   Mat3 R, G, Ginv, S, partial;
   TwinMatrices TW;
   Angles X, Y, PhiT, phi1T, phi2T;
+  kernel::DrawStream stream;
   for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-    grains::orientation_step(s, s.maxRotationAngle, g, d, n, R, y);
+    grains::orientation_step(stream, s, s.maxRotationAngle, g, d, n, R, y);
     for (int j = 0; j < count; ++j) {
       Vec3 p{{static_cast<double>(poles[j][0]), static_cast<double>(poles[j][1]),
               static_cast<double>(poles[j][2])}};
@@ -147,10 +148,11 @@ void strainsweep_run(const strainsweep::RunSettings& s, std::string& rows) {
   AxisTriple accumulator{};
   Vec3 d, n, y;
   Mat3 R;
+  kernel::DrawStream stream;
   for (std::int32_t k = 1; k <= s.stepCount; ++k) {
     const double theta = static_cast<double>(k - 1) * s.angleInterval;
     for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-      grains::orientation_step(s, theta, g, d, n, R, y);
+      grains::orientation_step(stream, s, theta, g, d, n, R, y);
       add_strain(d, n, R, y, s.loadingCode, s.stressTensor, s.volumeFractions, s.variantCount,
                  s.totalFraction, accumulator);
     }
