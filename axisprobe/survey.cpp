@@ -7,6 +7,7 @@
 #include "kernel/uniform_draw.h"
 #include "runtime/counted_loop.h"
 #include "runtime/interrupt.h"
+#include "runtime/result_files.h"
 
 namespace axisprobe {
 
@@ -33,7 +34,7 @@ void run_survey(const RunSettings& settings, runtime::Console& console) {
     const double r3 = kernel::uniform_draw();
     kernel::Vec3 v{{r1 - 0.5, r2 - 0.5, r3 - 0.5}};
     kernel::norm(v);
-    file.open_new("ALL-DIRECTION.TXT");  // creates the file once, then finds it open
+    file.open_new(runtime::kDirectionFileName);  // creates the file once, then finds it open
     kernel::Mat3 D;
     twin(D, v, settings.sense);
     double eps;

@@ -5,25 +5,15 @@
 
 #include <array>
 
+#include "runtime/result_files.h"
 #include "texpole/texture_component.h"
 #include "texpole/texture_menu.h"
 
 namespace strainsweep {
 namespace {
 
-constexpr std::array<std::string_view, texpole::kEOrientationTexture + 1> kStrainFileNames = {
-    "STRAIN-RANDOM.TXT",        // 0
-    "STRAIN-CUBE.TXT",          // 1
-    "STRAIN-GOSS.TXT",          // 2
-    "STRAIN-BRASS.TXT",         // 3
-    "STRAIN-COPPER.TXT",        // 4
-    "STRAIN-MULTI.TXT",         // 5
-    "a-FIBRE.TXT",              // 6
-    "STRAIN-HOT-ROLLING.TXT",   // 7
-    "STRAIN-COLD-ROLLING.TXT",  // 8
-    "STRAIN-TENSILE-TEST.TXT",  // 9
-    "r-FIBRE.TXT",              // 10
-    "STRAIN-E.TXT"};            // 11
+static_assert(runtime::kStrainFileNames.size() == texpole::kEOrientationTexture + 1,
+              "a strain file for every choice");
 
 // Sets the texture's choice, flag and vectors; false for a choice outside 0..11.
 bool apply_choice(std::int32_t choice, RunSettings& settings) {
@@ -39,7 +29,7 @@ bool apply_choice(std::int32_t choice, RunSettings& settings) {
 }  // namespace
 
 std::string_view strain_file_name(std::int32_t choice) {
-  return kStrainFileNames.at(choice);
+  return runtime::kStrainFileNames.at(static_cast<std::size_t>(choice));
 }
 
 void run_texture_menu(runtime::Console& console, texpole::Remembered<std::int32_t>& last,

@@ -9,6 +9,7 @@
 
 #include "kernel/bunge.h"
 #include "runtime/fixed_format.h"
+#include "runtime/result_files.h"
 #include "twinning/driving_force.h"
 #include "twinning/twin_constants.h"
 
@@ -153,7 +154,7 @@ std::string_view orientation_file_header() {
 }
 
 void open_orientation_file(runtime::Channel& file) {
-  file.open_new(kOrientationFileName);
+  file.open_new(runtime::kOrientationFileName);
   file.write_records(kHeader.data(), kHeader.size());
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/result_files.h"
 #include "twinplot/legend.h"
 #include "twinplot/orientations.h"
 #include "twinplot/palette.h"
@@ -26,16 +27,6 @@ constexpr double kRadius = 250.0;
 constexpr double kLargestMarkerRadius = 2.5;
 constexpr double kLegendX = 615.0;
 
-std::string matrix_file_name(int family) {
-  return std::to_string(family) + "-MATRIX.TXT";
-}
-
-std::string twin_file_name(const std::string& prefix, int rank) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", prefix.c_str(), rank);
-  return name;
-}
-
 bool empty_file(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::is_regular_file(file, error) &&
@@ -45,17 +36,20 @@ bool empty_file(const std::filesystem::path& file) {
 int find_family(const std::filesystem::path& dir) {
   std::vector<int> found;
   std::vector<int> empty;
-  for (int family : {100, 110, 111}) {
-    const std::filesystem::path file = dir / matrix_file_name(family);
+  for (int family : runtime::kPoleFamilies) {
+    const std::filesystem::path file = dir / runtime::pole_file_name(family, 0);
     if (!std::filesystem::exists(file)) continue;
     (empty_file(file) ? empty : found).push_back(family);
   }
   if (found.empty() && empty.empty()) {
-    throw PlotError("no pole-figure files in " + display_name(dir) +
-                    ": found none of 100-MATRIX.TXT, 110-MATRIX.TXT, 111-MATRIX.TXT");
+    std::string names;
+    for (int family : runtime::kPoleFamilies) {
+      names += (names.empty() ? "" : ", ") + runtime::pole_file_name(family, 0);
+    }
+    throw PlotError("no pole-figure files in " + display_name(dir) + ": found none of " + names);
   }
   if (found.empty()) {
-    throw PlotError(display_name(dir / matrix_file_name(empty.front())) +
+    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
                     " is empty: a run of 0 grains, or one that failed, has no poles to draw");
   }
   std::string families;
@@ -63,7 +57,7 @@ int find_family(const std::filesystem::path& dir) {
   if (!empty.empty()) {
     // Most likely a second run in the same folder that stopped: which run is meant is the user's
     // to say.
-    throw PlotError(display_name(dir / matrix_file_name(empty.front())) +
+    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
                     " is empty (a run of 0 grains, or one that failed), beside the pole-figure "
                     "files of the family " +
                     families + ": choose one with --family");
@@ -99,23 +93,24 @@ std::string series_class(int rank) {
 
 // The variants without volume in ORIENTATIONS.TXT beside the files, if it is of this run.
 void use_orientations(const std::filesystem::path& dir, PoleFigure& figure) {
-  const std::filesystem::path file = dir / kOrientationsFileName;
+  const std::filesystem::path file = dir / runtime::kOrientationFileName;
   if (!std::filesystem::exists(file)) return;
   Orientations orientations;
   try {
     orientations = read_orientations(file);
   } catch (const PlotError&) {
-    figure.orientationsNote = "ORIENTATIONS.TXT not read: all variants drawn";
+    figure.orientationsNote =
+        std::string(runtime::kOrientationFileName) + " not read: all variants drawn";
     return;
   }
   if (orientations.grainCount != figure.grainCount) {
-    figure.orientationsNote = "ORIENTATIONS.TXT is of another run (" +
+    figure.orientationsNote = std::string(runtime::kOrientationFileName) + " is of another run (" +
                               plural(orientations.grainCount, "grain", "grains") +
                               "): all variants drawn";
     return;
   }
   const std::vector<bool> carries = variants_with_volume(orientations);
-  for (int rank = 1; rank <= 12; ++rank) {
+  for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
     if (!carries[static_cast<std::size_t>(rank - 1)]) figure.ranksWithoutVolume.push_back(rank);
   }
 }
@@ -171,18 +166,18 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
   PoleFigure figure;
   figure.family = family == 0 ? find_family(dir) : family;
   figure.variant = variant;
-  const std::string prefix = std::to_string(figure.family);
 
-  figure.series.push_back(read_series(dir / matrix_file_name(figure.family), 0));
+  figure.series.push_back(read_series(dir / runtime::pole_file_name(figure.family, 0), 0));
   const PoleSeries& matrix = figure.series.front();
   const int records = static_cast<int>(matrix.records.size());
   const int perGrain = poles_of_family(figure.family);
   figure.grainCount = records / perGrain;
   figure.lastGrainIncomplete = records % perGrain != 0;
   if (variant == 0) use_orientations(dir, figure);
-  for (int rank = 1; rank <= 12; ++rank) {
+  for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
     if ((variant == 0 && !without_volume(figure, rank)) || variant == rank) {
-      figure.series.push_back(read_series(dir / twin_file_name(prefix, rank), rank));
+      figure.series.push_back(
+          read_series(dir / runtime::pole_file_name(figure.family, rank), rank));
     }
   }
   return figure;

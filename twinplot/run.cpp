@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "runtime/result_files.h"
 #include "twinplot/command_line.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
@@ -50,7 +51,8 @@ RowChoice row_choice(const Options& options) {
 
 Orientations load_orientations(const std::string& dir) {
   check_input_folder(dir);
-  Orientations orientations = read_orientations(std::filesystem::path(dir) / kOrientationsFileName);
+  Orientations orientations =
+      read_orientations(std::filesystem::path(dir) / runtime::kOrientationFileName);
   if (orientations.grainCount == 0) nothing_to_draw(orientations.file + " holds no grain");
   return orientations;
 }
