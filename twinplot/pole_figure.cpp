@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "runtime/result_files.h"
+#include "twinplot/disc_frame.h"
 #include "twinplot/legend.h"
 #include "twinplot/orientations.h"
 #include "twinplot/palette.h"
@@ -21,9 +22,7 @@ namespace {
 
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 640;
-constexpr double kCentreX = 320.0;
-constexpr double kCentreY = 340.0;
-constexpr double kRadius = 250.0;
+constexpr Disc kDisc = kScatterDisc;
 constexpr double kLargestMarkerRadius = 2.5;
 constexpr double kLegendX = 615.0;
 
@@ -122,31 +121,6 @@ bool without_volume(const PoleFigure& figure, int rank) {
   return false;
 }
 
-void draw_frame(Picture& picture) {
-  Shape& across = picture.add(ShapeKind::line, "axis");
-  across.points = {{kCentreX - kRadius, kCentreY}, {kCentreX + kRadius, kCentreY}};
-  across.stroke = "#bbbbbb";
-  across.dash = 4.0;
-  Shape& up = picture.add(ShapeKind::line, "axis");
-  up.points = {{kCentreX, kCentreY - kRadius}, {kCentreX, kCentreY + kRadius}};
-  up.stroke = "#bbbbbb";
-  up.dash = 4.0;
-  picture.circle("unit-circle", kCentreX, kCentreY, kRadius, "", "#000000", 1.5);
-}
-
-// Drawn over the markers, with a white outline so that they stay legible in a dense figure.
-void draw_axis_labels(Picture& picture) {
-  const auto label = [&picture](const char* name, double x, double y, Anchor anchor) {
-    Shape& text = picture.text("axis-label", name, x, y, anchor, 15);
-    text.bold = true;
-    text.halo = true;
-  };
-  label("RD", kCentreX + kRadius + 10.0, kCentreY + 5.0, Anchor::start);
-  // The files' axis 2 is d x n, which is minus TD of the right-handed frame.
-  label("−TD", kCentreX, kCentreY - kRadius - 10.0, Anchor::middle);
-  label("ND", kCentreX + 8.0, kCentreY + 18.0, Anchor::start);
-}
-
 }  // namespace
 
 int poles_of_family(int family) {
@@ -195,7 +169,7 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   draw_title(picture, title,
              "stereographic projection along ND; RD = sample axis 1, −TD = sample axis 2 "
              "(d × n), ND = sample axis 3");
-  draw_frame(picture);
+  draw_disc_frame(picture, kDisc, {"#bbbbbb", 1.0, 4.0});
 
   const std::size_t perGrain = static_cast<std::size_t>(poles_of_family(figure.family));
   std::size_t total = 0;
@@ -207,13 +181,13 @@ Picture draw_pole_figure(const PoleFigure& figure) {
     const auto& records = figure.series[s].records;
     for (std::size_t i = 0; i < records.size(); ++i) {
       if ((i / perGrain) % step != 0 || std::isnan(records[i][0])) continue;
-      points[s].push_back({kCentreX + kRadius * records[i][0], kCentreY - kRadius * records[i][1]});
+      points[s].push_back(kDisc.page_point(records[i][0], records[i][1]));
     }
     drawn[s] = points[s].size();
   }
   std::size_t allDrawn = 0;
   for (std::size_t n : drawn) allDrawn += n;
-  const double r = marker_radius(allDrawn, kLargestMarkerRadius, kRadius);
+  const double r = marker_radius(allDrawn, kLargestMarkerRadius, kDisc.radius);
 
   // Rank 12 first and rank 1 last, so that the higher-ranked twins lie on top; the matrix
   // over all of them.
@@ -223,7 +197,8 @@ Picture draw_pole_figure(const PoleFigure& figure) {
     markers.r = r;
     markers.fill = std::string(rank_colour(figure.series[s].rank));
   }
-  draw_axis_labels(picture);
+  // The files' axis 2 is d x n, which is minus TD of the right-handed frame.
+  draw_disc_labels(picture, kDisc, "−TD");
 
   double y = 100.0;
   int skipped = 0;
