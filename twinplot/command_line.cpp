@@ -80,22 +80,14 @@ std::string picture_names() {
   throw runtime::UsageError{message};
 }
 
-int parse_whole_number(const std::string& option, const std::string& text) {
-  int value = 0;
+// text as a number of type T, all of it; otherwise "<option> needs <what>, not '<text>'".
+template <typename T>
+T parse_number(const std::string& option, const std::string& text, const char* what) {
+  T value{};
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) {
-    usage_error(option + " needs a whole number, not '" + text + "'");
-  }
-  return value;
-}
-
-double parse_degrees(const std::string& option, const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) {
-    usage_error(option + " needs a number of degrees, not '" + text + "'");
+    usage_error(option + " needs " + what + ", not '" + text + "'");
   }
   return value;
 }
@@ -154,7 +146,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (name == "force") {
       options.force = true;
     } else if (name == "variant") {
-      options.variant = parse_whole_number(shown, value);
+      options.variant = parse_number<int>(shown, value, "a whole number");
       if (options.variant < 1 || options.variant > 12) {
         usage_error("--variant must be a rank from 1 to 12");
       }
@@ -162,7 +154,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (name == "matrix" || name == "twins") {
       choosePart(name == "matrix" ? PartChoice::matrix : PartChoice::twins, shown);
     } else if (name == "halfwidth") {
-      options.halfwidth = parse_degrees(shown, value);
+      options.halfwidth = parse_number<double>(shown, value, "a number of degrees");
       if (!(options.halfwidth >= 2.0 && options.halfwidth <= 20.0)) {
         usage_error("--halfwidth must lie between 2 and 20 degrees");
       }
@@ -179,7 +171,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
       if (value.empty()) usage_error("--data needs a file name");
       options.data = value;
     } else if (name == "family") {
-      options.family = parse_whole_number(shown, value);
+      options.family = parse_number<int>(shown, value, "a whole number");
       if (options.family != 100 && options.family != 110 && options.family != 111) {
         usage_error("--family must be 100, 110 or 111");
       }
