@@ -7,6 +7,7 @@
 #include "kernel/uniform_draw.h"
 #include "runtime/counted_loop.h"
 #include "runtime/interrupt.h"
+#include "runtime/result_files.h"
 
 namespace axisprobe {
 
@@ -34,7 +35,7 @@ void run_survey(const RunSettings& settings, runtime::Console& console) {
     const double r3 = kernel::uniform_draw(stream);
     kernel::Vec3 v{{r1 - 0.5, r2 - 0.5, r3 - 0.5}};
     kernel::norm(v);
-    file.open_new("ALL-DIRECTION.TXT");  // creates the file once, then finds it open
+    file.open_new(runtime::kDirectionFileName);  // creates the file once, then finds it open
     const kernel::Mat3 D = most_favoured_deformation(v, settings.sense);
     const double eps = report_true_strain(D, v, console.out());
     double point[3];

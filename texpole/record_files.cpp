@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/result_files.h"
 #include "texpole/orientation_file.h"
 
 namespace texpole {
@@ -33,22 +34,11 @@ void RecordBlock::end_grain(const GrainOutput& output) {
 }
 
 RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
-  char name[32];
-  for (int v = 0; v <= 12; ++v) {
-    if (v == 0) {
-      std::snprintf(name, sizeof name, "%d-MATRIX.TXT", static_cast<int>(poleFamily));
-    } else {
-      std::snprintf(name, sizeof name, "%d-TWIN-%02d.TXT", static_cast<int>(poleFamily), v);
-    }
-    files_[kPoleFile + v].open_new(name);
+  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
   }
-  for (int v = 0; v <= 12; ++v) {
-    if (v == 0) {
-      std::snprintf(name, sizeof name, "PHIS-MATRIX.TXT");
-    } else {
-      std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", v);
-    }
-    files_[kEulerFile + v].open_new(name);
+  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
   }
   if (orientations) open_orientation_file(files_[kOrientationFile]);
 }

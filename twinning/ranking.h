@@ -9,7 +9,7 @@
 namespace twinning {
 
 // The straightforward ranking of whole entries (set_ranking_entry and sort_ranking, historical
-// names makearray and sort), which sort_order is checked against, is kept beside the tests.
+// names set_ranking_entry and sort), which sort_order is checked against, is kept beside the tests.
 
 // The table index (0-based) of the system at each position of a sorted ranking.
 using VariantOrder = std::array<int, 12>;

@@ -7,13 +7,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "grains/orientation_step.h"
 #include "kernel/algebra.h"
 #include "kernel/euler.h"
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
+#include "runtime/result_files.h"
 #include "tests/exactness/straightforward.h"
 #include "twinning/twin_orientation.h"
 #include "twinning/twinning_strain.h"
@@ -73,15 +73,9 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
                  std::string& report) {
   std::string* pole[13];
   std::string* euler[13];
-  const std::string family = std::to_string(s.poleFamily);
-  pole[0] = &files[family + "-MATRIX.TXT"];
-  euler[0] = &files["PHIS-MATRIX.TXT"];
-  for (int v = 1; v <= 12; ++v) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", family.c_str(), v);
-    pole[v] = &files[name];
-    std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", v);
-    euler[v] = &files[name];
+  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    pole[v] = &files[runtime::pole_file_name(s.poleFamily, v)];
+    euler[v] = &files[runtime::euler_file_name(v)];
   }
   const int(*poles)[3] = s.poleFamily == 100   ? kPoles100
                          : s.poleFamily == 110 ? kPoles110
