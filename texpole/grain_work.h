@@ -12,6 +12,7 @@
 #include "texpole/orientation_file.h"
 #include "texpole/record_files.h"
 #include "texpole/run_settings.h"
+#include "twinning/tie_share.h"
 #include "twinning/twin_constants.h"
 #include "twinning/variant_order.h"
 
@@ -26,10 +27,19 @@ struct GrainInput {
   double rowWeight = 1.0;  // the factor of the grain's weights in ORIENTATIONS.TXT
 };
 
+// What a grain's computation makes beyond the classic files.
+struct WorkOptions {
+  bool orientations = false;  // the grain's rows of ORIENTATIONS.TXT too
+  // Share: the strain and the weights of ORIENTATIONS.TXT from the fractions shared among tied
+  // systems (twinning::share_tied_fractions); the classic files keep their rank order.
+  twinning::TieRule ties = twinning::TieRule::Rank;
+  // With Rank: GrainOutput::tieDecides says whether sharing would change the grain's fractions.
+  bool noteTies = false;
+};
+
 class GrainWork {
  public:
-  // orientations: the grain's rows of ORIENTATIONS.TXT too.
-  GrainWork(const RunSettings& settings, bool orientations);
+  GrainWork(const RunSettings& settings, const WorkOptions& options);
 
   // The most characters one grain writes to each file.
   const RecordRoom& room() const { return room_; }
@@ -41,6 +51,7 @@ class GrainWork {
   const RunSettings& settings_;
   const twinning::TwinConstants& twins_;
   bool tensor_;
+  WorkOptions options_;
   // Each pole is a copy of the list's integer indices normalised once: the same for every grain.
   std::vector<kernel::Vec3> poles_;
   RecordRoom room_{};

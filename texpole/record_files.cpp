@@ -33,14 +33,14 @@ void RecordBlock::end_grain(const GrainOutput& output) {
   }
 }
 
-RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
+RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, std::string_view runLines) {
   for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
     files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
   }
   for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
     files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
   }
-  if (orientations) open_orientation_file(files_[kOrientationFile]);
+  if (orientations) open_orientation_file(files_[kOrientationFile], runLines);
 }
 
 void RecordFiles::append(const RecordBlock& block) {
