@@ -16,6 +16,7 @@ np = pytest.importorskip("numpy")
 Rotation = pytest.importorskip("scipy.spatial.transform").Rotation
 
 TEXPOLE = os.environ.get("TEXPOLE_EXE", "texpole")
+TWINPLOT = os.environ.get("TWINPLOT_EXE")  # the density checks skip themselves without it
 
 PLANES = np.repeat(np.array([[1, 1, 1], [1, -1, -1], [-1, 1, -1], [-1, -1, 1]]), 3, axis=0)
 SHEARS = np.array([[1, 1, -2], [1, -2, 1], [-2, 1, 1], [1, 2, -1], [1, -1, 2], [-2, -1, -1],
@@ -89,6 +90,23 @@ def test_shared_ties_give_one_strain_for_every_description(tmp_path, loading):
             reports.append(report_numbers(out))
         for k, report in enumerate(reports[1:], 1):
             assert np.allclose(report, reports[0], atol=1.0001e-4), (name, k, report, reports[0])
+
+
+def density_grid(folder):
+    subprocess.run([TWINPLOT, "density", "--family", "111", "--data", "grid.txt", "-o",
+                    "density.png"], cwd=folder, capture_output=True, check=True)
+    return np.loadtxt(folder / "grid.txt", comments="#")[:, 2]
+
+
+def test_shared_ties_give_one_density_for_every_description(tmp_path):
+    if TWINPLOT is None:
+        pytest.skip("no twinplot")
+    grids = []
+    for k, angles in enumerate(GOSS_WRITTEN):
+        list_run(tmp_path, "goss-%d" % k, [angles], "1\n", ["--ties", "share", "--orientations"])
+        grids.append(density_grid(tmp_path / ("goss-%d" % k)))
+    for grid in grids[1:]:
+        assert np.abs(grid - grids[0]).max() <= 1e-3 * grids[0].max()
 
 
 def test_rank_order_notes_the_tie_and_share_does_not(tmp_path):
