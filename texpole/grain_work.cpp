@@ -149,16 +149,19 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
   const twinning::SystemFractions shared = twinning::share_tied_fractions(
       forces, order, settings_.volumeFractions, settings_.variantCount);
   output.tieDecides = options_.noteTies && shared.tieDecides;
+  // Where no tie decides, sharing gives every system its rank's fraction: the rank rule's
+  // weights and strain, to the bit.
+  const bool shareDecides = share && shared.tieDecides;
   if (room_[kOrientationFile] != 0) {
     OrientationWeights weights = orientationWeights_;
-    if (share) {
+    if (shareDecides) {
       for (int v = 1; v <= 12; ++v) weights[v] = shared.bySystem[order[v - 1]];
     }
     at[kOrientationFile] =
         put_orientation_rows(at[kOrientationFile], input.index, grain_orientation(G, R), order,
                              forces, weights, input.rowWeight);
   }
-  if (share) {
+  if (shareDecides) {
     grains::grain_strain_by_system(d, n, R, Rinv, settings_, shared.bySystem, output.strain);
   } else {
     grain_strain(d, n, R, Rinv, y, settings_, output.strain);

@@ -120,6 +120,17 @@ def test_rank_order_notes_the_tie_and_share_does_not(tmp_path):
     assert not np.allclose(outs[0], outs[1], atol=1e-3)
 
 
+def test_share_without_a_deciding_tie_is_the_rank_rule(tmp_path):
+    # Copper scattered by 10 degrees, three variants of 0.1: ties only among equal fractions.
+    answers = "1\n4\n10\n1\n111\n300\n3\n0.1\n0.1\n0.1\nY\n"
+    ranked, _ = run_texpole(tmp_path / "rank", answers, ["--orientations"])
+    shared, _ = run_texpole(tmp_path / "share", answers, ["--orientations", "--ties", "share"])
+    assert shared == ranked
+    for path in (tmp_path / "rank").iterdir():
+        theirs = (tmp_path / "share" / path.name).read_bytes()
+        assert theirs == path.read_bytes().replace(b"ties = rank", b"ties = share"), path.name
+
+
 def test_list_tensor_is_read_in_rd_td_nd(tmp_path):
     rng = np.random.default_rng(23)
     rotations = Rotation.random(40, random_state=rng)
