@@ -33,6 +33,36 @@ bool ends_value(int c) {
   return c == -1 || c == ' ' || c == '\t' || c == ',' || c == '/' || c == '\n';
 }
 
+// The most characters of an answer that the fourth line of an error shows.
+constexpr std::size_t kShownAnswer = 40;
+
+// The answer as the error shows it, quoted: a control character as '?', a long one cut.
+std::string quoted(std::string_view answer) {
+  std::string text = "'";
+  for (std::size_t i = 0; i < answer.size() && i < kShownAnswer; ++i) {
+    const unsigned char c = static_cast<unsigned char>(answer[i]);
+    text += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+  }
+  if (answer.size() > kShownAnswer) text += "...";
+  return text + "'";
+}
+
+// A signed run of digits: an integer that no 32-bit integer holds.
+bool is_integer_text(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_digit(c); });
+}
+
+std::string problem_of(std::string_view what, std::string_view answer) {
+  if (what == kBadInteger) {
+    return quoted(answer) + (is_integer_text(answer)
+                                 ? " is not an integer from -2147483648 to 2147483647"
+                                 : " is not an integer");
+  }
+  if (what == kBadExponent) return quoted(answer) + " is not a number (no digits in its exponent)";
+  return quoted(answer) + " is not a number";
+}
+
 }  // namespace
 
 AnswerReader::AnswerReader(int fd) : fd_(fd) {}
@@ -41,9 +71,13 @@ AnswerReader::AnswerReader(std::string_view text) : buffer_(text), eof_(true) {}
 
 bool AnswerReader::fill() {
   if (eof_) return false;
-  if (pos_ > 0) {
-    buffer_.erase(0, pos_);
-    pos_ = 0;
+  // The bytes before the current answer go; its line number is kept in linesBefore_.
+  if (value_ > 0) {
+    linesBefore_ += std::count(buffer_.begin(), buffer_.begin() + value_, '\n');
+    lastDropped_ = buffer_[value_ - 1];
+    buffer_.erase(0, value_);
+    pos_ -= value_;
+    value_ = 0;
   }
   char chunk[4096];
   for (;;) {
@@ -78,15 +112,55 @@ int AnswerReader::get() {
   return c;
 }
 
+std::int64_t AnswerReader::line_of(std::size_t index) const {
+  return linesBefore_ + 1 + std::count(buffer_.begin(), buffer_.begin() + index, '\n');
+}
+
+std::int64_t AnswerReader::line_count() const {
+  const char last = buffer_.empty() ? lastDropped_ : buffer_.back();
+  return line_of(buffer_.size()) - (last == '\n' ? 1 : 0);
+}
+
+void AnswerReader::note_carriage_return(std::size_t lineEnd) {
+  if (carriageReturnLine_ == 0 && lineEnd > value_ && buffer_[lineEnd - 1] == '\r') {
+    carriageReturnLine_ = line_of(value_);
+  }
+}
+
+std::optional<std::int64_t> AnswerReader::take_carriage_return_line() {
+  if (carriageReturnLine_ == 0 || carriageReturnTaken_) return std::nullopt;
+  carriageReturnTaken_ = true;
+  return carriageReturnLine_;
+}
+
+// The answer shown runs from its start to the first byte that ends a value (or a carriage
+// return); only its line's bytes already read are searched for the line end.
 void AnswerReader::fail(const char* what) {
-  throw FatalError{what, "standard input"};
+  FatalError error{what, "standard input"};
+  if (what == kEndOfFile) {
+    error.answer = AnswerPlace{"after line " + std::to_string(line_count()), "", "the input ended"};
+    throw error;
+  }
+  int c;
+  while (!ends_value(c = peek()) && c != '\r') ++pos_;
+  const std::string_view answer = std::string_view(buffer_).substr(value_, pos_ - value_);
+  error.answer =
+      AnswerPlace{"on line " + std::to_string(line_of(value_)), "", problem_of(what, answer)};
+  const std::size_t lineEnd = buffer_.find('\n', pos_);
+  if (lineEnd != std::string::npos || eof_) {
+    note_carriage_return(lineEnd == std::string::npos ? buffer_.size() : lineEnd);
+  }
+  throw error;
 }
 
 void AnswerReader::skip_to_value() {
   for (;;) {
     const int c = peek();
     if (c == -1) fail(kEndOfFile);
-    if (c != ' ' && c != '\t' && c != '\n') return;
+    if (c != ' ' && c != '\t' && c != '\n') {
+      value_ = pos_;
+      return;
+    }
     ++pos_;
   }
 }
@@ -101,7 +175,10 @@ bool AnswerReader::take_null_answer() {
 void AnswerReader::discard_line() {
   for (;;) {
     const int c = get();
-    if (c == -1 || c == '\n') return;
+    if (c == -1 || c == '\n') {
+      note_carriage_return(c == -1 ? pos_ : pos_ - 1);
+      return;
+    }
   }
 }
 
