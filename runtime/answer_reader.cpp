@@ -71,13 +71,14 @@ AnswerReader::AnswerReader(std::string_view text) : buffer_(text), eof_(true) {}
 
 bool AnswerReader::fill() {
   if (eof_) return false;
-  // The bytes before the current answer go; its line number is kept in linesBefore_.
-  if (value_ > 0) {
-    linesBefore_ += std::count(buffer_.begin(), buffer_.begin() + value_, '\n');
-    lastDropped_ = buffer_[value_ - 1];
-    buffer_.erase(0, value_);
-    pos_ -= value_;
-    value_ = 0;
+  if (keep_ > 0) {
+    line_of(keep_);  // the line ends of the bytes dropped are counted first
+    lastDropped_ = buffer_[keep_ - 1];
+    buffer_.erase(0, keep_);
+    pos_ -= keep_;
+    value_ -= std::min(value_, keep_);
+    countedTo_ -= keep_;
+    keep_ = 0;
   }
   char chunk[4096];
   for (;;) {
@@ -112,19 +113,22 @@ int AnswerReader::get() {
   return c;
 }
 
-std::int64_t AnswerReader::line_of(std::size_t index) const {
-  return linesBefore_ + 1 + std::count(buffer_.begin(), buffer_.begin() + index, '\n');
+// The count goes forward only, so that reading a long input counts each line end once.
+std::int64_t AnswerReader::line_of(std::size_t index) {
+  if (index > countedTo_) {
+    linesCounted_ += std::count(buffer_.begin() + countedTo_, buffer_.begin() + index, '\n');
+    countedTo_ = index;
+  }
+  return linesCounted_ + 1;
 }
 
-std::int64_t AnswerReader::line_count() const {
+std::int64_t AnswerReader::line_count() {
   const char last = buffer_.empty() ? lastDropped_ : buffer_.back();
   return line_of(buffer_.size()) - (last == '\n' ? 1 : 0);
 }
 
-void AnswerReader::note_carriage_return(std::size_t lineEnd) {
-  if (carriageReturnLine_ == 0 && lineEnd > value_ && buffer_[lineEnd - 1] == '\r') {
-    carriageReturnLine_ = line_of(value_);
-  }
+void AnswerReader::note_carriage_return() {
+  if (carriageReturnLine_ == 0) carriageReturnLine_ = valueLine_;
 }
 
 std::optional<std::int64_t> AnswerReader::take_carriage_return_line() {
@@ -144,11 +148,12 @@ void AnswerReader::fail(const char* what) {
   int c;
   while (!ends_value(c = peek()) && c != '\r') ++pos_;
   const std::string_view answer = std::string_view(buffer_).substr(value_, pos_ - value_);
-  error.answer =
-      AnswerPlace{"on line " + std::to_string(line_of(value_)), "", problem_of(what, answer)};
+  error.answer = AnswerPlace{"on line " + std::to_string(valueLine_), "", problem_of(what, answer)};
+  // The line of the answer starts at or before value_, so the byte before its end is its own.
   const std::size_t lineEnd = buffer_.find('\n', pos_);
   if (lineEnd != std::string::npos || eof_) {
-    note_carriage_return(lineEnd == std::string::npos ? buffer_.size() : lineEnd);
+    const std::size_t end = lineEnd == std::string::npos ? buffer_.size() : lineEnd;
+    if (end > value_ && buffer_[end - 1] == '\r') note_carriage_return();
   }
   throw error;
 }
@@ -158,10 +163,11 @@ void AnswerReader::skip_to_value() {
     const int c = peek();
     if (c == -1) fail(kEndOfFile);
     if (c != ' ' && c != '\t' && c != '\n') {
-      value_ = pos_;
+      value_ = keep_ = pos_;
+      valueLine_ = line_of(value_);
       return;
     }
-    ++pos_;
+    keep_ = ++pos_;
   }
 }
 
@@ -172,13 +178,18 @@ bool AnswerReader::take_null_answer() {
   return true;
 }
 
+// The answer is read: what is left of its line goes as it is read, but for the byte before the
+// line end, which tells a carriage return.
 void AnswerReader::discard_line() {
+  int previous = pos_ > value_ ? static_cast<unsigned char>(buffer_[pos_ - 1]) : -1;
   for (;;) {
+    keep_ = pos_;
     const int c = get();
     if (c == -1 || c == '\n') {
-      note_carriage_return(c == -1 ? pos_ : pos_ - 1);
+      if (previous == '\r') note_carriage_return();
       return;
     }
+    previous = c;
   }
 }
 

@@ -38,17 +38,24 @@ class AnswerReader {
   bool take_null_answer();  // a lone comma or slash: its line is discarded
   bool fill();
   [[noreturn]] void fail(const char* what);
-  std::int64_t line_of(std::size_t index) const;   // the line that holds buffer_[index]
-  std::int64_t line_count() const;                 // the lines of the input read so far
-  void note_carriage_return(std::size_t lineEnd);  // lineEnd: the '\n' or the end of the input
+  // The line that holds buffer_[index], for an index at or after the last one asked.
+  std::int64_t line_of(std::size_t index);
+  std::int64_t line_count();    // the lines of the input read so far
+  void note_carriage_return();  // the current answer's line ends in one
 
   int fd_ = -1;
   std::string buffer_;
   std::size_t pos_ = 0;
   bool eof_ = false;
-  // The current answer starts at buffer_[value_]; fill() keeps it in the buffer.
+  // fill() drops the bytes before buffer_[keep_]: those of the answers read, and of the
+  // current answer none, so that an error can show it. It starts at buffer_[value_], on line
+  // valueLine_.
+  std::size_t keep_ = 0;
   std::size_t value_ = 0;
-  std::int64_t linesBefore_ = 0;         // line ends dropped from the front of the buffer
+  std::int64_t valueLine_ = 0;
+  // The line ends before buffer_[countedTo_], those dropped included.
+  std::size_t countedTo_ = 0;
+  std::int64_t linesCounted_ = 0;
   char lastDropped_ = '\n';              // the last byte dropped (a line end when none was)
   std::int64_t carriageReturnLine_ = 0;  // 0: none seen yet
   bool carriageReturnTaken_ = false;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -266,6 +267,31 @@ TEST(AnswerReader, ThePlaceOfAFailedAnswer) {
       EXPECT_EQ(error.answer->problem, c.problem) << c.input;
     }
   }
+}
+
+// From a descriptor the input comes in chunks, and the bytes of the answers read are dropped:
+// the lines are still counted from the start, and an answer across two chunks is shown whole.
+TEST(AnswerReader, ThePlaceOfAFailedAnswerInALongInput) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::string input;
+  for (int i = 0; i < 3000; ++i) input += i % 2 == 0 ? "7   a note\n" : "\n";
+  input += std::string((4096 + 4090 - input.size() % 4096) % 4096, ' ') + "12345.678\r\n";
+  ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), file), input.size());
+  std::fflush(file);
+  std::rewind(file);
+  AnswerReader reader(fileno(file));
+  for (int i = 0; i < 1500; ++i) ASSERT_EQ(reader.read_integer(), 7);
+  try {
+    reader.read_integer();
+    ADD_FAILURE() << "no error";
+  } catch (const FatalError& error) {
+    ASSERT_TRUE(error.answer.has_value());
+    EXPECT_EQ(error.answer->line, "on line 3001");
+    EXPECT_EQ(error.answer->problem, "'12345.678' is not an integer");
+  }
+  EXPECT_EQ(reader.take_carriage_return_line(), 3001);
+  std::fclose(file);
 }
 
 // The first answer whose line ends in a carriage return is told once, whether it is read or
