@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/command_line.h"
+#include "texpole/grain_list.h"
 
 namespace texpole {
 
@@ -13,6 +14,9 @@ struct Options {
   bool orientations = false;             // also write ORIENTATIONS.TXT
   std::optional<std::string> grainList;  // --grains FILE: the grains of a measured texture
   std::int32_t threads = 0;              // --threads N; 0: the default for this machine
+  // How --grains reads its file: --phase, --min-ci, --columns, --radians, --rd, --nd (threads
+  // are set by the run).
+  GrainReadOptions reading;
 };
 
 extern const runtime::ProgramInfo kProgramInfo;
