@@ -34,10 +34,8 @@ void run_survey(const RunSettings& settings, runtime::Console& console) {
     kernel::Vec3 v{{r1 - 0.5, r2 - 0.5, r3 - 0.5}};
     kernel::norm(v);
     file.open_new("ALL-DIRECTION.TXT");  // creates the file once, then finds it open
-    kernel::Mat3 D;
-    twin(D, v, settings.sense);
-    double eps;
-    strain(D, v, eps, console.out());
+    const kernel::Mat3 D = most_favoured_deformation(v, settings.sense);
+    const double eps = report_true_strain(D, v, console.out());
     double point[3];
     for (int c = 0; c < 3; ++c) point[c] = eps > 0 ? eps * v.v[c] : -(eps * v.v[c]);
     file.write(kPoint, point);

@@ -19,15 +19,17 @@ using VariantAngles = std::array<double, 12>;
 // Straightforward, every inverse formed on each call: what the programs' use of the halves below
 // with constant inverses, once per bit-distinct twin matrix, is checked against. The programs do
 // not call it.
-void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatrices& TW,
-                   VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
-                   double& phi1, double& phi2);
+// Historical name: caleulerangle.
+void grain_and_variant_euler_angles(const Vec3& d, const Vec3& n, const Mat3& R,
+                                    const TwinMatrices& TW, VariantAngles& PhiT,
+                                    VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
+                                    double& phi1, double& phi2);
 
-// The two halves of caleulerangle, for a caller that holds the inverses of the twin matrices
-// (all that caleulerangle uses of them) or meets the same variant frame more than once.
-// grain_frame_angles: u := R d and w := R n, w normalised, then u, and the grain's angles from
-// them. variant_frame_angles: the angles of the variant whose twin matrix has the inverse Q, from
-// the grain's u and w.
+// The two halves of grain_and_variant_euler_angles, for a caller that holds the inverses of the
+// twin matrices (all that grain_and_variant_euler_angles uses of them) or meets the same variant
+// frame more than once. grain_frame_angles: u := R d and w := R n, w normalised, then u, and the
+// grain's angles from them. variant_frame_angles: the angles of the variant whose twin matrix has
+// the inverse Q, from the grain's u and w.
 void grain_frame_angles(const Vec3& d, const Vec3& n, const Mat3& R, Vec3& u, Vec3& w, double& Phi,
                         double& phi1, double& phi2);
 void variant_frame_angles(const Mat3& Q, const Vec3& u, const Vec3& w, double& Phi, double& phi1,

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "grains/grain_strain.h"
+#include "grains/orientation_step.h"
 #include "kernel/algebra.h"
 #include "runtime/chunk_pipeline.h"
 #include "runtime/counted_loop.h"
 #include "runtime/interrupt.h"
 #include "strainsweep/strain.h"
-#include "texpole/grain_strain.h"
-#include "texpole/orientation_step.h"
 #include "twinning/twinning_strain.h"
 
 namespace strainsweep {
@@ -31,32 +31,31 @@ double step_angle(const RunSettings& settings, std::int64_t row) {
 }
 
 void draw(const RunSettings& settings, double theta, std::int64_t grain,
-          texpole::DrawnOrientation& drawn) {
-  texpole::draw_orientation(settings, theta, grain == 1, drawn);
+          grains::DrawnOrientation& drawn) {
+  grains::draw_orientation(settings, theta, grain == 1, drawn);
 }
 
 // One grain's strain from its draws.
-void compute(const RunSettings& settings, const texpole::DrawnOrientation& drawn,
+void compute(const RunSettings& settings, const grains::DrawnOrientation& drawn,
              kernel::AxisTriple& F) {
   kernel::Vec3 d = drawn.d, n = drawn.n, y;
   kernel::Mat3 R, Rinv;
-  texpole::rotate_grain(drawn.rotation, d, R, y);
-  kernel::inverse(R, Rinv);
-  texpole::grain_strain(d, n, R, Rinv, y, settings, F);
+  grains::rotate_grain(drawn.rotation, d, R, y);
+  Rinv = kernel::inverse(R);
+  grains::grain_strain(d, n, R, Rinv, y, settings, F);
 }
 
 // The row of a summed polycrystal; the sum starts again.
 void write_row(const RunSettings& settings, double theta, kernel::AxisTriple& accumulator,
                runtime::Channel& strainFile) {
-  kernel::Vec3 E;
-  strain(accumulator, settings.grainCount, E);
+  const kernel::Vec3 E = polycrystal_true_strains(accumulator, settings.grainCount);
   strainFile.write(row_format(), {theta, E.v[0], E.v[1], E.v[2]});
   accumulator = kernel::AxisTriple{};
 }
 
 void sequential_sweep(const RunSettings& settings, runtime::Channel& strainFile) {
   kernel::AxisTriple accumulator{};
-  texpole::DrawnOrientation drawn;
+  grains::DrawnOrientation drawn;
   kernel::AxisTriple F;
   runtime::for_each_count(settings.stepCount, [&](std::int32_t k) {
     runtime::check_interrupt();
@@ -65,7 +64,7 @@ void sequential_sweep(const RunSettings& settings, runtime::Channel& strainFile)
       runtime::check_interrupt();  // a row of many grains still stops at once; no row is partial
       draw(settings, theta, g, drawn);
       compute(settings, drawn, F);
-      twinning::ffinal(accumulator, F);
+      twinning::add_grain_axes(accumulator, F);
     });
     write_row(settings, theta, accumulator, strainFile);
   });
@@ -77,7 +76,7 @@ struct SweepChunk {
   explicit SweepChunk(std::size_t grains) : drawn(grains), strains(grains) {}
   std::uint64_t first = 0;
   std::size_t count = 0;
-  std::vector<texpole::DrawnOrientation> drawn;
+  std::vector<grains::DrawnOrientation> drawn;
   std::vector<kernel::AxisTriple> strains;
 };
 
@@ -112,7 +111,7 @@ void threaded_sweep(const RunSettings& settings, runtime::Channel& strainFile,
       [&](SweepChunk& chunk) {
         runtime::check_interrupt();
         for (std::size_t i = 0; i < chunk.count; ++i) {
-          twinning::ffinal(accumulator, chunk.strains[i]);
+          twinning::add_grain_axes(accumulator, chunk.strains[i]);
           const std::uint64_t sequence = chunk.first + i;
           if (sequence % perRow == perRow - 1) {
             const std::int64_t row = static_cast<std::int64_t>(sequence / perRow) + 1;

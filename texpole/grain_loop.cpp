@@ -39,9 +39,9 @@ std::size_t grain_bytes(const GrainWork& work) {
 void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
                 const kernel::AxisTriple& F, bool weighted) {
   if (weighted) {
-    twinning::ffinal_weighted(accumulator, F, input.weight);
+    twinning::add_weighted_grain_axes(accumulator, F, input.weight);
   } else {
-    twinning::ffinal(accumulator, F);
+    twinning::add_grain_axes(accumulator, F);
   }
 }
 
@@ -124,9 +124,9 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console,
   // are whole, whatever the size of their buffers.
   files.close();
   if (options.grainList != nullptr) {
-    twinning::strain(accumulator, options.grainList->weightSum, console.out());
+    twinning::print_polycrystal_strain(accumulator, options.grainList->weightSum, console.out());
   } else {
-    twinning::strain(accumulator, settings.grainCount, console.out());
+    twinning::print_polycrystal_strain(accumulator, settings.grainCount, console.out());
   }
 }
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "grains/orientation_step.h"
 #include "kernel/types.h"
 #include "texpole/grain_list.h"
 #include "texpole/orientation_file.h"
-#include "texpole/orientation_step.h"
 #include "texpole/run_settings.h"
 #include "twinning/twin_constants.h"
 #include "twinning/variant_order.h"
@@ -32,7 +32,7 @@ inline constexpr int kRecordFiles = 27;
 // grain `index`, or a listed grain's d and n, unrotated, with its weights.
 struct GrainInput {
   std::int64_t index = 0;  // 1 for the first grain
-  DrawnOrientation orientation;
+  grains::DrawnOrientation orientation;
   double weight = 1.0;     // of the grain's strain in the polycrystal sum
   double rowWeight = 1.0;  // the factor of the grain's weights in ORIENTATIONS.TXT
 };
@@ -50,13 +50,13 @@ struct GrainOutput {
 // turn (listed_orientation, no draw).
 class GrainInputs {
  public:
-  GrainInputs(const SharedSettings& settings, const GrainList* list)
+  GrainInputs(const grains::SharedSettings& settings, const GrainList* list)
       : settings_(settings), list_(list) {}
   // False once every grain of the settings has been handed out.
   bool next(GrainInput& input);
 
  private:
-  const SharedSettings& settings_;
+  const grains::SharedSettings& settings_;
   const GrainList* list_;
   std::int64_t handedOut_ = 0;
 };

@@ -173,9 +173,9 @@ void ranked_driving_forces(const twinning::VariantOrder& order, const kernel::Ve
   for (int n = 0; n < 12; ++n) {
     const int k = order[n];
     if (code == twinning::kStressTensor) {
-      twinning::resolved_shear_stress(forces[n], S, c.h[k], c.u[k]);
+      forces[n] = twinning::resolved_shear_stress(S, c.h[k], c.u[k]);
     } else {
-      twinning::schmid_factor(forces[n], axis, c.h[k], c.u[k], code);
+      forces[n] = twinning::schmid_factor(axis, c.h[k], c.u[k], code);
     }
   }
 }

@@ -219,7 +219,7 @@ PI_SINGLE = 3.141590118408203  # 3.14159 in single precision
 TURN = 6.283185005187988  # 6.283185 in single precision
 
 
-def sjgmatrix(d, n):
+def orientation_matrix(d, n):
     """Orientation matrix of (d, n); normalises the caller's d and n in place."""
     t = cross(d, n)
     norm(d)
@@ -229,7 +229,7 @@ def sjgmatrix(d, n):
     return inverse(B)
 
 
-def rot_ori(x):
+def identity_rotation(x):
     R = list(IDENTITY)
     return R, matrix_vector(R, x)
 
@@ -245,7 +245,7 @@ def euler_of(w, u):
     return fold(phi_big), fold(phi1), fold(phi2)
 
 
-def caleulerangle(d, n, R, TW):
+def grain_and_variant_euler_angles(d, n, R, TW):
     """Returns ([(Phi, phi1, phi2) of variants 1..12], (Phi, phi1, phi2) of the grain)."""
     u = matrix_vector(R, d)
     w = matrix_vector(R, n)
@@ -263,7 +263,7 @@ def caleulerangle(d, n, R, TW):
     return twins, grain
 
 
-def rot_rand(draw, x):
+def random_rotation(draw, x):
     r1 = draw()
     r2 = draw()
     r3 = draw()
@@ -286,7 +286,7 @@ def rot_rand(draw, x):
     return R, matrix_vector(R, x)
 
 
-def rot_textured(draw, x, theta_max):
+def scattered_rotation(draw, x, theta_max):
     r1 = draw()
     r2 = draw()
     r3 = draw()
@@ -328,23 +328,23 @@ POLES = {
 }
 
 
-def tdttd(s):
+def stereographic_point(s):
     if s[2] > 0.0:
         return div(s[0], s[2] + 1.0), div(s[1], s[2] + 1.0)
     return div(s[0], 1.0 - s[2]), div(s[1], 1.0 - s[2])
 
 
-def mpog2(p, R, G):
+def grain_pole_point(p, R, G):
     A = matrix_matrix(G, inverse(R))
-    return tdttd(matrix_vector(A, p))
+    return stereographic_point(matrix_vector(A, p))
 
 
-def tpog2(TW, p, R, G):
+def variant_pole_points(TW, p, R, G):
     Rinv = inverse(R)
     points = []
     for k in range(12):
         A = matrix_matrix(G, matrix_matrix(Rinv, TW[k]))
-        points.append(tdttd(matrix_vector(A, p)))
+        points.append(stereographic_point(matrix_vector(A, p)))
     return points
 
 
@@ -377,12 +377,12 @@ def twin_table():
     return unit_list(PLANES), unit_list(SHEARS)
 
 
-def deform(h, u):
+def shape_deformation(h, u):
     s = 1.0 / math.sqrt(2.0)
     return [(1.0 if i == j else 0.0) + s * u[i] * h[j] for i in range(3) for j in range(3)]
 
 
-def schmid(a, h, u, code):
+def normalise_and_schmid_factor(a, h, u, code):
     norm(a)
     norm(h)
     norm(u)
@@ -391,7 +391,7 @@ def schmid(a, h, u, code):
     return float(code) * cphi * clam
 
 
-def strainenergy(S, h, u):
+def normalise_and_resolved_shear_stress(S, h, u):
     norm(h)
     norm(u)
     t = matrix_vector(S, h)
@@ -417,33 +417,33 @@ def rank(matrices, h, u, a, S, code):
     for k in range(12):
         hk = h[k // 3]
         if code == 2:
-            forces[k] = strainenergy(S, hk, u[k])
+            forces[k] = normalise_and_resolved_shear_stress(S, hk, u[k])
         else:
-            forces[k] = schmid(a, hk, u[k], code)
+            forces[k] = normalise_and_schmid_factor(a, hk, u[k], code)
     ranking = [None] * 12
-    for k in range(12):  # makearray: the entry keeps copies of h and u
+    for k in range(12):  # set_ranking_entry: the entry keeps copies of h and u
         ranking[k] = [forces[k], list(matrices[k]), list(h[k // 3]), list(u[k])]
     sort_ranking(ranking)
     return [entry[1] for entry in ranking]
 
 
-def mjtmatrix(h, hneg, u, t):
+def twin_mirror(h, hneg, u, t):
     M = [t[0], u[0], hneg[0], t[1], u[1], hneg[1], t[2], u[2], hneg[2]]
     N = inverse(M)
     return [t[i] * N[j] + u[i] * N[3 + j] + h[i] * N[6 + j] for i in range(3) for j in range(3)]
 
 
-def mjtmall(a, S, code):
+def ranked_twin_matrices(a, S, code):
     h, u = twin_table()
     hneg = unit_list(NEGATED_PLANES)
     t = unit_list(IN_PLANE)
-    T = [mjtmatrix(h[k // 3], hneg[k // 3], u[k], t[k]) for k in range(12)]
+    T = [twin_mirror(h[k // 3], hneg[k // 3], u[k], t[k]) for k in range(12)]
     return rank(T, h, u, a, S, code)
 
 
-def twin(y, S, code):
+def ranked_shape_deformations(y, S, code):
     h, u = twin_table()
-    D = [deform(h[k // 3], u[k]) for k in range(12)]
+    D = [shape_deformation(h[k // 3], u[k]) for k in range(12)]
     return rank(D, h, u, y, S, code)
 
 
@@ -451,13 +451,13 @@ def twin(y, S, code):
 # Twinning strain
 
 
-def find_ptrans(R, G):
+def sample_axes_in_crystal(R, G):
     Q = inverse(G)
     axes = ([1.0, 0.0, 0.0], [0.0, 1.0, 0.0], [0.0, 0.0, 1.0])
     return [matrix_vector(R, matrix_vector(Q, e)) for e in axes]
 
 
-def fcovrt(W, Rinv, fractions, P, m, f, G):
+def deformed_sample_axes(W, Rinv, fractions, P, m, f, G):
     F = []
     for k in range(3):
         a = [(1.0 - f) * P[k][i] for i in range(3)]
@@ -469,7 +469,7 @@ def fcovrt(W, Rinv, fractions, P, m, f, G):
     return F
 
 
-def ffinal(A, F):
+def add_grain_axes(A, F):
     for k in range(3):
         for i in range(3):
             A[k][i] = A[k][i] + F[k][i]
@@ -559,7 +559,7 @@ def ideal_pair(choice, draw):
 
 class Orientation:
     """The orientation step. A fixed ideal orientation gives every grain a fresh copy of the pair
-    as the texture menu left it (normalised once): sjgmatrix normalises the grain's d and n again
+    as the texture menu left it (normalised once): orientation_matrix normalises the grain's d and n again
     in place, which moves the last bit of some pairs, and that must not carry over to the next
     grain (it shows in the E orientation under a hydrostatic stress)."""
 
@@ -575,24 +575,24 @@ class Orientation:
         else:
             d, n = ideal_pair(self.choice, self.draw)
         if g == 1:
-            R, y = rot_ori(d)
+            R, y = identity_rotation(d)
         elif not textured:
-            R, y = rot_rand(self.draw, d)
+            R, y = random_rotation(self.draw, d)
         else:
-            R, y = rot_textured(self.draw, d, theta_max)
+            R, y = scattered_rotation(self.draw, d, theta_max)
         return d, n, R, y
 
 
 def grain_strain(d, n, R, y, T, code, fractions, m, f):
-    G = sjgmatrix(d, n)
-    P = find_ptrans(R, G)
+    G = orientation_matrix(d, n)
+    P = sample_axes_in_crystal(R, G)
     Rinv = inverse(R)
     S = T
     if code == 2:
         Ginv = inverse(G)
         S = similarity_matrix(R, similarity_matrix(Ginv, T))
-    W = twin(y, S, code)
-    return fcovrt(W, Rinv, fractions, P, m, f, G)
+    W = ranked_shape_deformations(y, S, code)
+    return deformed_sample_axes(W, Rinv, fractions, P, m, f, G)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -628,20 +628,20 @@ def model_texpole(c):
         for pole in POLES[fam]:
             p = [float(x) for x in pole]
             norm(p)
-            G = sjgmatrix(d, n)
+            G = orientation_matrix(d, n)
             stress = T
             if code == 2:
                 Ginv = inverse(G)
                 stress = similarity_matrix(Ginv, T)
                 if g >= 2:
                     stress = similarity_matrix(R, stress)
-            TW = mjtmall(y, stress, code)
-            points = tpog2(TW, p, R, G)
+            TW = ranked_twin_matrices(y, stress, code)
+            points = variant_pole_points(TW, p, R, G)
             for k in range(12):
                 twin_pf[k].append(record(points[k]))
-            G = sjgmatrix(d, n)
-            matrix_pf.append(record(mpog2(p, R, G)))
-        twins, grain = caleulerangle(d, n, R, TW)
+            G = orientation_matrix(d, n)
+            matrix_pf.append(record(grain_pole_point(p, R, G)))
+        twins, grain = grain_and_variant_euler_angles(d, n, R, TW)
         if c["euler"] == 1:
             matrix_eu.append(record(grain))
             for k in range(12):
@@ -653,7 +653,7 @@ def model_texpole(c):
                 if 40.0 <= twins[k][2] <= 45.0:
                     twin_eu[k].append(record(twins[k]))
         F = grain_strain(d, n, R, y, T, code, fractions, len(fractions), total)
-        ffinal(acc, F)
+        add_grain_axes(acc, F)
     return files, report_lines(acc, c["grains"])
 
 
@@ -698,7 +698,7 @@ def model_strainsweep(c):
         acc = [[0.0] * 3 for _ in range(3)]
         for g in range(1, c["grains"] + 1):
             d, n, R, y = orient.grain(g, textured, theta)
-            ffinal(acc, grain_strain(d, n, R, y, T, code, fractions, m, total))
+            add_grain_axes(acc, grain_strain(d, n, R, y, T, code, fractions, m, total))
         E = [
             log(div(sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), float(c["grains"])))
             for a in acc
@@ -717,8 +717,8 @@ def model_axisprobe(c):
         v = [r1 - 0.5, r2 - 0.5, r3 - 0.5]
         norm(v)
         h, u = twin_table()
-        D = [deform(h[k // 3], u[k]) for k in range(12)]
-        m = [schmid(v, h[k // 3], u[k], c["sense"]) for k in range(12)]
+        D = [shape_deformation(h[k // 3], u[k]) for k in range(12)]
+        m = [normalise_and_schmid_factor(v, h[k // 3], u[k], c["sense"]) for k in range(12)]
         best, selected = m[0], D[0]
         for k in range(1, 12):
             if m[k] > best:

@@ -25,7 +25,7 @@ twinning::Ranking ranking_of(const std::array<double, 12>& forces) {
     const kernel::Vec3 h{{static_cast<double>(k), 0.0, 0.0}};
     const kernel::Vec3 u{{0.0, static_cast<double>(k), 0.0}};
     ranking[k - 1].force = forces[k - 1];
-    twinning::makearray(M, h, u, ranking, k);
+    twinning::set_ranking_entry(M, h, u, ranking, k);
   }
   return ranking;
 }
@@ -47,7 +47,7 @@ TEST(Makearray, CopiesTheEntryAndLeavesItsForce) {
   kernel::Mat3 M = kernel::identity_matrix();
   M.a[5] = 3.0;
   const kernel::Vec3 h{{1.0, 2.0, 3.0}}, u{{4.0, 5.0, 6.0}};
-  twinning::makearray(M, h, u, ranking, 5);
+  twinning::set_ranking_entry(M, h, u, ranking, 5);
   EXPECT_EQ(ranking[4].force, 0.25);
   EXPECT_EQ(ranking[4].matrix.a[5], 3.0);
   EXPECT_EQ(ranking[4].h.v[2], 3.0);
@@ -86,7 +86,7 @@ TEST_P(SortOrder, SortOrderFollowsTheFixedPasses) {
 
 TEST_P(SortOrder, FollowsTheFixedPasses) {
   twinning::Ranking ranking = ranking_of(GetParam().forces);
-  twinning::sort(ranking);
+  twinning::sort_ranking(ranking);
   EXPECT_EQ(systems_of(ranking), GetParam().systems);
 }
 
