@@ -8,10 +8,10 @@
 
 namespace axisprobe {
 
-// best := m1, selected := D1 (historical name: initmax).
+// best := m1, selected := D1 (historical name: take_first_system).
 void take_first_system(double m1, const kernel::Mat3& D1, double& best, kernel::Mat3& selected);
 // Takes system k when its factor is strictly greater than the best so far (historical name:
-// findmax).
+// take_if_greater).
 void take_if_greater(double mk, const kernel::Mat3& Dk, double& best, kernel::Mat3& selected);
 
 // The shape deformation of the system with the largest Schmid factor along v (historical name:

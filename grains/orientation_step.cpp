@@ -10,10 +10,11 @@ namespace grains {
 namespace {
 
 // Sets d and n for any component; a fibre takes its two draws here, after the selecting draw.
-void assign_component(TextureComponent component, kernel::Vec3& d, kernel::Vec3& n) {
+void assign_component(kernel::DrawStream& stream, TextureComponent component, kernel::Vec3& d,
+                      kernel::Vec3& n) {
   if (component == TextureComponent::AFibre || component == TextureComponent::RFibre) {
-    const double u1 = kernel::uniform_draw();
-    const double u2 = kernel::uniform_draw();
+    const double u1 = kernel::uniform_draw(stream);
+    const double u2 = kernel::uniform_draw(stream);
     if (component == TextureComponent::AFibre) {
       afibre_orientation(u1, u2, d, n);
     } else {
@@ -26,31 +27,31 @@ void assign_component(TextureComponent component, kernel::Vec3& d, kernel::Vec3&
 
 }  // namespace
 
-void draw_orientation(const SharedSettings& settings, double maxRotationAngle, bool firstGrain,
-                      DrawnOrientation& drawn) {
+void draw_orientation(kernel::DrawStream& stream, const SharedSettings& settings,
+                      double maxRotationAngle, bool firstGrain, DrawnOrientation& drawn) {
   kernel::Vec3& d = drawn.d;
   kernel::Vec3& n = drawn.n;
   switch (settings.textureChoice) {
     case kBrassTexture:
-      assign_component(brass_component(kernel::uniform_draw()), d, n);
+      assign_component(stream, brass_component(kernel::uniform_draw(stream)), d, n);
       break;
     case kMultiTexture:
-      assign_component(multi_component(kernel::uniform_draw()), d, n);
+      assign_component(stream, multi_component(kernel::uniform_draw(stream)), d, n);
       break;
     case kAFibreTexture:
-      assign_component(TextureComponent::AFibre, d, n);
+      assign_component(stream, TextureComponent::AFibre, d, n);
       break;
     case kHotRollingTexture:
-      assign_component(hot_rolling_component(kernel::uniform_draw()), d, n);
+      assign_component(stream, hot_rolling_component(kernel::uniform_draw(stream)), d, n);
       break;
     case kColdRollingTexture:
-      assign_component(cold_rolling_component(kernel::uniform_draw()), d, n);
+      assign_component(stream, cold_rolling_component(kernel::uniform_draw(stream)), d, n);
       break;
     case kTensileTestTexture:
-      assign_component(tensile_test_component(kernel::uniform_draw()), d, n);
+      assign_component(stream, tensile_test_component(kernel::uniform_draw(stream)), d, n);
       break;
     case kRFibreTexture:
-      assign_component(TextureComponent::RFibre, d, n);
+      assign_component(stream, TextureComponent::RFibre, d, n);
       break;
     default:
       // Random, Cube, Goss, Copper (and strainsweep's E orientation): the pair of the texture
@@ -69,7 +70,7 @@ void draw_orientation(const SharedSettings& settings, double maxRotationAngle, b
   // random_rotation's and scattered_rotation's draws, in their order.
   rotation.kind = settings.textured ? GrainRotation::Kind::Textured : GrainRotation::Kind::Random;
   const int count = settings.textured ? 4 : 3;
-  for (int k = 0; k < count; ++k) rotation.draws[k] = kernel::uniform_draw();
+  for (int k = 0; k < count; ++k) rotation.draws[k] = kernel::uniform_draw(stream);
 }
 
 void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::Mat3& R,
@@ -88,10 +89,11 @@ void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::
   }
 }
 
-void orientation_step(const SharedSettings& settings, double maxRotationAngle, std::int64_t grain,
-                      kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R, kernel::Vec3& y) {
+void orientation_step(kernel::DrawStream& stream, const SharedSettings& settings,
+                      double maxRotationAngle, std::int64_t grain, kernel::Vec3& d, kernel::Vec3& n,
+                      kernel::Mat3& R, kernel::Vec3& y) {
   DrawnOrientation drawn;
-  draw_orientation(settings, maxRotationAngle, grain == 1, drawn);
+  draw_orientation(stream, settings, maxRotationAngle, grain == 1, drawn);
   d = drawn.d;
   n = drawn.n;
   rotate_grain(drawn.rotation, d, R, y);

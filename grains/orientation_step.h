@@ -7,6 +7,7 @@
 #include "grains/shared_settings.h"
 #include "grains/texture_component.h"
 #include "kernel/types.h"
+#include "kernel/uniform_draw.h"
 
 namespace grains {
 
@@ -28,9 +29,10 @@ struct DrawnOrientation {
   GrainRotation rotation;
 };
 
-// Step 1 of orientation_step, and the draws of step 2, in the order orientation_step takes them.
-void draw_orientation(const SharedSettings& settings, double maxRotationAngle, bool firstGrain,
-                      DrawnOrientation& drawn);
+// Step 1 of orientation_step, and the draws of step 2, in the order orientation_step takes them
+// from the stream.
+void draw_orientation(kernel::DrawStream& stream, const SharedSettings& settings,
+                      double maxRotationAngle, bool firstGrain, DrawnOrientation& drawn);
 // R and y = R d from the drawn rotation: identity_rotation, random_rotation_from_draws or
 // scattered_rotation_from_draws.
 void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::Mat3& R,
@@ -48,7 +50,8 @@ void rotate_grain(const GrainRotation& rotation, const kernel::Vec3& d, kernel::
 // random_rotation when
 //    not textured (3 draws), scattered_rotation by at most maxRotationAngle degrees otherwise (4
 //    draws).
-void orientation_step(const SharedSettings& settings, double maxRotationAngle, std::int64_t grain,
-                      kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R, kernel::Vec3& y);
+void orientation_step(kernel::DrawStream& stream, const SharedSettings& settings,
+                      double maxRotationAngle, std::int64_t grain, kernel::Vec3& d, kernel::Vec3& n,
+                      kernel::Mat3& R, kernel::Vec3& y);
 
 }  // namespace grains

@@ -31,26 +31,6 @@ void stereographic_point(const Vec3& s, double& X, double& Y) {
   Y = s.v[1] / denominator;
 }
 
-void grain_pole_point(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y) {
-  Mat3 Rinv, A;
-  Rinv = inverse(R);
-  A = matrix_matrix(G, Rinv);
-  Vec3 s = matrix_vector(A, p);
-  stereographic_point(s, X, Y);
-}
-
-void variant_pole_points(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
-                         std::array<double, 12>& X, std::array<double, 12>& Y) {
-  Mat3 Rinv = inverse(R);
-  for (std::size_t k = 0; k < TW.size(); ++k) {
-    Mat3 RinvTW, A;
-    RinvTW = matrix_matrix(Rinv, TW[k]);
-    A = matrix_matrix(G, RinvTW);
-    Vec3 s = matrix_vector(A, p);
-    stereographic_point(s, X[k], Y[k]);
-  }
-}
-
 void pole_point(const Mat3& A, const Vec3& p, double& X, double& Y) {
   Vec3 s = matrix_vector(A, p);
   stereographic_point(s, X, Y);

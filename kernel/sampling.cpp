@@ -1,5 +1,5 @@
 // Grain rotations drawn at random. The draws are taken into named locals first, so that their
-// order in the shared stream is fixed by the statement order and not by argument evaluation.
+// order in the stream is fixed by the statement order and not by argument evaluation.
 #include "kernel/sampling.h"
 
 #include <cmath>
@@ -10,18 +10,18 @@
 
 namespace kernel {
 
-void random_rotation(Mat3& R, Vec3& y, const Vec3& x) {
-  const double r1 = uniform_draw();
-  const double r2 = uniform_draw();
-  const double r3 = uniform_draw();
+void random_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x) {
+  const double r1 = uniform_draw(stream);
+  const double r2 = uniform_draw(stream);
+  const double r3 = uniform_draw(stream);
   random_rotation_from_draws(R, y, x, r1, r2, r3);
 }
 
-void scattered_rotation(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg) {
-  const double r1 = uniform_draw();
-  const double r2 = uniform_draw();
-  const double r3 = uniform_draw();
-  const double r4 = uniform_draw();
+void scattered_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg) {
+  const double r1 = uniform_draw(stream);
+  const double r2 = uniform_draw(stream);
+  const double r3 = uniform_draw(stream);
+  const double r4 = uniform_draw(stream);
   scattered_rotation_from_draws(R, y, x, maxAngleDeg, r1, r2, r3, r4);
 }
 

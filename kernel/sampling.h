@@ -4,15 +4,16 @@
 #pragma once
 
 #include "kernel/types.h"
+#include "kernel/uniform_draw.h"
 
 namespace kernel {
 
-// Takes 3 uniform draws r1, r2, r3 in this order and calls random_rotation_from_draws.
-// Historical name: rot_rand.
-void random_rotation(Mat3& R, Vec3& y, const Vec3& x);
-// Takes 4 uniform draws r1..r4 in this order and calls scattered_rotation_from_draws.
-// Historical name: rot_textured.
-void scattered_rotation(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg);
+// Takes 3 draws r1, r2, r3 of the stream in this order and calls random_rotation_from_draws.
+// Historical name: random_rotation.
+void random_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x);
+// Takes 4 draws r1..r4 of the stream in this order and calls scattered_rotation_from_draws.
+// Historical name: scattered_rotation.
+void scattered_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg);
 
 // The rotations for given draws in [0, 1]. Neither normalises x or y; y := R x.
 //

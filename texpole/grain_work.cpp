@@ -39,26 +39,6 @@ struct Record {
 
 }  // namespace
 
-bool GrainInputs::next(GrainInput& input) {
-  if (handedOut_ >= settings_.grainCount) return false;
-  input.index = ++handedOut_;
-  if (list_ == nullptr) {
-    grains::draw_orientation(settings_, settings_.maxRotationAngle, input.index == 1,
-                             input.orientation);
-    return true;
-  }
-  const auto i = static_cast<std::size_t>(input.index - 1);
-  const ListedGrain& grain = list_->grains[i];
-  kernel::Mat3 R;
-  kernel::Vec3 y;
-  listed_orientation(grain, input.orientation.d, input.orientation.n, R, y);
-  input.orientation.rotation =
-      grains::GrainRotation{};  // unrotated: rotate_grain gives that R and y
-  input.weight = grain.weight;
-  input.rowWeight = normalised_weight(*list_, i);
-  return true;
-}
-
 GrainWork::GrainWork(const RunSettings& settings, bool orientations)
     : settings_(settings),
       twins_(twinning::twin_constants()),
@@ -165,7 +145,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
                              forces, orientationWeights_, input.rowWeight);
   }
 
-  grains::grain_strain(d, n, R, Rinv, y, settings_, output.strain);
+  grain_strain(d, n, R, Rinv, y, settings_, output.strain);
 }
 
 }  // namespace texpole

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "kernel/uniform_draw.h"
 #include "runtime/chunk_pipeline.h"
 #include "texpole/command_line.h"
 #include "texpole/dialogue.h"
@@ -42,10 +41,8 @@ void run(runtime::Console& console, const Options& options) {
     for (const std::string& note : read.notes) say_on_standard_error(note);
     list = std::move(read.list);
   }
-  kernel::restart_uniform_draws();
   RunSettings settings;
   if (!run_dialogue(console, settings, list ? GrainSource::List : GrainSource::Texture)) return;
-  if (list) settings.grainCount = static_cast<std::int32_t>(list->grains.size());
   LoopOptions loop;
   loop.threads = threads;
   loop.orientations = options.orientations;

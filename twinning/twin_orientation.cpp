@@ -60,27 +60,4 @@ void twin_mirror(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hne
   T = kernel::matrix_matrix(B, N);
 }
 
-void ranked_twin_matrices(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
-                          LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
-  TwinFrameTable frames;
-  build_twin_frames(frames);
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    kernel::Mat3 T;
-    twin_mirror(T, systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
-    kernel::Vec3 h = systems[k].h;
-    kernel::Vec3 u = systems[k].u;
-    if (code == kStressTensor) {
-      ranking[k].force = normalise_and_resolved_shear_stress(S, h, u);
-    } else {
-      ranking[k].force = normalise_and_schmid_factor(a, h, u, code);
-    }
-    set_ranking_entry(T, h, u, ranking, k + 1);
-  }
-  sort_ranking(ranking);
-  for (int n = 0; n < 12; ++n) twins[n] = ranking[n].matrix;
-}
-
 }  // namespace twinning

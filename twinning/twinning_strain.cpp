@@ -11,25 +11,6 @@
 #include "twinning/twin_system.h"
 
 namespace twinning {
-void ranked_shape_deformations(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S,
-                               LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    kernel::Mat3 D = shape_deformation(systems[k].h, systems[k].u);
-    kernel::Vec3 h = systems[k].h;
-    kernel::Vec3 u = systems[k].u;
-    if (code == kStressTensor) {
-      ranking[k].force = normalise_and_resolved_shear_stress(S, h, u);
-    } else {
-      ranking[k].force = normalise_and_schmid_factor(y, h, u, code);
-    }
-    set_ranking_entry(D, h, u, ranking, k + 1);
-  }
-  sort_ranking(ranking);
-  for (int n = 0; n < 12; ++n) W[n] = ranking[n].matrix;
-}
 
 void sample_axes_in_crystal(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {
   kernel::Mat3 Q = kernel::inverse(G);

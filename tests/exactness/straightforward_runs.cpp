@@ -1,19 +1,19 @@
 // The run after the final "Y", straightforwardly: per pole the orientation matrix, the stress in
 // the crystal frame and the twin matrices recomputed from scratch through the library's plain
 // routines (ranked_twin_matrices, variant_pole_points, grain_pole_point,
-// grain_and_variant_euler_angles, ranked_shape_deformations), every record rendered alone.
+// grain_and_variant_euler_angles, twin), every record rendered alone.
 #include "tests/exactness/straightforward_runs.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "grains/orientation_step.h"
 #include "kernel/algebra.h"
 #include "kernel/euler.h"
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
+#include "runtime/result_files.h"
 #include "tests/exactness/straightforward.h"
 #include "twinning/twin_orientation.h"
 #include "twinning/twinning_strain.h"
@@ -62,7 +62,7 @@ void add_strain(Vec3& d, Vec3& n, const Mat3& R, Vec3& y, std::int32_t code, con
     partial = kernel::similarity_matrix(Ginv, T);
     S = kernel::similarity_matrix(R, partial);
   }
-  twinning::ranked_shape_deformations(W, y, code == 2 ? S : T, code);
+  straightforward::ranked_shape_deformations(W, y, code == 2 ? S : T, code);
   twinning::deformed_sample_axes(W, Rinv, F, fractions, P, m, f, G);
   twinning::add_grain_axes(accumulator, F);
 }
@@ -73,15 +73,9 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
                  std::string& report) {
   std::string* pole[13];
   std::string* euler[13];
-  const std::string family = std::to_string(s.poleFamily);
-  pole[0] = &files[family + "-MATRIX.TXT"];
-  euler[0] = &files["PHIS-MATRIX.TXT"];
-  for (int v = 1; v <= 12; ++v) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", family.c_str(), v);
-    pole[v] = &files[name];
-    std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", v);
-    euler[v] = &files[name];
+  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    pole[v] = &files[runtime::pole_file_name(s.poleFamily, v)];
+    euler[v] = &files[runtime::euler_file_name(v)];
   }
   const int(*poles)[3] = s.poleFamily == 100   ? kPoles100
                          : s.poleFamily == 110 ? kPoles110
@@ -94,8 +88,9 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
   Mat3 R, G, Ginv, S, partial;
   TwinMatrices TW;
   Angles X, Y, PhiT, phi1T, phi2T;
+  kernel::DrawStream stream;
   for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-    grains::orientation_step(s, s.maxRotationAngle, g, d, n, R, y);
+    grains::orientation_step(stream, s, s.maxRotationAngle, g, d, n, R, y);
     for (int j = 0; j < count; ++j) {
       Vec3 p{{static_cast<double>(poles[j][0]), static_cast<double>(poles[j][1]),
               static_cast<double>(poles[j][2])}};
@@ -109,16 +104,17 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
           S = kernel::similarity_matrix(R, partial);
         }
       }
-      twinning::ranked_twin_matrices(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
-      kernel::variant_pole_points(TW, p, R, G, X, Y);
+      straightforward::ranked_twin_matrices(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
+      straightforward::variant_pole_points(TW, p, R, G, X, Y);
       for (int v = 1; v <= 12; ++v) *pole[v] += point(X[v - 1], Y[v - 1]);
       kernel::orientation_matrix(d, n, G);
       double x, yy;
-      kernel::grain_pole_point(p, R, G, x, yy);
+      straightforward::grain_pole_point(p, R, G, x, yy);
       *pole[0] += point(x, yy);
     }
     double Phi, phi1, phi2;
-    kernel::grain_and_variant_euler_angles(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
+    straightforward::grain_and_variant_euler_angles(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1,
+                                                    phi2);
     if (s.eulerOutput == 1 || s.eulerOutput == 2) {
       const bool section = s.eulerOutput == 2;
       if (!section || in_section(phi2)) *euler[0] += angles(Phi, phi1, phi2);
@@ -146,10 +142,11 @@ void strainsweep_run(const strainsweep::RunSettings& s, std::string& rows) {
   AxisTriple accumulator{};
   Vec3 d, n, y;
   Mat3 R;
+  kernel::DrawStream stream;
   for (std::int32_t k = 1; k <= s.stepCount; ++k) {
     const double theta = static_cast<double>(k - 1) * s.angleInterval;
     for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-      grains::orientation_step(s, theta, g, d, n, R, y);
+      grains::orientation_step(stream, s, theta, g, d, n, R, y);
       add_strain(d, n, R, y, s.loadingCode, s.stressTensor, s.volumeFractions, s.variantCount,
                  s.totalFraction, accumulator);
     }

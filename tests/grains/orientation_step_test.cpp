@@ -52,7 +52,8 @@ struct Orientation {
   Mat3 R;
 };
 
-Orientation step(std::int32_t choice, bool textured, std::int32_t grain, double maxAngle = 20.0,
+Orientation step(kernel::DrawStream& stream, std::int32_t choice, bool textured, std::int32_t grain,
+                 double maxAngle = 20.0,
                  const FixedPair& fixed = menu_pair(Vec3{{1, 0, 0}}, Vec3{{0, 0, 1}})) {
   SharedSettings settings;
   settings.textureChoice = choice;
@@ -61,7 +62,7 @@ Orientation step(std::int32_t choice, bool textured, std::int32_t grain, double 
   settings.idealNormal = fixed.n;
   settings.maxRotationAngle = -1.0;  // the angle given apart is the one used
   Orientation o;
-  orientation_step(settings, maxAngle, grain, o.d, o.n, o.R, o.y);
+  orientation_step(stream, settings, maxAngle, grain, o.d, o.n, o.R, o.y);
   return o;
 }
 
@@ -154,8 +155,9 @@ TEST(FibreGrains, RFibreDirectionLiesInTheOneOneOnePlane) {
 
 TEST(OrientationStep, FirstGrainOfARandomRunIsTheUnrotatedCube) {
   const auto draws = first_draws(2);
-  const Orientation o = step(0, false, 1);
-  EXPECT_TRUE(stream_has_used(draws, 0));
+  kernel::DrawStream stream;
+  const Orientation o = step(stream, 0, false, 1);
+  EXPECT_TRUE(stream_has_used(stream, draws, 0));
   EXPECT_TRUE(same_bits(o.R, kernel::identity_matrix()));
   EXPECT_TRUE(same_bits(o.d, Vec3{{1, 0, 0}}));
   EXPECT_TRUE(same_bits(o.n, Vec3{{0, 0, 1}}));
@@ -166,10 +168,11 @@ TEST(OrientationStep, FixedChoicesCopyTheMenuPairWithoutNormalisingAgain) {
   // The Goss n normalised once keeps its first-pass bits; a second norm would change them.
   const FixedPair goss = menu_pair(Vec3{{0, 0, 1}}, Vec3{{1, 1, 0}});
   ASSERT_FALSE(same_bits(goss.n, unit(goss.n)));
+  kernel::DrawStream stream;
   for (std::int32_t choice : {2, 11}) {
     SCOPED_TRACE(choice);
     for (std::int32_t grain : {1, 2}) {
-      const Orientation o = step(choice, true, grain, 20.0, goss);
+      const Orientation o = step(stream, choice, true, grain, 20.0, goss);
       EXPECT_TRUE(same_bits(o.d, goss.d));
       EXPECT_TRUE(same_bits(o.n, goss.n));
     }
@@ -199,8 +202,9 @@ TEST(OrientationStep, TakesTheDrawsOfEachChoice) {
       ASSERT_EQ(cold_rolling_component(draws[0]), TextureComponent::AFibre);
       ASSERT_EQ(tensile_test_component(draws[0]), TextureComponent::AFibre);
     }
-    step(c.choice, c.textured, c.grain);
-    EXPECT_TRUE(stream_has_used(draws, c.draws));
+    kernel::DrawStream stream;
+    step(stream, c.choice, c.textured, c.grain);
+    EXPECT_TRUE(stream_has_used(stream, draws, c.draws));
   }
 }
 
@@ -209,7 +213,8 @@ TEST(OrientationStep, DrawsTheComponentAndItsFibreBeforeTheRotation) {
   // four, applied to the normalised fibre direction.
   const auto draws = first_draws(9);
   ASSERT_EQ(cold_rolling_component(draws[0]), TextureComponent::AFibre);
-  const Orientation o = step(8, true, 2, 15.0);
+  kernel::DrawStream stream;
+  const Orientation o = step(stream, 8, true, 2, 15.0);
   Vec3 d, n;
   afibre_orientation(draws[1], draws[2], d, n);
   EXPECT_TRUE(same_bits(o.d, d));
@@ -223,7 +228,8 @@ TEST(OrientationStep, DrawsTheComponentAndItsFibreBeforeTheRotation) {
 
 TEST(OrientationStep, RandomTextureRotatesLaterGrainsByRotRand) {
   const auto draws = first_draws(5);
-  const Orientation o = step(0, false, 2);
+  kernel::DrawStream stream;
+  const Orientation o = step(stream, 0, false, 2);
   Mat3 R;
   Vec3 y;
   kernel::random_rotation_from_draws(R, y, Vec3{{1, 0, 0}}, draws[0], draws[1], draws[2]);
@@ -232,7 +238,7 @@ TEST(OrientationStep, RandomTextureRotatesLaterGrainsByRotRand) {
 }
 
 TEST(OrientationStep, MultiComponentNeverGivesTheFirstBrassVariant) {
-  kernel::restart_uniform_draws();
+  kernel::DrawStream stream;
   Vec3 cube, goss, brassFirst, brassSecond, copper, scratch;
   set_component_orientation(TextureComponent::Cube, cube, scratch);
   set_component_orientation(TextureComponent::Goss, goss, scratch);
@@ -242,7 +248,7 @@ TEST(OrientationStep, MultiComponentNeverGivesTheFirstBrassVariant) {
   constexpr int kGrains = 4000;
   int counts[4] = {0, 0, 0, 0};
   for (int g = 1; g <= kGrains; ++g) {
-    const Orientation o = step(5, true, g, 10.0);
+    const Orientation o = step(stream, 5, true, g, 10.0);
     ASSERT_FALSE(same_bits(o.d, brassFirst)) << "grain " << g;
     const Vec3* seen[4] = {&cube, &goss, &brassSecond, &copper};
     int matched = 0;

@@ -24,7 +24,8 @@ void expect_proper_rotation(const Mat3& R) {
   Mat3 Rt;
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) Rt.at(i, j) = R.at(j, i);
-  Mat3 product = matrix_matrix(R, Rt);
+  Mat3 product;
+  product = matrix_matrix(R, Rt);
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(product.a[k], I.a[k], 1e-14);
   const double det = R.a[0] * (R.a[4] * R.a[8] - R.a[5] * R.a[7]) -
@@ -37,24 +38,27 @@ const Vec3 kX{{0.4082482904638631, 0.4082482904638631, -0.8164965809277261}};
 
 TEST(RotRand, TakesThreeDrawsInOrder) {
   const auto draws = first_draws(5);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  random_rotation(R, y, kX);
-  EXPECT_TRUE(stream_has_used(draws, 3));
+  random_rotation(stream, R, y, kX);
+  EXPECT_TRUE(stream_has_used(stream, draws, 3));
   Mat3 expected;
   Vec3 expectedY;
   random_rotation_from_draws(expected, expectedY, kX, draws[0], draws[1], draws[2]);
   EXPECT_TRUE(same_bits(R, expected));
-  Vec3 Rx = matrix_vector(R, kX);
+  Vec3 Rx;
+  Rx = matrix_vector(R, kX);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(y.v[i], Rx.v[i]);
 }
 
 TEST(RotTextured, TakesFourDrawsInOrder) {
   const auto draws = first_draws(6);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  scattered_rotation(R, y, kX, 30.0);
-  EXPECT_TRUE(stream_has_used(draws, 4));
+  scattered_rotation(stream, R, y, kX, 30.0);
+  EXPECT_TRUE(stream_has_used(stream, draws, 4));
   Mat3 expected;
   Vec3 expectedY;
   scattered_rotation_from_draws(expected, expectedY, kX, 30.0, draws[0], draws[1], draws[2],
@@ -65,10 +69,11 @@ TEST(RotTextured, TakesFourDrawsInOrder) {
 
 TEST(RotTextured, ZeroAngleGivesExactlyTheIdentityAndStillDrawsFour) {
   const auto draws = first_draws(6);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  scattered_rotation(R, y, kX, 0.0);
-  EXPECT_TRUE(stream_has_used(draws, 4));
+  scattered_rotation(stream, R, y, kX, 0.0);
+  EXPECT_TRUE(stream_has_used(stream, draws, 4));
   // Equal in value: an off-diagonal element may be a zero of either sign (theta = -0).
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_EQ(R.a[k], I.a[k]) << "element " << k + 1;
@@ -125,14 +130,14 @@ TEST(RotRand, ExtremeDrawsTurnByAQuarterOfTheSinglePrecisionFullTurn) {
 }
 
 TEST(Sampling, DrawnMatricesAreProperRotations) {
-  restart_uniform_draws();
+  DrawStream stream;
   for (int i = 0; i < 50; ++i) {
     SCOPED_TRACE(i);
     Mat3 R;
     Vec3 y;
-    random_rotation(R, y, kX);
+    random_rotation(stream, R, y, kX);
     expect_proper_rotation(R);
-    scattered_rotation(R, y, kX, 40.0);
+    scattered_rotation(stream, R, y, kX, 40.0);
     expect_proper_rotation(R);
   }
 }

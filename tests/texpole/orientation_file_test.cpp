@@ -14,6 +14,7 @@
 
 #include "kernel/bunge.h"
 #include "kernel/orientation.h"
+#include "runtime/result_files.h"
 #include "tests/support/program_runner.h"
 
 namespace texpole {
@@ -156,10 +157,11 @@ TEST(OrientationFile, WholeRunWritesOneMoreFile) {
     EXPECT_EQ(test_support::read_file(with / name), test_support::read_file(without / name))
         << name;
   }
-  names.push_back(std::string(kOrientationFileName));
+  names.push_back(std::string(runtime::kOrientationFileName));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(test_support::list_files(with.path()), names);
-  const std::string text = test_support::read_file(with / std::string(kOrientationFileName));
+  const std::string text =
+      test_support::read_file(with / std::string(runtime::kOrientationFileName));
   ASSERT_TRUE(text.starts_with(orientation_file_header()));
   const std::vector<std::string> rows = lines_of(text.substr(orientation_file_header().size()));
   ASSERT_EQ(rows.size(), 4u * 13u);

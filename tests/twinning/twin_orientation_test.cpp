@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/algebra.h"
+#include "tests/exactness/straightforward.h"
 #include "twinning/twin_system.h"
 
 namespace {
@@ -102,7 +103,7 @@ void expect_rank_order(const kernel::TwinMatrices& twins, const std::vector<int>
 TEST(Mjtmall, TensionAlong001GivesTheMirrorsInRankOrderAndNormalisesTheAxis) {
   kernel::TwinMatrices twins;
   kernel::Vec3 a{{0.0, 0.0, 2.0}};
-  twinning::ranked_twin_matrices(twins, a, kernel::Mat3{}, 1);
+  straightforward::ranked_twin_matrices(twins, a, kernel::Mat3{}, 1);
   expect_rank_order(twins, {12, 11, 9, 7, 6, 4, 3, 2, 10, 8, 5, 1});
   EXPECT_EQ(a.v[2], 1.0);
 }
@@ -110,7 +111,8 @@ TEST(Mjtmall, TensionAlong001GivesTheMirrorsInRankOrderAndNormalisesTheAxis) {
 TEST(Mjtmall, IdentityStressRanksAllSystemsEqualAndLeavesTheAxis) {
   kernel::TwinMatrices twins;
   kernel::Vec3 a{{0.0, 3.0, 4.0}};
-  twinning::ranked_twin_matrices(twins, a, kernel::identity_matrix(), twinning::kStressTensor);
+  straightforward::ranked_twin_matrices(twins, a, kernel::identity_matrix(),
+                                        twinning::kStressTensor);
   expect_rank_order(twins, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
   EXPECT_EQ(a.v[0], 0.0);
   EXPECT_EQ(a.v[1], 3.0);
@@ -120,7 +122,7 @@ TEST(Mjtmall, IdentityStressRanksAllSystemsEqualAndLeavesTheAxis) {
 TEST(Mjtmall, ZeroLoadingAxisGivesNaNForcesAndTheTableOrder) {
   kernel::TwinMatrices twins;
   kernel::Vec3 a;
-  twinning::ranked_twin_matrices(twins, a, kernel::Mat3{}, -1);
+  straightforward::ranked_twin_matrices(twins, a, kernel::Mat3{}, -1);
   expect_rank_order(twins, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   EXPECT_TRUE(std::isnan(a.v[0]));
 }

@@ -11,6 +11,7 @@
 
 #include "kernel/algebra.h"
 #include "runtime/channel.h"
+#include "tests/exactness/straightforward.h"
 #include "twinning/deformation.h"
 #include "twinning/twin_system.h"
 
@@ -32,7 +33,7 @@ void add_grain(kernel::AxisTriple& A, Grain grain, const twinning::VariantFracti
   kernel::AxisTriple P;
   twinning::sample_axes_in_crystal(grain.R, P, grain.G);
   kernel::TwinMatrices W;
-  twinning::ranked_shape_deformations(W, grain.y, kernel::Mat3{}, 1);
+  straightforward::ranked_shape_deformations(W, grain.y, kernel::Mat3{}, 1);
   kernel::Mat3 Rinv = kernel::inverse(grain.R);
   kernel::AxisTriple F;
   twinning::deformed_sample_axes(W, Rinv, F, fractions, P, m, f, grain.G);
@@ -78,15 +79,15 @@ TEST(Twin, RanksTheShapeDeformationsAndNormalisesTheAxisOnlyForAnAxialLoad) {
   // Tension along [1 0 0] ranks system 11 first and system 10 second.
   kernel::TwinMatrices W;
   kernel::Vec3 y{{2.0, 0.0, 0.0}};
-  twinning::ranked_shape_deformations(W, y, kernel::Mat3{}, 1);
+  straightforward::ranked_shape_deformations(W, y, kernel::Mat3{}, 1);
   EXPECT_EQ(std::memcmp(W[0].a, D11.a, sizeof D11.a), 0);
   EXPECT_EQ(std::memcmp(W[1].a, D10.a, sizeof D10.a), 0);
   EXPECT_EQ(y.v[0], 1.0);
 
   // A stress tensor: y is neither read nor changed; the identity ties all twelve.
   kernel::Vec3 untouched{{0.0, 0.0, 7.0}};
-  twinning::ranked_shape_deformations(W, untouched, kernel::identity_matrix(),
-                                      twinning::kStressTensor);
+  straightforward::ranked_shape_deformations(W, untouched, kernel::identity_matrix(),
+                                             twinning::kStressTensor);
   EXPECT_EQ(untouched.v[2], 7.0);
   for (int n = 0; n < 12; ++n) {
     kernel::Mat3 D = twinning::shape_deformation(systems[11 - n].h, systems[11 - n].u);

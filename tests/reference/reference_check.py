@@ -8,8 +8,10 @@ that it reproduces the last bits. Python floats are IEEE doubles and math.sqrt/a
 the C library, which makes that possible; the IEEE results the C++ code gets silently (0/0, acos of
 a value outside [-1, 1]) are produced by small wrappers, since Python raises on them.
 
-Usage: python3 tools/reference_check.py [--quick] [--build DIR] [--only SUBSTRING] [--keep]
-It builds nothing: it runs the programs found under DIR (default: the repository's build/).
+Usage: python3 tests/reference/reference_check.py [--quick] [--build DIR] [--only SUBSTRING] [--keep]
+                [--texpole EXE] [--strainsweep EXE] [--axisprobe EXE]
+It builds nothing: it runs the programs found under DIR (default: the repository's build/), or
+the ones named. ctest runs the quick cases with the programs of its build (label reference).
 """
 
 import argparse
@@ -927,9 +929,9 @@ def compare_files(expected, got):
     return problems
 
 
-def check(case, build, keep):
+def check(case, programs, keep):
     program, name, c = case
-    exe = os.path.join(build, program, program)
+    exe = programs[program]
     if program == "texpole":
         answers = texpole_answers(c)
         expected, report = model_texpole(c)
@@ -959,16 +961,24 @@ def check(case, build, keep):
     return "%s %s" % (program, name), problems
 
 
+PROGRAMS = ("texpole", "strainsweep", "axisprobe")
+
+
 def main():
-    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    here = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--quick", action="store_true", help="fewer grains, steps and directions")
     parser.add_argument("--build", default=os.path.join(here, "build"), help="build folder")
     parser.add_argument("--only", default="", help="run the cases whose name holds this text")
     parser.add_argument("--keep", action="store_true", help="keep the folders of failed runs")
+    for program in PROGRAMS:
+        parser.add_argument("--" + program, metavar="EXE", help="the %s to run" % program)
     args = parser.parse_args()
-    # The programs run in folders of their own: a relative build folder means the caller's.
-    args.build = os.path.abspath(args.build)
+    # The programs run in folders of their own: relative paths mean the caller's.
+    programs = {}
+    for program in PROGRAMS:
+        named = getattr(args, program)
+        programs[program] = os.path.abspath(named or os.path.join(args.build, program, program))
 
     check_engine = MersenneTwister()
     for _ in range(9999):
@@ -976,9 +986,9 @@ def main():
     if check_engine.next() != 4123659995:
         print("the Mersenne Twister model is wrong")
         return 2
-    for program in ("texpole", "strainsweep", "axisprobe"):
-        if not os.access(os.path.join(args.build, program, program), os.X_OK):
-            print("no built %s under %s (build the project first)" % (program, args.build))
+    for program, exe in programs.items():
+        if not os.access(exe, os.X_OK):
+            print("no built %s at %s (build the project first)" % (program, exe))
             return 2
 
     passed = failed = 0
@@ -986,7 +996,7 @@ def main():
         label = "%s %s" % (case[0], case[1])
         if args.only not in label:
             continue
-        label, problems = check(case, args.build, args.keep)
+        label, problems = check(case, programs, args.keep)
         if problems:
             failed += 1
             more = len(problems) - 4
