@@ -10,6 +10,7 @@ namespace {
 
 constexpr runtime::OptionSpec kOptions[] = {
     {"orientations", "", "also write ORIENTATIONS.TXT: every grain and twin variant, Bunge angles"},
+    {"orientations-only", "", "write ORIENTATIONS.TXT and the report, not the 26 classic files"},
     {"grains", "FILE", "twin the orientations listed in FILE instead of drawing a texture"},
     {"threads", "N", "compute the grains on N threads (1: one thread; the files are the same)"},
     {"phase", "NAME|NUMBER", "with --grains: the map phase to twin (an m-3m phase)"},
@@ -48,7 +49,8 @@ const runtime::ProgramInfo kProgramInfo{
 
 Options read_options(const runtime::Arguments& arguments) {
   Options options;
-  options.orientations = arguments.has("orientations");
+  options.classicFiles = !arguments.has("orientations-only");
+  options.orientations = arguments.has("orientations") || !options.classicFiles;
   options.grainList = arguments.value("grains");
   options.threads = arguments.integer("threads", 1, 1024).value_or(0);
   if (!options.grainList) {

@@ -12,6 +12,7 @@ namespace texpole {
 
 struct Options {
   bool orientations = false;             // also write ORIENTATIONS.TXT
+  bool classicFiles = true;              // false: --orientations-only
   std::optional<std::string> grainList;  // --grains FILE: the grains of a measured texture
   std::int32_t threads = 0;              // --threads N; 0: the default for this machine
   // How --grains reads its file: --phase, --min-ci, --columns, --radians, --rd, --nd (threads

@@ -412,9 +412,9 @@ class GrainReader {
     bool longLine = false;
     bool linesFilled = false;
     const int threads = std::max(options_.threads, 1);
-    runtime::ChunkPipeline<Chunk> pipeline(threads,
-                                           std::vector<Chunk>(static_cast<std::size_t>(2 * threads)),
-                                           [this](Chunk& chunk) { parse_chunk(chunk, rule_); });
+    runtime::ChunkPipeline<Chunk> pipeline(
+        threads, std::vector<Chunk>(static_cast<std::size_t>(2 * threads)),
+        [this](Chunk& chunk) { parse_chunk(chunk, rule_); });
     pipeline.run(
         [&](Chunk& chunk) {
           if (longLine || (atEnd_ && carry.empty())) return false;

@@ -46,6 +46,7 @@ void run(runtime::Console& console, const Options& options) {
   LoopOptions loop;
   loop.threads = threads;
   loop.orientations = options.orientations;
+  loop.classicFiles = options.classicFiles;
   loop.grainList = list ? &*list : nullptr;
   run_grain_loop(settings, console, loop);
 }

@@ -33,11 +33,11 @@ void RecordBlock::end_grain(const GrainOutput& output) {
   }
 }
 
-RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
-  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, bool classic) {
+  for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
     files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
   }
-  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+  for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
     files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
   }
   if (orientations) open_orientation_file(files_[kOrientationFile]);
@@ -45,7 +45,8 @@ RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
 
 void RecordFiles::append(const RecordBlock& block) {
   for (int f = 0; f < kRecordFiles; ++f) {
-    if (block.size(f) != 0) files_[f].write_records(block.data(f), block.size(f));
+    if (block.size(f) != 0 && files_[f].is_open())
+      files_[f].write_records(block.data(f), block.size(f));
   }
 }
 
