@@ -215,6 +215,10 @@ void parse_chunk(Chunk& chunk, const DataRule& rule) {
       if (rule.radians) {
         grain.angles = {point.phi1 * kDegreesPerRadian, point.Phi * kDegreesPerRadian,
                         point.phi2 * kDegreesPerRadian};
+        if (!std::isfinite(grain.angles.phi1) || !std::isfinite(grain.angles.Phi) ||
+            !std::isfinite(grain.angles.phi2)) {
+          throw LineFault{"an angle too large to be turned from radians into degrees"};
+        }
       } else {
         grain.angles = {point.phi1, point.Phi, point.phi2};
       }

@@ -274,6 +274,8 @@ TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {
       {kAngHeader + kAngData + "0.1 0.2 0.3 0 0 1 1 3\n",
        "MAP:18: phase '3' is not a phase of the header"},
       {kAngHeader + "0.1 0.2 abc 0 0 1 1 1\n", "MAP:13: phi2 'abc' is not a number"},
+      {kAngHeader + "0.1 0.2 1e307 0 0 1 1 1\n",
+       "MAP:13: an angle too large to be turned from radians into degrees"},
       {kAngHeader + "0.1 0.2 0.3 0 0 1 1 1.5\n",
        "MAP:13: phase '1.5' is not a phase of the header"},
       {"# Phase 1\n# Symmetry 43\n# Phase 2\n# MaterialName X\n0 0 0 0 0 1 1 1\n",
