@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) fail(word + " needs a value");
       return std::string(argv[++i]);
     };
-    if (word == "--texpole") texpole = value();
+    if (word == "--texpole") texpole = fs::absolute(value()).string();
     else if (word == "--answers") answers = value();
     else if (word == "--points") points = std::stol(value());
     else if (word == "--runs") runs = std::stoi(value());
