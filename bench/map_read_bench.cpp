@@ -60,8 +60,8 @@ void write_map(const fs::path& path, long points) {
     double a = 6.28318 * next(), b = 3.14159 * next(), c = 6.28318 * next();
     double ci = next();
     if (k % 25 == 7) a = b = c = 12.56637, ci = -1.0;
-    std::fprintf(out, "  %.5f   %.5f   %.5f      %.5f      %.5f %.1f  %.3f  1   1  %.3f\n", a,
-                 b, c, x, y, 1000.0 + 1000.0 * next(), ci, next());
+    std::fprintf(out, "  %.5f   %.5f   %.5f      %.5f      %.5f %.1f  %.3f  1   1  %.3f\n", a, b, c,
+                 x, y, 1000.0 + 1000.0 * next(), ci, next());
   }
   if (std::fclose(out) != 0) fail("cannot write " + path.string());
 }
@@ -118,19 +118,26 @@ int main(int argc, char** argv) {
       if (i + 1 >= argc) fail(word + " needs a value");
       return std::string(argv[++i]);
     };
-    if (word == "--texpole") texpole = fs::absolute(value()).string();
-    else if (word == "--answers") answers = value();
-    else if (word == "--points") points = std::stol(value());
-    else if (word == "--runs") runs = std::stoi(value());
-    else if (word == "--threads") threads = std::stoi(value());
-    else if (word == "--orientations-only") orientationsOnly = true;
-    else fail("unknown argument " + word);
+    if (word == "--texpole")
+      texpole = fs::absolute(value()).string();
+    else if (word == "--answers")
+      answers = value();
+    else if (word == "--points")
+      points = std::stol(value());
+    else if (word == "--runs")
+      runs = std::stoi(value());
+    else if (word == "--threads")
+      threads = std::stoi(value());
+    else if (word == "--orientations-only")
+      orientationsOnly = true;
+    else
+      fail("unknown argument " + word);
   }
   if (texpole.empty() || answers.empty()) fail("--texpole EXE and --answers FILE are needed");
 
   const char* tmp = std::getenv("TMPDIR");
-  const fs::path root = fs::path(tmp != nullptr ? tmp : "/tmp") /
-                        ("map_read_bench." + std::to_string(getpid()));
+  const fs::path root =
+      fs::path(tmp != nullptr ? tmp : "/tmp") / ("map_read_bench." + std::to_string(getpid()));
   fs::create_directories(root);
   const fs::path map = root / "map.ang";
   write_map(map, points);
