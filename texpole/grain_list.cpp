@@ -415,7 +415,9 @@ class GrainReader {
     text_.shrink_to_fit();
     bool longLine = false;
     bool linesFilled = false;
-    const int threads = std::max(options_.threads, 1);
+    // Two chunks in flight a thread; past 16 threads the reading gains nothing, and the text in
+    // flight stays within about 32 MiB.
+    const int threads = std::clamp(options_.threads, 1, 16);
     runtime::ChunkPipeline<Chunk> pipeline(
         threads, std::vector<Chunk>(static_cast<std::size_t>(2 * threads)),
         [this](Chunk& chunk) { parse_chunk(chunk, rule_); });
