@@ -413,6 +413,23 @@ TEST(TexpoleGrainMap, SameGrainsAndSameFaultForEveryThreadCountAndPiece) {
   }
 }
 
+TEST(TexpoleGrainMap, ShippedAngAndCtfAreTheSameGrains) {
+  const std::string folder = std::string(EXAMPLES_DIR) + "/grain-maps/";
+  const GrainReading ang = read_grains_file(folder + "nickel-map.ang", GrainReadOptions{});
+  const GrainReading ctf = read_grains_file(folder + "nickel-map.ctf", GrainReadOptions{});
+  ASSERT_EQ(ang.list.grains.size(), 171u);
+  ASSERT_EQ(ctf.list.grains.size(), 171u);
+  for (std::size_t i = 0; i < 171; ++i) {
+    // Radians to 5 decimals against degrees to 4.
+    EXPECT_NEAR(ang.list.grains[i].angles.phi1, ctf.list.grains[i].angles.phi1, 1e-4);
+    EXPECT_NEAR(ang.list.grains[i].angles.Phi, ctf.list.grains[i].angles.Phi, 1e-4);
+    EXPECT_NEAR(ang.list.grains[i].angles.phi2, ctf.list.grains[i].angles.phi2, 1e-4);
+  }
+  EXPECT_EQ(ctf.notes[0].substr(ctf.notes[0].find(": .ctf")),
+            ": .ctf, phase 1 (Nickel, m-3m): 192 points, 171 used, 10 not indexed, 11 of other "
+            "phases");
+}
+
 TEST(TexpoleGrainMap, FrameTakesTheFileAxesToRdTdNd) {
   SampleFrame frame;
   frame.rd = *parse_signed_axis("y");
