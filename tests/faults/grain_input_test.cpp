@@ -96,13 +96,17 @@ TEST(GrainInput, ListFromAFifoIsReadWhole) {
 
 TEST(GrainInput, LineThatNeverEndsIsRefusedInBoundedMemory) {
   TempDir dir;
-  // 256 MiB of address space is far more than the reader needs and far less than /dev/zero holds.
-  const auto result = run_program("/bin/sh", "", dir.path(), [] {
-    RunOptions o;
-    o.arguments = {"-c", std::string("ulimit -v 262144; exec ") + TEXPOLE_EXE +
-                             " --grains /dev/zero --threads 4 </dev/null"};
-    return o;
-  }());
+  // 256 MiB of address space is far more than the reader needs and far less than /dev/zero holds
+  // (under AddressSanitizer, whose shadow memory needs far more address space, no limit).
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string limit;
+#else
+  const std::string limit = "ulimit -v 262144; ";
+#endif
+  RunOptions options;
+  options.arguments = {
+      "-c", limit + "exec " + TEXPOLE_EXE + " --grains /dev/zero --threads 4 </dev/null"};
+  const auto result = run_program("/bin/sh", "", dir.path(), options);
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "texpole: /dev/zero:1: a line longer than 1048576 bytes\n");
   EXPECT_TRUE(list_files(dir.path()).empty());
