@@ -333,6 +333,7 @@ class GrainReader {
       const std::string_view text = trimmed(*line);
       if (text.empty() || text[0] == '#') {
         ang.take(*line, lines_);
+        if (!text.empty()) lastComment_ = std::string(trimmed(text.substr(1)));
         continue;
       }
       break;
@@ -397,6 +398,15 @@ class GrainReader {
     } else {
       rule_.radians = options_.radians;
       if (rule_.format == Format::table) {
+        // Without a line of names, the names of the last comment before the first row (a
+        // heading written as a comment, as np.savetxt writes it) may do.
+        if (!heading_ && !lastComment_.empty()) {
+          try {
+            rule_.table = table_rule(options_.columns, lastComment_);
+            return finish_rule();
+          } catch (const LineFault&) {
+          }
+        }
         try {
           rule_.table = table_rule(options_.columns, heading_);
         } catch (const LineFault& fault) {
@@ -404,6 +414,10 @@ class GrainReader {
         }
       }
     }
+    finish_rule();
+  }
+
+  void finish_rule() {
     rule_.turned = !options_.frame.is_file_frame();
     rule_.frame = frame_matrix(options_.frame);
   }
@@ -531,6 +545,7 @@ class GrainReader {
   std::vector<MapPhase> phases_;
   std::optional<MapPhase> phase_;
   std::optional<std::string> heading_;
+  std::string lastComment_;  // the last comment before the first record, without its '#'
   DataRule rule_;
   GrainList list_;
   Tally tally_;

@@ -249,6 +249,11 @@ TEST(TexpoleGrainMap, ColumnTableInRadiansIsTheSameGrainsAsInDegrees) {
     EXPECT_EQ(a.list.grains[i].angles.phi2, b.list.grains[i].angles.phi2);
   }
 
+  // A heading written as the last comment before the rows serves too.
+  GrainReadOptions commented;
+  commented.columns = {"phi1", "Phi", "phi2"};
+  EXPECT_EQ(read_text("# phi1 Phi phi2 weight\n1 2 3 4\n", commented).list.grains[0].angles.Phi,
+            2.0);
   EXPECT_EQ(message_of<runtime::InputFileError>(degrees,
                                                 [] {
                                                   GrainReadOptions o;
