@@ -177,7 +177,7 @@ void parse_chunk(Chunk& chunk, const DataRule& rule) {
   chunk.lines = 0;
   chunk.faultLine = 0;
   chunk.faultWhy.clear();
-  // About one grain in 60 bytes of text.
+  // Room for a grain every 48 bytes of text (a map line has 60 to 100).
   chunk.grains.reserve(chunk.text.size() / 48 + 16);
   const bool checkTurn = rule.format == Format::list || rule.format == Format::table;
   LineCursor lines(chunk.text);

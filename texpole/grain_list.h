@@ -18,8 +18,9 @@
 
 namespace texpole {
 
-// One orientation of the list: Bunge angles in degrees as read (any finite value), in the
-// right-handed RD, TD, ND sample frame, and its weight (finite, positive).
+// One orientation of the list: Bunge angles in degrees (any finite value: as read, or turned
+// from radians or from the file's axes), in the right-handed RD, TD, ND sample frame, and its
+// weight (finite, positive). 32 bytes: a million grains take 30.5 MiB.
 struct ListedGrain {
   kernel::BungeAngles angles;
   double weight = 1.0;
@@ -70,8 +71,9 @@ struct GrainReading {
 GrainReading read_grains(ListSource& source, const std::string& name,
                          const GrainReadOptions& options);
 
-// The grains of the file at path, named by path in messages; a file that cannot be opened or
-// read, a folder, or an HDF5 map throws runtime::InputFileError too.
+// The grains of the file at path (a FIFO or a device too), named by path in messages; a file
+// that cannot be opened or read, a folder, or an HDF5 map throws runtime::InputFileError too. A
+// stop signal while the file is opened or read throws runtime::Interrupted, as at a prompt.
 GrainReading read_grains_file(const std::string& path, const GrainReadOptions& options);
 
 // The orientation list of a whole text with no options (tests, fuzzing).
