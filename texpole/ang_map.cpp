@@ -38,6 +38,13 @@ void AngHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
   if (!value.empty() && value[0] == ':') value.remove_prefix(1);
   value = trimmed(value);
   MapPhase& phase = phases_.empty() ? headerPhase_ : phases_.back();
+  static constexpr std::string_view kAngKeys[] = {
+      "Phase",       "MaterialName", "Formula", "Symmetry",  "LatticeConstants", "NumberFamilies",
+      "hklFamilies", "TEM_PIXperUM", "x-star",  "y-star",    "z-star",           "WorkingDistance",
+      "GRID",        "XSTEP",        "YSTEP",   "NCOLS_ODD", "NCOLS_EVEN",       "NROWS"};
+  if (std::find(std::begin(kAngKeys), std::end(kAngKeys), key) != std::end(kAngKeys)) {
+    sawAngKey_ = true;
+  }
 
   if (key == "Phase") {
     const std::optional<int> number = whole(value);

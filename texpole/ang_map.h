@@ -21,6 +21,9 @@ class AngHeaderReader {
  public:
   void take(std::string_view line, std::int64_t lineNumber);
   bool is_ang() const { return sawSymmetry_; }
+  // Whether the lines so far hold keys of an .ang header (`# Phase`, `# MaterialName`, `# GRID`,
+  // ...): a file that ends there is an .ang cut short rather than an empty list.
+  bool looks_like_ang() const { return sawAngKey_; }
   // The phases of the header, in order; InputFileError "NAME:LINE: why" for the first fault of
   // the header, or a phase without its `# Symmetry`.
   std::vector<MapPhase> finish(const std::string& name) const;
@@ -34,6 +37,7 @@ class AngHeaderReader {
   MapPhase headerPhase_;                  // the fields before any `# Phase N`
   bool headerHasSymmetry_ = false;
   bool sawSymmetry_ = false;
+  bool sawAngKey_ = false;
   std::int64_t faultLine_ = 0;
   std::string faultWhy_;
 };

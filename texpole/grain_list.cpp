@@ -348,6 +348,11 @@ class GrainReader {
       return;
     }
     if (!line) {
+      if (ang.looks_like_ang() && lines_ > 0) {
+        throw fault_at(lines_,
+                       "the header of an .ang ends without its # Symmetry line or any "
+                       "data line: the file is cut short");
+      }
       dataStart_ = at_;
       return;
     }

@@ -274,6 +274,9 @@ TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {
   };
   const Case cases[] = {
       {kAngHeader, "MAP:12: the header ends without any data line"},
+      {kAngHeader.substr(0, kAngHeader.find("# Symmetry")),
+       "MAP:3: the header of an .ang ends without its # Symmetry line or any data line: the file "
+       "is cut short"},
       {kAngHeader + "0.1 0.2 0.3 0 0\n",
        "MAP:13: 5 fields; an .ang data line has at least 8 (phi1 Phi phi2 x y IQ CI phase)"},
       {kAngHeader + kAngData + "0.1 0.2 0.3 0 0 1 1 3\n",
