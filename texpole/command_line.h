@@ -7,17 +7,22 @@
 
 #include "kernel/uniform_draw.h"
 #include "runtime/command_line.h"
+#include "texpole/grain_list.h"
 #include "twinning/tie_share.h"
 
 namespace texpole {
 
 struct Options {
   bool orientations = false;             // also write ORIENTATIONS.TXT
+  bool classicFiles = true;              // false: --orientations-only
   std::optional<std::string> grainList;  // --grains FILE: the grains of a measured texture
   std::int32_t threads = 0;              // --threads N; 0: the default for this machine
   // --ties rank|share: how tied driving forces give the fractions (twinning/tie_share.h).
   twinning::TieRule ties = twinning::TieRule::Rank;
   std::uint32_t seed = kernel::kDefaultDrawSeed;  // --seed N: the stream the grains are drawn from
+  // How --grains reads its file: --phase, --min-ci, --columns, --radians, --rd, --nd (threads
+  // are set by the run).
+  GrainReadOptions reading;
 };
 
 extern const runtime::ProgramInfo kProgramInfo;

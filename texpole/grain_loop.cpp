@@ -94,7 +94,8 @@ void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
 
 LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& console,
                            const LoopOptions& options) {
-  RecordFiles files(settings.poleFamily, options.orientations, options.runLines);
+  RecordFiles files(settings.poleFamily, options.orientations, options.classicFiles,
+                    options.runLines);
   WorkOptions workOptions;
   workOptions.orientations = options.orientations;
   workOptions.ties = options.ties;

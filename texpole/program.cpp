@@ -1,22 +1,47 @@
 // texpole's road: dialogue, files, grains, report.
 #include "texpole/program.h"
 
-#include <cstdio>
+#include <unistd.h>
+
 #include <optional>
+#include <string>
 
 #include "runtime/chunk_pipeline.h"
+#include "texpole/command_line.h"
 #include "texpole/dialogue.h"
 #include "texpole/grain_list.h"
 #include "texpole/grain_loop.h"
 #include "texpole/run_record.h"
 
 namespace texpole {
+namespace {
+
+// One line on standard error, "texpole: " first, as the run's notes go.
+void say_on_standard_error(const std::string& note) {
+  const std::string line = std::string(kProgramInfo.name) + ": " + note + "\n";
+  std::size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
 
 void run(runtime::Console& console, const Options& options) {
   // --grains: the list is read and checked whole before the first prompt, so that a bad one
   // ends the program at once (runtime::InputFileError) and no file is created.
+  const std::int32_t threads =
+      options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
   std::optional<GrainList> list;
-  if (options.grainList) list = read_grain_list(*options.grainList);
+  if (options.grainList) {
+    GrainReadOptions reading = options.reading;
+    reading.threads = threads;
+    GrainReading read = read_grains_file(*options.grainList, reading);
+    for (const std::string& note : read.notes) say_on_standard_error(note);
+    list = std::move(read.list);
+  }
   RunSettings settings;
   if (!run_dialogue(console, settings, list ? GrainSource::List : GrainSource::Texture)) return;
   // A list's stress tensor is typed in the list's frame, RD, TD, ND; a drawn run's in the
@@ -25,25 +50,26 @@ void run(runtime::Console& console, const Options& options) {
     settings.stressTensor = second_axis_turned(settings.stressTensor);
   }
   LoopOptions loop;
-  loop.threads =
-      options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
+  loop.threads = threads;
   loop.orientations = options.orientations;
+  loop.classicFiles = options.classicFiles;
   loop.grainList = list ? &*list : nullptr;
   loop.ties = options.ties;
   loop.seed = options.seed;
   if (options.orientations) {
     RunOrigin origin;
     origin.listPath = list ? &*options.grainList : nullptr;
+    origin.reading = &options.reading;
     origin.ties = options.ties;
     origin.seed = options.seed;
     loop.runLines = describe_run(settings, origin).lines();
   }
   const LoopSummary summary = run_grain_loop(settings, console, loop);
   if (summary.tiedGrains != 0) {
-    std::fprintf(stderr,
-                 "texpole: %lld of %zu grains have tied driving forces whose ranks hold different "
-                 "fractions; the rank order chose among them (--ties share shares them)\n",
-                 static_cast<long long>(summary.tiedGrains), list->grains.size());
+    say_on_standard_error(std::to_string(summary.tiedGrains) + " of " +
+                          std::to_string(list->grains.size()) +
+                          " grains have tied driving forces whose ranks hold different "
+                          "fractions; the rank order chose among them (--ties share shares them)");
   }
 }
 

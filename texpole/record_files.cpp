@@ -1,9 +1,13 @@
 // The files of a run and the hand-over of records to them.
 #include "texpole/record_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "runtime/fatal_error.h"
 #include "runtime/result_files.h"
 #include "texpole/orientation_file.h"
 
@@ -33,19 +37,33 @@ void RecordBlock::end_grain(const GrainOutput& output) {
   }
 }
 
-RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, std::string_view runLines) {
-  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
-    files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
+// A taken name stops the creation: the files created before it (empty, nothing has been
+// written to them) are closed and removed, so that the folder is left as it was.
+RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, bool classic,
+                         std::string_view runLines) {
+  try {
+    for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
+      files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
+    }
+    for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
+      files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
+    }
+    if (orientations) open_orientation_file(files_[kOrientationFile], runLines);
+  } catch (const runtime::FatalError&) {
+    for (runtime::Channel& file : files_) {
+      if (!file.is_open()) continue;
+      const std::string created = file.name();
+      file.close_quietly();
+      ::unlink(created.c_str());
+    }
+    throw;
   }
-  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
-    files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
-  }
-  if (orientations) open_orientation_file(files_[kOrientationFile], runLines);
 }
 
 void RecordFiles::append(const RecordBlock& block) {
   for (int f = 0; f < kRecordFiles; ++f) {
-    if (block.size(f) != 0) files_[f].write_records(block.data(f), block.size(f));
+    if (block.size(f) != 0 && files_[f].is_open())
+      files_[f].write_records(block.data(f), block.size(f));
   }
 }
 

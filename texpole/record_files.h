@@ -67,10 +67,12 @@ class RecordBlock {
 
 class RecordFiles {
  public:
-  // Creates the files of the pole family in creation order, and ORIENTATIONS.TXT with its header
-  // last when orientations (its run lines, RunRecord::lines, in the header); a name that exists
-  // ends the run ("open: 'new' file exists") with the files before it created.
-  RecordFiles(std::int32_t poleFamily, bool orientations, std::string_view runLines = {});
+  // Creates the files of the pole family in creation order (unless !classic:
+  // --orientations-only), and ORIENTATIONS.TXT with its header (its run lines, RunRecord::lines)
+  // last when orientations; a name that exists ends the run ("open: 'new' file exists"), the
+  // files created before it removed again. The records of a file not created are dropped.
+  RecordFiles(std::int32_t poleFamily, bool orientations, bool classic = true,
+              std::string_view runLines = {});
 
   // The records of a block, file by file.
   void append(const RecordBlock& block);

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "runtime/command_line.h"
+#include "texpole/sample_frame.h"
 
 namespace texpole {
 namespace {
@@ -57,6 +58,20 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
   }
   if (origin.listPath != nullptr) {
     record.add("list", *origin.listPath);
+    if (const GrainReadOptions* reading = origin.reading) {
+      record.add("rd", axis_text(reading->frame.rd));
+      record.add("nd", axis_text(reading->frame.nd));
+      if (reading->phase) record.add("phase", *reading->phase);
+      if (reading->minCi) record.add("min-ci", shortest(*reading->minCi));
+      if (!reading->columns.empty()) {
+        std::string columns;
+        for (const std::string& column : reading->columns) {
+          columns += (columns.empty() ? "" : ",") + column;
+        }
+        record.add("columns", columns);
+      }
+      if (reading->radians) record.add("radians", "yes");
+    }
   } else {
     record.add("texture", std::string(texture_name(settings.textureChoice)));
     if (settings.textured) record.add("scatter", shortest(settings.maxRotationAngle));

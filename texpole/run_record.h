@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "texpole/grain_list.h"
 #include "texpole/run_settings.h"
 #include "twinning/tie_share.h"
 
@@ -24,7 +25,8 @@ struct RunRecord {
 
 // Where a run's grains came from and the options that change its predictions.
 struct RunOrigin {
-  const std::string* listPath = nullptr;  // --grains FILE, as given; null for a drawn texture
+  const std::string* listPath = nullptr;      // --grains FILE, as given; null for a drawn texture
+  const GrainReadOptions* reading = nullptr;  // how the file was read (with listPath)
   twinning::TieRule ties = twinning::TieRule::Rank;
   std::uint32_t seed = 0;
 };
@@ -32,7 +34,9 @@ struct RunOrigin {
 // The record of a run: version, loading (tension, compression or tensor), tensor (for a tensor
 // run: s11 s12 s13 s22 s23 s33 in RD, TD, ND), texture and scatter (drawn runs; scatter for a
 // textured one) or list, family, variants, fractions (of the operating ranks), ties, seed (drawn
-// runs). The settings hold the tensor in the frame the grain loop takes (RD, -TD, ND).
+// runs), and after list the options the file was read with: rd and nd always, phase, min-ci,
+// columns and radians when given. The settings hold the tensor in the frame the grain loop takes
+// (RD, -TD, ND).
 RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin);
 
 // The name of a texture menu answer, as the record gives it.

@@ -18,7 +18,6 @@ enum PictureOptions : unsigned {
   kTakesFamily = 2,   // --family F
   kTakesPart = 4,     // --matrix, --twins; --variant chooses that variant's orientations
   kTakesKernel = 8,   // --halfwidth, --projection, --data
-  kNeedsFamily = 16,  // --family must be given
 };
 
 struct Drawn {
