@@ -174,10 +174,13 @@ def test_header_names_the_run(tmp_path):
     assert keys["fractions"] == "0.2 0.1" and keys["ties"] == "share" and keys["seed"] == "42"
     lst = tmp_path / "list.txt"
     lst.write_text("0 45 0\n")
-    run_texpole(tmp_path / "listed", "1\n" + LIST_TAIL, ["--grains", str(lst), "--orientations"])
+    run_texpole(tmp_path / "listed", "1\n" + LIST_TAIL,
+                ["--grains", str(lst), "--orientations", "--rd", "y", "--nd", "-z"])
     keys = run_keys(tmp_path / "listed" / "ORIENTATIONS.TXT")
+    assert list(keys) == ["version", "loading", "list", "rd", "nd", "family", "variants",
+                          "fractions", "ties"]
     assert keys["list"] == str(lst) and keys["loading"] == "tension"
-    assert "texture" not in keys and "seed" not in keys and keys["ties"] == "rank"
+    assert keys["rd"] == "y" and keys["nd"] == "-z" and keys["ties"] == "rank"
 
 
 def test_seed_gives_other_reproducible_grains(tmp_path):
