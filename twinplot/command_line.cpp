@@ -22,8 +22,7 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"halfwidth", "DEG", "the kernel's half-width, 2 to 20 degrees, default 7.5 (density)"},
     {"projection", "P", "equal-area (the default) or stereographic (density)"},
     {"data", "FILE", "also write the density grid as text to FILE (density)"},
-    {"threads", "N",
-     "read the files on N threads (default the cores, at most 8); the same picture"},
+    {"threads", "N", "read the files on N threads, default the cores up to 8 (same picture)"},
 };
 
 constexpr std::string_view kSummaryHead =
