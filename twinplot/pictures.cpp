@@ -54,23 +54,25 @@ std::filesystem::path orientation_file(const std::string& dir) {
 }
 
 Drawn poles(const Options& options) {
-  const PoleFigure figure = load_pole_figure(options.input, options.family, options.variant);
-  if (figure.series.front().records.empty()) {
+  const PoleFigure figure = load_pole_figure(options.input, options.family, options.variant,
+                                             picture_threads(options.threads));
+  if (figure.series.front().records == 0) {
     nothing_to_draw(figure.series.front().file + " is empty");
   }
-  return {draw_pole_figure(figure), {}};
+  return {draw_pole_figure(figure), {}, figure.outOfStep};
 }
 
 Drawn section(const Options& options) {
-  const EulerSection section = load_euler_section(options.input, options.variant);
+  const EulerSection section =
+      load_euler_section(options.input, options.variant, picture_threads(options.threads));
   if (record_count(section) == 0) nothing_to_draw("the Euler-angle files are empty");
-  return {draw_euler_section(section), {}};
+  return {draw_euler_section(section), {}, {}};
 }
 
 Drawn sweep(const Options& options) {
   const StrainSweep sweep = load_strain_sweep(options.input);
   if (sweep.rows.empty()) nothing_to_draw(display_name(options.input) + " is empty");
-  return {draw_strain_sweep(sweep), {}};
+  return {draw_strain_sweep(sweep), {}, {}};
 }
 
 Drawn surface(const Options& options) {
@@ -78,7 +80,7 @@ Drawn surface(const Options& options) {
   if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
     nothing_to_draw(display_name(options.input) + " is empty");
   }
-  return {draw_strain_surface(surface), {}};
+  return {draw_strain_surface(surface), {}, {}};
 }
 
 Drawn density(const Options& options) {
@@ -93,7 +95,7 @@ Drawn density(const Options& options) {
   if (counted.grains == 0) nothing_to_draw(counted.file + " holds no grain");
   figure.file = counted.file;
   figure.grid = pole_density(counted, figure.halfwidthDeg, figure.choice);
-  Drawn drawn{draw_density_figure(figure), {}};
+  Drawn drawn{draw_density_figure(figure), {}, {}};
   if (!options.data.empty()) drawn.data = density_data_text(figure);
   return drawn;
 }
@@ -107,7 +109,7 @@ Drawn section45(const Options& options) {
     throw PlotError(section.file + " has no orientation with weight in " +
                     section.choice.description());
   }
-  return {draw_orientation_section(section), {}};
+  return {draw_orientation_section(section), {}, {}};
 }
 
 constexpr PictureRow kPictures[] = {

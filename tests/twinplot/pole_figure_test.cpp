@@ -86,7 +86,8 @@ TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
 
 TEST(TwinplotPoles, PolesAlongTheSampleAxesLieWhereTheLabelsSay) {
   FixtureFolder folder;
-  twinplot_test::write_pole_files(folder, 100, kCubeGrain, {pole_record(0.5, -0.25)});
+  twinplot_test::write_pole_files(folder, 100, kCubeGrain,
+                                  std::vector<std::string>(6, pole_record(0.5, -0.25)));
   const Picture picture = draw(folder);
   const Shape& circle = only_shape(picture, ShapeKind::circle, {"unit-circle"});
   const double cx = circle.points[0][0];
@@ -137,10 +138,11 @@ TEST(TwinplotPoles, TheFamilyIsTheOneInTheFolderOrMustBeChosen) {
   EXPECT_NE(error_of(folder).find("found none of 100-MATRIX.TXT, 110-MATRIX.TXT, 111-MATRIX.TXT"),
             std::string::npos);
 
-  twinplot_test::write_pole_files(folder, 110, std::vector<std::string>(30, pole_record(0, 0)), {});
+  const std::vector<std::string> thirty(30, pole_record(0, 0));
+  twinplot_test::write_pole_files(folder, 110, thirty, thirty);
   text_shape(draw(folder), "{110} pole figure, 2 grains (and an incomplete one)");
 
-  twinplot_test::write_pole_files(folder, 111, {pole_record(0, 0)}, {});
+  twinplot_test::write_pole_files(folder, 111, {pole_record(0, 0)}, {pole_record(0, 0)});
   EXPECT_NE(error_of(folder).find("families 110, 111: choose one with --family"),
             std::string::npos);
   text_shape(draw(folder, 111), "{111} pole figure, 0 grains (and an incomplete one)");
