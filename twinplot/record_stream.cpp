@@ -64,7 +64,15 @@ bool parse_number(const char* begin, const char* end, double& value) {
 
 std::size_t line_count(const LineBlock& block) {
   const std::string_view text = block.text;
-  const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+  std::size_t breaks = 0;
+  const char* at = text.data();
+  const char* const end = text.data() + text.size();
+  while (at != end) {
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    if (found == nullptr) break;
+    ++breaks;
+    at = static_cast<const char*>(found) + 1;
+  }
   return breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
