@@ -119,7 +119,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
   };
   BlockReader reader(file, shown, blockBytes);
   const int workers = threads < 1 ? 1 : threads;
-  std::vector<Block> slots(static_cast<std::size_t>(2 * workers + 1));
+  std::vector<Block> slots(static_cast<std::size_t>(workers + 2));
   runtime::ChunkPipeline<Block> pipeline(workers, std::move(slots), [&parse](Block& block) {
     const LineBlock lines{std::string_view(block.buffer.data(), block.size)};
     block.lines = line_count(lines);
