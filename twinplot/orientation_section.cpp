@@ -28,8 +28,9 @@ constexpr double kSmallestMarkerRadius = 0.8;
 
 std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g) {
   std::vector<std::array<double, 2>> copies;
-  for (const kernel::BungeAngles& e : reduced_euler_angles(g)) {
-    if (std::fabs(e.phi2 - 45.0) <= kSectionHalfWindowDeg) copies.push_back({e.phi1, e.Phi});
+  const NearCopies near = reduced_euler_angles_near_phi2(g, 45.0, kSectionHalfWindowDeg);
+  for (std::size_t k = 0; k < near.count; ++k) {
+    copies.push_back({near.copies[k].phi1, near.copies[k].Phi});
   }
   return copies;
 }
@@ -38,8 +39,10 @@ namespace {
 
 // The copies of a row that counts, as points.
 void add_copies(const OrientationRow& row, double w, std::vector<SectionPoint>& points) {
-  for (const auto& copy : section_45_copies(kernel::bunge_matrix(row.angles))) {
-    points.push_back({copy[0], copy[1], row.variant, w});
+  const NearCopies near =
+      reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), 45.0, kSectionHalfWindowDeg);
+  for (std::size_t k = 0; k < near.count; ++k) {
+    points.push_back({near.copies[k].phi1, near.copies[k].Phi, row.variant, w});
   }
 }
 
