@@ -2,7 +2,7 @@
 // number parser, block by block on the threads.
 #include "twinplot/orientations.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 

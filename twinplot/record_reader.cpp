@@ -3,10 +3,7 @@
 // with other widths still reads.
 #include "twinplot/record_reader.h"
 
-#include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -25,9 +22,9 @@ bool all_asterisks(std::string_view field) {
   return field.find_first_not_of('*') == std::string_view::npos;
 }
 
-// A field as the programs' Fw.d rendering writes it. from_chars also takes "nan", "inf" and
-// "infinity" in any case, which covers the non-finite renderings; it takes no '+', and
-// neither does Fw.d write one.
+// A field as the programs' Fw.d rendering writes it, through parse_number: it also takes
+// "nan", "inf" and "infinity" in any case, which covers the non-finite renderings; it takes
+// no '+', and neither does Fw.d write one.
 bool parse_field(std::string_view field, double& value) {
   if (all_asterisks(field)) {
     value = std::numeric_limits<double>::quiet_NaN();
