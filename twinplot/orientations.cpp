@@ -45,6 +45,15 @@ RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, Or
   if (i == line.size() || line[i] == '#') return RowKind::none;  // blank lines and the header
   int fields = 0;
   while (i < line.size()) {
+    if (fields < kColumnCount) {
+      const char* p = line.data() + i;
+      if (parse_plain_number(p, line.data() + line.size(), is_blank, values[fields])) {
+        ++fields;
+        i = static_cast<std::size_t>(p - line.data());
+        while (i < line.size() && is_blank(line[i])) ++i;
+        continue;
+      }
+    }
     std::size_t stop = i;
     while (stop < line.size() && !is_blank(line[stop])) ++stop;
     if (fields == kColumnCount) line_error(lineInBlock, "more than 8 columns");

@@ -60,6 +60,14 @@ Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlo
   while (true) {
     while (at < line.size() && is_blank(line[at])) ++at;
     if (at == line.size()) break;
+    if (fields < fieldCount) {
+      const char* p = line.data() + at;
+      if (parse_plain_number(p, line.data() + line.size(), is_blank, record.value[fields])) {
+        ++fields;
+        at = static_cast<std::size_t>(p - line.data());
+        continue;
+      }
+    }
     std::size_t stop = at;
     while (stop < line.size() && !is_blank(line[stop])) ++stop;
     const std::string_view field = line.substr(at, stop - at);

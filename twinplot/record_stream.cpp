@@ -11,10 +11,6 @@ namespace twinplot {
 
 namespace {
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 bool from_chars_whole(const char* begin, const char* end, double& value) {
   const auto [stop, error] = std::from_chars(begin, end, value);
   return error == std::errc() && stop == end;
@@ -27,39 +23,14 @@ int picture_threads(int asked) {
 }
 
 bool parse_number(const char* begin, const char* end, double& value) {
-  // [-]digits[.digits], the form the programs write. Both the whole number of the digits
-  // (below 10^15 < 2^53) and the power of ten (up to 10^22) are exact doubles, so their
-  // quotient is the decimal correctly rounded, as from_chars rounds it.
+  // Both the whole number of the digits (below 10^15 < 2^53) and the power of ten (up to
+  // 10^22) are exact doubles, so their quotient is the decimal correctly rounded, as
+  // from_chars rounds it.
   const char* at = begin;
-  const bool negative = at != end && *at == '-';
-  if (negative) ++at;
-  std::uint64_t digits = 0;
-  int count = 0;
-  int decimals = 0;
-  const char* const firstDigit = at;
-  while (at != end && static_cast<unsigned char>(*at - '0') < 10) {
-    digits = digits * 10 + static_cast<unsigned>(*at - '0');
-    ++count;
-    ++at;
-  }
-  const bool wholeDigits = at != firstDigit;
-  if (at != end && *at == '.') {
-    ++at;
-    const char* const firstDecimal = at;
-    while (at != end && static_cast<unsigned char>(*at - '0') < 10) {
-      digits = digits * 10 + static_cast<unsigned>(*at - '0');
-      ++count;
-      ++at;
-    }
-    decimals = static_cast<int>(at - firstDecimal);
-    if (decimals == 0) return from_chars_whole(begin, end, value);
-  }
-  if (at != end || !wholeDigits || count > 15 || decimals > 22) {
-    return from_chars_whole(begin, end, value);
-  }
-  const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
-  value = negative ? -magnitude : magnitude;
-  return true;
+  if (parse_plain_number(
+          at, end, [](char) { return false; }, value))
+    return true;
+  return from_chars_whole(begin, end, value);
 }
 
 std::size_t line_count(const LineBlock& block) {

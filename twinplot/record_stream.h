@@ -52,6 +52,47 @@ inline bool parse_number(std::string_view field, double& value) {
   return parse_number(field.data(), field.data() + field.size(), value);
 }
 
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The programs' own form of a field, [-]digits[.digits] of at most 15 digits and 22 decimals,
+// parsed in the one pass over its characters: when the characters from `at` are such a field
+// ending at a blank (isBlank) or at end, sets value (as parse_number would), moves `at` past
+// it and returns true; otherwise returns false and leaves `at` where it was, for the caller's
+// general path.
+template <class IsBlank>
+bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, double& value) {
+  const char* p = at;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int count = 0;
+  const char* const firstDigit = p;
+  while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+    digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    ++p;
+  }
+  if (p == firstDigit) return false;
+  count = static_cast<int>(p - firstDigit);
+  int decimals = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    const char* const firstDecimal = p;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
+      ++p;
+    }
+    decimals = static_cast<int>(p - firstDecimal);
+    if (decimals == 0) return false;
+  }
+  if ((p != end && !isBlank(*p)) || count + decimals > 15 || decimals > 22) return false;
+  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  value = negative ? -magnitude : magnitude;
+  at = p;
+  return true;
+}
+
 // A block of whole lines of a file: every line ends with '\n', except the file's last one if
 // the file ends without it.
 struct LineBlock {
