@@ -47,7 +47,8 @@ RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, Or
   while (i < line.size()) {
     if (fields < kColumnCount) {
       const char* p = line.data() + i;
-      if (parse_plain_number(p, line.data() + line.size(), is_blank, values[fields])) {
+      if (parse_plain_number(
+              p, line.data() + line.size(), [](char c) { return is_blank(c); }, values[fields])) {
         ++fields;
         i = static_cast<std::size_t>(p - line.data());
         while (i < line.size() && is_blank(line[i])) ++i;

@@ -62,7 +62,9 @@ Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlo
     if (at == line.size()) break;
     if (fields < fieldCount) {
       const char* p = line.data() + at;
-      if (parse_plain_number(p, line.data() + line.size(), is_blank, record.value[fields])) {
+      if (parse_plain_number(
+              p, line.data() + line.size(), [](char c) { return is_blank(c); },
+              record.value[fields])) {
         ++fields;
         at = static_cast<std::size_t>(p - line.data());
         continue;

@@ -34,16 +34,22 @@ bool parse_number(const char* begin, const char* end, double& value) {
 }
 
 std::size_t line_count(const LineBlock& block) {
+  // Eight bytes at a time: a byte of x = word ^ "\n\n..." is 0 exactly where the word holds
+  // '\n', and ~(((x & 0x7f..) + 0x7f..) | x) has the top bit of exactly those bytes set; the
+  // bytes of 0 or 1 are summed by one multiplication.
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  constexpr std::uint64_t kBreaks = 0x0a0a0a0a0a0a0a0aULL;
   const std::string_view text = block.text;
   std::size_t breaks = 0;
-  const char* at = text.data();
-  const char* const end = text.data() + text.size();
-  while (at != end) {
-    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    if (found == nullptr) break;
-    ++breaks;
-    at = static_cast<const char*>(found) + 1;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t x = word ^ kBreaks;
+    const std::uint64_t marks = (~(((x & kLow7) + kLow7) | x) & ~kLow7) >> 7;  // 1 a break
+    breaks += static_cast<std::size_t>((marks * 0x0101010101010101ULL) >> 56);
   }
+  for (; at < text.size(); ++at) breaks += text[at] == '\n' ? 1 : 0;
   return breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
