@@ -4,7 +4,9 @@
 // partial results are merged on the calling thread in the order of the blocks in the file.
 // The merge is the only step that sees more than one block, so whatever it adds up is added
 // in file order and a picture's bytes are the same for every number of threads. Memory is
-// the blocks in flight (a few per thread) and what the merge keeps: a grid, a capped sample.
+// the blocks in flight (two more than the threads) and what the merge keeps: a grid, a
+// capped sample. ORIENTATIONS.TXT has its row parser on top of this (stream_orientations in
+// orientations.h), the other result files theirs (parse_record in record_reader.h).
 //
 // The use, for a Partial that holds what one block adds (a list of cells, a few counts):
 //
@@ -42,11 +44,11 @@ inline constexpr int kDefaultThreadCap = 8;
 // The threads of a picture: asked (from 1), or 0 for the default.
 int picture_threads(int asked);
 
-// One number of a record as the programs write it (Fw.d, also with a sign or an exponent as
-// a hand-edited file may have it), NaN, Inf, Infinity, with a '-' or not, in any case; no
-// '+'. The value is the one std::from_chars gives, bit for bit: fields of at most 15 digits
-// and 22 decimals are parsed here (the digits as a whole number, divided once by an exact
-// power of ten, which rounds as the decimal does), the rest by from_chars.
+// One number of a record as the programs write it (Fw.d; also with an exponent, as a
+// hand-edited file may have it), NaN, Inf, Infinity, with a '-' or not, in any case; no '+'. The
+// value is the one std::from_chars gives, bit for bit: fields of at most 15 digits and 22 decimals
+// are parsed here (the digits as a whole number, divided once by an exact power of ten, which
+// rounds as the decimal does), the rest by from_chars.
 bool parse_number(const char* begin, const char* end, double& value);
 inline bool parse_number(std::string_view field, double& value) {
   return parse_number(field.data(), field.data() + field.size(), value);
