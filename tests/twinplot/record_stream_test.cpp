@@ -121,7 +121,7 @@ std::vector<int> stream_numbers(const FixtureFolder& folder, int threads, std::s
   return merged;
 }
 
-TEST(TwinplotRecordStream, BlocksMergeInFileOrderAndABadLineIsNamedByItsLineInTheFile) {
+TEST(TwinplotRecordStream, BlocksMergeInFileOrderOnAnyThreadsAndABadLineIsNamedByItsLine) {
   constexpr int kLines = 2000;
   std::vector<int> all(kLines);
   for (int n = 0; n < kLines; ++n) all[static_cast<std::size_t>(n)] = n + 1;
