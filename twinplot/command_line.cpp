@@ -22,6 +22,7 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"halfwidth", "DEG", "the kernel's half-width, 2 to 20 degrees, default 7.5 (density)"},
     {"projection", "P", "equal-area (the default) or stereographic (density)"},
     {"data", "FILE", "also write the density grid as text to FILE (density)"},
+    {"threads", "N", "read the files on N threads, default the cores up to 8 (same picture)"},
 };
 
 constexpr std::string_view kSummaryHead =
@@ -170,6 +171,11 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (name == "data") {
       if (value.empty()) usage_error("--data needs a file name");
       options.data = value;
+    } else if (name == "threads") {
+      options.threads = parse_number<int>(shown, value, "a whole number");
+      if (options.threads < 1 || options.threads > 1024) {
+        usage_error("--threads must be a whole number from 1 to 1024");
+      }
     } else if (name == "family") {
       options.family = parse_number<int>(shown, value, "a whole number");
       if (options.family != 100 && options.family != 110 && options.family != 111) {

@@ -27,6 +27,7 @@ struct Options {
   double halfwidth = 0.0;      // density: kernel half-width in degrees; 0 the default
   bool stereographic = false;  // density: instead of equal-area
   std::string data;            // density: the grid as text to this file as well
+  int threads = 0;             // --threads N: 1..1024; 0 the default (picture_threads)
 };
 
 // The name, the commands and the options, for --help and --version.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "twinplot/command_line.h"
 #include "twinplot/picture.h"
@@ -22,7 +23,8 @@ enum PictureOptions : unsigned {
 
 struct Drawn {
   Picture picture;
-  std::string data;  // density --data text, if asked for
+  std::string data;                // density --data text, if asked for
+  std::vector<std::string> notes;  // for standard error as well: what the picture warns of
 };
 
 struct PictureRow {
