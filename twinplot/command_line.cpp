@@ -17,8 +17,9 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"force", "", "replace the picture (and the --data file) if it exists"},
     {"family", "F", "the pole family, 100, 110 or 111 (poles, density)"},
     {"variant", "N", "twin variant N (rank 1 to 12) only; poles and section with the matrix"},
-    {"matrix", "", "the grains only, unweighted (density, section45)"},
-    {"twins", "", "the operating twins only, unweighted (density, section45)"},
+    {"matrix", "", "the grains only, weighted by volume (density, section45)"},
+    {"twins", "", "the operating twins only, weighted by volume (density, section45)"},
+    {"unweighted", "", "count each orientation once, not by its volume (density, section45)"},
     {"halfwidth", "DEG", "the kernel's half-width, 2 to 20 degrees, default 7.5 (density)"},
     {"projection", "P", "equal-area (the default) or stereographic (density)"},
     {"data", "FILE", "also write the density grid as text to FILE (density)"},
@@ -152,6 +153,8 @@ Options parse_command_line(const std::vector<std::string>& args) {
         usage_error("--variant must be a rank from 1 to 12");
       }
       if (row.takes(kTakesPart)) choosePart(PartChoice::variant, shown);
+    } else if (name == "unweighted") {
+      options.unweighted = true;
     } else if (name == "matrix" || name == "twins") {
       choosePart(name == "matrix" ? PartChoice::matrix : PartChoice::twins, shown);
     } else if (name == "halfwidth") {
@@ -193,6 +196,9 @@ Options parse_command_line(const std::vector<std::string>& args) {
   }
   if (partGiven && !row.takes(kTakesPart)) {
     usage_error("--matrix and --twins belong to " + pictures_taking(kTakesPart));
+  }
+  if (options.unweighted && !row.takes(kTakesPart)) {
+    usage_error("--unweighted belongs to " + pictures_taking(kTakesPart));
   }
   if (!row.takes(kTakesKernel)) {
     const std::string owners = pictures_taking(kTakesKernel);

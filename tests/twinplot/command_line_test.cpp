@@ -84,7 +84,7 @@ TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
         "sweep.svg",         "surface.svg",       "density.png",  "section45.png",
         "ALL-DIRECTION.TXT", "--force",           "-o FILE",      "--variant N",
         "--halfwidth DEG",   "--projection P",    "--data FILE",  "--matrix",
-        "--twins",           "--version"}) {
+        "--twins",           "--unweighted",      "--version"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
   std::istringstream lines(help);
@@ -117,6 +117,7 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"density", "--family", "111", "--matrix", "--twins"}, "give one of --matrix"},
       {{"poles", "--data", "d.txt"}, "--data belongs to density"},
       {{"section", "--twins"}, "--matrix and --twins belong to density and section45"},
+      {{"poles", "--unweighted"}, "--unweighted belongs to density and section45"},
   };
   for (const auto& [args, reason] : cases) {
     try {
