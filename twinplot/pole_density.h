@@ -14,9 +14,10 @@
 
 namespace twinplot {
 
-// 7.5 degrees: half the statistical noise of 5 degrees for a run of 1000 grains (about 7 %
-// against 11 % for {111}), while the ideal components of texpole's usual 10 to 15 degree
-// scatter stay as sharp as their scatter makes them.
+// 7.5 degrees: about two thirds of the statistical noise of 5 degrees (the rms deviation from
+// 1 MRD of the {111} poles of 1000 random grains: 10.2 % against 15.1 %), while the ideal
+// components of texpole's usual 10 to 15 degree scatter stay as sharp as their scatter makes
+// them. The half-width is a half width at half maximum.
 inline constexpr double kDefaultHalfwidthDeg = 7.5;
 inline constexpr double kSmallestHalfwidthDeg = 2.0;
 inline constexpr double kLargestHalfwidthDeg = 20.0;
