@@ -79,6 +79,10 @@ GrainList GrainListParser::finish() {
     throw runtime::InputFileError{name_ + ": no orientation: " + line_count(lineNumber_) +
                                   ", each blank or a comment"};
   }
+  list_.weightExponent = -std::ilogb(largestWeight_);
+  for (std::size_t i = 0; i < list_.grains.size(); ++i) {
+    list_.scaledWeightSum = list_.scaledWeightSum + scaled_weight(list_, i);
+  }
   return std::move(list_);
 }
 
@@ -164,8 +168,7 @@ void GrainListParser::take_line(std::string_view line) {
   grain.angles.phi2 = values[first + 2];
   grain.weight = weight;
   list_.grains.push_back(grain);
-  list_.weightSum = list_.weightSum + weight;
-  if (!std::isfinite(list_.weightSum)) throw fault("the weights add up past the largest number");
+  largestWeight_ = std::fmax(largestWeight_, weight);
 }
 
 GrainList parse_grain_list(std::string_view text, const std::string& name) {
@@ -199,9 +202,13 @@ GrainList read_grain_list(const std::string& path) {
   return parser.finish();
 }
 
+double scaled_weight(const GrainList& list, std::size_t i) {
+  return std::ldexp(list.grains[i].weight, list.weightExponent);
+}
+
 double normalised_weight(const GrainList& list, std::size_t i) {
   const double grains = static_cast<double>(list.grains.size());
-  return list.grains[i].weight * (grains / list.weightSum);
+  return scaled_weight(list, i) * (grains / list.scaledWeightSum);
 }
 
 void listed_orientation(const ListedGrain& grain, kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R,

@@ -21,9 +21,14 @@ struct ListedGrain {
   double weight = 1.0;
 };
 
+// The weights are summed, and weight the grains' strains, at the scale 2^weightExponent, at
+// which the largest weight lies in [1, 2): no sum over- or underflows, whatever the scale of the
+// weights. A power of two changes no bit of a weight that stays a normal number, so where the
+// weights' own sums fit a double, the report and ORIENTATIONS.TXT are what those sums give.
 struct GrainList {
   std::vector<ListedGrain> grains;  // in file order; lines of weight 0 are left out
-  double weightSum = 0.0;           // the weights added in file order; positive
+  int weightExponent = 0;
+  double scaledWeightSum = 0.0;  // the scaled weights added in file order; positive
 };
 
 // The most grains a run can have (its grain count is a 32-bit integer).
@@ -38,7 +43,7 @@ inline constexpr std::size_t kMostListedGrains = 2147483647;
 // A carriage return before the line end and a UTF-8 byte-order mark at the start are ignored.
 // Every fault throws runtime::InputFileError "NAME:LINE: why" (or "NAME: why" for the list as a
 // whole): a line that is not a record, an angle that is not finite, a weight that is negative or
-// not finite, weights whose sum overflows, no grain of positive weight.
+// not finite, no grain of positive weight.
 class GrainListParser {
  public:
   explicit GrainListParser(std::string name);
@@ -53,6 +58,7 @@ class GrainListParser {
   std::string pending_;  // the start of a line that a piece cut
   std::int64_t lineNumber_ = 0;
   std::int64_t records_ = 0;  // records read, those of weight 0 included
+  double largestWeight_ = 0.0;
   GrainList list_;
 };
 
@@ -63,8 +69,11 @@ GrainList parse_grain_list(std::string_view text, const std::string& name);
 // read, or a folder, throws runtime::InputFileError too.
 GrainList read_grain_list(const std::string& path);
 
+// Grain i's weight at the list's scale: its weight in the polycrystal sum.
+double scaled_weight(const GrainList& list, std::size_t i);
+
 // Grain i's weight scaled so that the list's weights sum to its number of grains (exactly 1 for
-// every grain when all weights are 1): the factor of its rows in ORIENTATIONS.TXT.
+// every grain when all weights are equal): the factor of its rows in ORIENTATIONS.TXT.
 double normalised_weight(const GrainList& list, std::size_t i);
 
 // The orientation of a listed grain as the grain loop takes it: the ideal orientation d, the
