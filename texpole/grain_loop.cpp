@@ -122,6 +122,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console,
                                                   chunk.strains[i] = output.strain;
                                                 }
                                               });
+  runtime::note_threads_started("texpole", std::max(options.threads, 1), pipeline.threads());
 
   // Interrupts are looked at between chunks, which end between grains: the files then hold the
   // records of whole grains, as a run of that many grains writes them.
