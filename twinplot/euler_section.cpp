@@ -88,13 +88,19 @@ Picture draw_euler_section(const EulerSection& section) {
   std::vector<std::size_t> drawn;
   std::vector<Shape> layers;
   std::size_t allDrawn = 0;
+  int offPage = 0;  // records in the section whose angles no picture can hold
   for (const SectionSeries& series : section.series) {
     Shape markers;
     markers.kind = ShapeKind::markers;
     markers.classes = series_class(series.rank);
     markers.fill = std::string(rank_colour(series.rank));
-    for (std::size_t i = 0; i < series.points.size(); i += step) {
-      markers.points.push_back({F::page_x(series.points[i][0]), F::page_y(series.points[i][1])});
+    for (std::size_t i = 0; i < series.points.size(); ++i) {
+      const Point point{F::page_x(series.points[i][0]), F::page_y(series.points[i][1])};
+      if (!drawable(point)) {
+        ++offPage;
+      } else if (i % step == 0) {
+        markers.points.push_back(point);
+      }
     }
     drawn.push_back(markers.points.size());
     allDrawn += markers.points.size();
@@ -124,6 +130,10 @@ Picture draw_euler_section(const EulerSection& section) {
   }
   if (skipped > 0) {
     legend_note(picture, F::kLegendX, y, "not finite, skipped: " + std::to_string(skipped));
+    y += kLegendRowHeight;
+  }
+  if (offPage > 0) {
+    legend_note(picture, F::kLegendX, y, "far off the square, skipped: " + std::to_string(offPage));
     y += kLegendRowHeight;
   }
   if (step > 1) {

@@ -75,13 +75,24 @@ DensityGrid pole_density(const Orientations& orientations, int family, double ha
   grid.grains = static_cast<std::size_t>(orientations.grainCount);
   const std::vector<kernel::Vec3> axes = family_axes(family);
 
-  // The cells: the weight of the poles nearest to each grid point.
-  std::vector<double> cells(static_cast<std::size_t>(kRings) * kAround, 0.0);
+  // The weights are summed at a power-of-two scale at which the largest is in [1, 2), so that
+  // no sum overflows or underflows whatever their own scale; the density, a ratio of weights,
+  // is the same bits as without the scale wherever the plain sums fit a double.
+  double largest = 0.0;
   for (const OrientationRow& row : orientations.rows) {
     const double w = choice.weight_of(row);
+    if (w > 0.0 && std::isfinite(w)) largest = std::fmax(largest, w);
+  }
+  const int exponent = largest > 0.0 ? -std::ilogb(largest) : 0;
+
+  // The cells: the weight of the poles nearest to each grid point.
+  std::vector<double> cells(static_cast<std::size_t>(kRings) * kAround, 0.0);
+  double scaledTotal = 0.0;
+  for (const OrientationRow& row : orientations.rows) {
+    const double w = std::ldexp(choice.weight_of(row), exponent);
     if (!(w > 0.0)) continue;
     ++grid.orientations;
-    grid.totalWeight += w;
+    scaledTotal += w;
     const kernel::Mat3 g = kernel::bunge_matrix(row.angles);
     for (const kernel::Vec3& p : axes) {
       double s[3];
@@ -99,15 +110,15 @@ DensityGrid pole_density(const Orientations& orientations, int family, double ha
       cells[static_cast<std::size_t>(i) * kAround + static_cast<std::size_t>(k)] += w;
     }
   }
-  if (grid.orientations == 0 || !(grid.totalWeight > 0.0)) {
+  grid.totalWeight = std::ldexp(scaledTotal, -exponent);
+  if (grid.orientations == 0 || !(scaledTotal > 0.0)) {
     throw PlotError(orientations.file + " has no orientation with weight in " +
                     choice.description());
   }
 
   const double kappa = kappa_of_halfwidth(halfwidthDeg);
   const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
-  const double scale =
-      2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * grid.totalWeight);
+  const double scale = 2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * scaledTotal);
   // exp(kappa (t - 1)) < kKernelCut beyond this cosine.
   const double smallestT = 1.0 + std::log(kKernelCut) / kappa;
   const double reachDeg = smallestT > -1.0 ? std::acos(smallestT) / kRadian : 180.0;

@@ -25,7 +25,7 @@ struct DensityGrid {
   static constexpr int kAzimuthCount = 360;  // 0, 1, ..., 359 degrees from RD towards TD
 
   std::vector<double> mrd = std::vector<double>(kPolarCount * kAzimuthCount, 0.0);
-  double totalWeight = 0.0;      // of the orientations counted
+  double totalWeight = 0.0;      // of the orientations counted (infinite if past a double)
   std::size_t orientations = 0;  // rows that counted with a weight above 0
   std::size_t grains = 0;        // grains in the file
 

@@ -177,11 +177,17 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   const std::size_t step = thinning_step(total);
   std::vector<std::size_t> drawn(figure.series.size(), 0);
   std::vector<std::vector<Point>> points(figure.series.size());
+  std::size_t offPage = 0;  // finite records whose point no picture can hold
   for (std::size_t s = 0; s < figure.series.size(); ++s) {
     const auto& records = figure.series[s].records;
     for (std::size_t i = 0; i < records.size(); ++i) {
-      if ((i / perGrain) % step != 0 || std::isnan(records[i][0])) continue;
-      points[s].push_back(kDisc.page_point(records[i][0], records[i][1]));
+      if (std::isnan(records[i][0])) continue;
+      const Point point = kDisc.page_point(records[i][0], records[i][1]);
+      if (!drawable(point)) {
+        ++offPage;
+      } else if ((i / perGrain) % step == 0) {
+        points[s].push_back(point);
+      }
     }
     drawn[s] = points[s].size();
   }
@@ -235,6 +241,10 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   }
   if (skipped > 0) {
     legend_note(picture, kLegendX, y, "not finite, skipped: " + std::to_string(skipped));
+    y += kLegendRowHeight;
+  }
+  if (offPage > 0) {
+    legend_note(picture, kLegendX, y, "far off the disc, skipped: " + std::to_string(offPage));
   }
   return picture;
 }
