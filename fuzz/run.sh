@@ -7,7 +7,7 @@ seconds=${1:-60}
 jobs=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TWIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(answer_reader texpole_answers strainsweep_answers axisprobe_answers)
+targets=(answer_reader texpole_answers strainsweep_answers axisprobe_answers twinplot_readers)
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTWIN_BUILD_FUZZ=ON -DTWIN_BUILD_TESTS=OFF >/dev/null
