@@ -4,6 +4,7 @@
 // PlotError naming the file; a picture then holds only points that a page can take and texts
 // without control bytes, and cairo draws it.
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -66,6 +67,8 @@ twinplot::Picture draw(char kind, const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz::initialize_work_folder(argc, argv);
+  // The font caches that cairo's text leaves go at exit, as twinplot's own main lets them go.
+  std::atexit([] { twinplot::release_drawing_caches(); });
   return 0;
 }
 

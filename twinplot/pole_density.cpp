@@ -51,6 +51,8 @@ double DensityGrid::minimum() const {
 }
 
 double DensityGrid::interpolate(double polarDeg, double azimuthDeg) const {
+  // No grid point is near a direction that is not finite (and its cell index no int).
+  if (!std::isfinite(polarDeg) || !std::isfinite(azimuthDeg)) return 0.0;
   const double p = std::clamp(polarDeg / kStepDeg, 0.0, static_cast<double>(kPolarCount - 1));
   double a = std::fmod(azimuthDeg / kStepDeg, static_cast<double>(kAzimuthCount));
   if (a < 0.0) a += kAzimuthCount;
