@@ -164,9 +164,9 @@ TEST(StrainsweepDialogue, EqualFractionsShareTheTotal) {
   };
   const Row rows[] = {
       {"4\nY\n0.4\n", 4, 0.1, 0.4},
-      {"1\nY\n1\n", 1, 1.0, 1.0},                   // exactly 1 is accepted
+      {"1\nY\n1\n", 1, 1.0, 1.0},                      // exactly 1 is accepted
       {"2\nY\n1.0000001\n-0.5\n0.5\n", 2, 0.25, 0.5},  // above 1 and negative asked again
-      {"3\ny\nYES\nY\n0\n", 3, 0.0, 0.0},           // only "Y " counts
+      {"3\ny\nYES\nY\n0\n", 3, 0.0, 0.0},              // only "Y " counts
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.answers);
