@@ -121,7 +121,7 @@ TEST_P(ScaleEdge, ListedWeightsAtAnyScaleGiveTheSameElongationsAndOrientations) 
         run_in_folder(TEXPOLE_EXE, kListAnswers, options, weighted_list(power));
     ASSERT_EQ(scaled.result.status, 0) << scaled.result.err;
     EXPECT_EQ(elongations(scaled.result.out), elongations(unit.result.out));
-    EXPECT_EQ(scaled.files, unit.files);  // ORIENTATIONS.TXT and the 26 record files
+    EXPECT_TRUE(scaled.files == unit.files);  // ORIENTATIONS.TXT and the 26 record files
   }
   // A lone subnormal weight, and one weight at the top of the range among weights of 1.
   const ProgramRun subnormal =
@@ -129,7 +129,7 @@ TEST_P(ScaleEdge, ListedWeightsAtAnyScaleGiveTheSameElongationsAndOrientations) 
   const ProgramRun one = run_in_folder(TEXPOLE_EXE, kListAnswers, options, "10 20 30\n");
   ASSERT_EQ(subnormal.result.status, 0) << subnormal.result.err;
   EXPECT_EQ(elongations(subnormal.result.out), elongations(one.result.out));
-  EXPECT_EQ(subnormal.files, one.files);
+  EXPECT_TRUE(subnormal.files == one.files);
   const ProgramRun top = run_in_folder(TEXPOLE_EXE, kListAnswers, options,
                                        "10 20 30 1.797e308\n200 35 45\n80 60 10\n");
   ASSERT_EQ(top.result.status, 0) << top.result.err;
@@ -186,19 +186,19 @@ TEST_P(ScaleEdge, StressTensorsAtAnyScaleRankAsTheirDirection) {
     SCOPED_TRACE("2^" + std::to_string(power));
     const ProgramRun scaled = texpole(times_power_of_two(power));
     ASSERT_EQ(scaled.result.status, 0) << scaled.result.err;
-    EXPECT_EQ(records(scaled), records(unit));
+    EXPECT_TRUE(records(scaled) == records(unit));
     EXPECT_EQ(elongations(scaled.result.out), elongations(unit.result.out));
     const std::string& orientations = scaled.files.at("ORIENTATIONS.TXT");
     EXPECT_TRUE(holds_no_infinity_or_nan(orientations));
-    EXPECT_EQ(without_forces(orientations), without_forces(unit.files.at("ORIENTATIONS.TXT")));
-    EXPECT_EQ(strainsweep(times_power_of_two(power)).files, unitSweep.files);
+    EXPECT_TRUE(without_forces(orientations) == without_forces(unit.files.at("ORIENTATIONS.TXT")));
+    EXPECT_TRUE(strainsweep(times_power_of_two(power)).files == unitSweep.files);
   }
   // diag(s, 0, -s), and the tensor times s, as the runs typed them.
   const ProgramRun diagonal = texpole({1, 0, 0, 0, 0, -1});
   for (const double s : {1e-300, 1e-200, 1e160, 1e300, 1e308}) {
     SCOPED_TRACE(s);
     const ProgramRun scaled = texpole({s, 0, 0, 0, 0, -s});
-    EXPECT_EQ(records(scaled), records(diagonal));
+    EXPECT_TRUE(records(scaled) == records(diagonal));
     EXPECT_EQ(elongations(scaled.result.out), elongations(diagonal.result.out));
     EXPECT_TRUE(holds_no_infinity_or_nan(scaled.files.at("ORIENTATIONS.TXT")));
     if (s > 1e300) continue;  // 1e308 times 1 and 0.2 fits, but not the other entries' sums

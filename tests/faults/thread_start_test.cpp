@@ -44,6 +44,9 @@ const Program kPrograms[] = {
 // No thread of the pool starts: each one's stack, sized from a stack limit of a terabyte, finds
 // no memory. The program runs on the calling thread alone.
 TEST(ThreadStart, NoThreadOfThePoolStartsAndTheRunGoesOnWithTheCallingOne) {
+#if defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "ThreadSanitizer cannot map its own memory beside a stack limit of a terabyte";
+#endif
   for (const Program& program : kPrograms) {
     SCOPED_TRACE(program.name);
     const Outcome one = run_with(program.exe, program.answers, on_threads(1));
@@ -58,8 +61,8 @@ TEST(ThreadStart, NoThreadOfThePoolStartsAndTheRunGoesOnWithTheCallingOne) {
                                         " of " + std::to_string(threads) +
                                         " threads could not start; the run goes on with 1 (the "
                                         "same results)\n");
-      EXPECT_EQ(starved.result.out, one.result.out);
-      EXPECT_EQ(starved.files, one.files);
+      EXPECT_TRUE(starved.result.out == one.result.out);
+      EXPECT_TRUE(starved.files == one.files);
     }
   }
 }
@@ -82,8 +85,8 @@ TEST(ThreadStart, AnAddressSpaceLimitLeavesTheThreadsThatStarted) {
                 std::string::npos)
           << limited.result.err;
     }
-    EXPECT_EQ(limited.result.out, one.result.out);
-    EXPECT_EQ(limited.files, one.files);
+    EXPECT_TRUE(limited.result.out == one.result.out);
+    EXPECT_TRUE(limited.files == one.files);
   }
 #endif
 }
