@@ -27,7 +27,7 @@ struct DensityGrid {
   static constexpr int kAzimuthCount = 360;  // 0, 1, ..., 359 degrees from RD towards TD
 
   std::vector<double> mrd = std::vector<double>(kPolarCount * kAzimuthCount, 0.0);
-  double totalWeight = 0.0;      // of the orientations counted
+  double totalWeight = 0.0;      // of the orientations counted (infinite if past a double)
   std::size_t orientations = 0;  // rows that counted with a weight above 0
   std::size_t grains = 0;        // grains in the file
 
@@ -50,7 +50,8 @@ struct PoleCells {
   std::string file;              // as shown in messages
   std::size_t axes = 0;          // distinct axes of the family
   std::vector<double> cells;     // DensityGrid's layout: the weight of the poles at each point
-  double totalWeight = 0.0;      // of the rows counted
+  double scaledWeight = 0.0;     // of the rows counted, times 2^exponent
+  int exponent = 0;              // the scale of the cells and scaledWeight
   std::size_t orientations = 0;  // rows that counted with a weight above 0
   std::size_t grains = 0;        // grains in the file
 };
