@@ -66,7 +66,8 @@ std::int32_t run_variant_count_prompt(runtime::Console& console, Remembered<std:
 }
 
 // The total is summed in double precision in entry order, first fraction first; a sum of
-// exactly 1 is accepted.
+// exactly 1 is accepted. A negative fraction is refused once all of them are read, as a sum
+// above 1 is.
 void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answers,
                                std::int32_t variantCount, std::array<double, 12>& volumeFractions,
                                double& totalFraction) {
@@ -74,14 +75,26 @@ void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answe
     console.say("  TO CALCULATE THE STRAIN, PLZ INPUT THE VOLUME");
     console.say("  OF EACH TWINS, PRESS ENTER AFTER EACH INPUTE");
     totalFraction = 0.0;
+    bool negative = false;
     for (std::int32_t i = 0; i < variantCount; ++i) {
       const std::string question = "volume fraction of variant " + std::to_string(i + 1);
       volumeFractions[i] = read_real_value(console, answers[i], question);
       totalFraction += volumeFractions[i];
+      negative = negative || volumeFractions[i] < 0.0;
     }
-    if (!(totalFraction > 1.0)) return;
-    console.say("WRONG INPUT");
+    if (negative) {
+      say_negative_fraction(console);
+    } else if (totalFraction > 1.0) {
+      console.say("WRONG INPUT");
+    } else {
+      return;
+    }
   }
+}
+
+void say_negative_fraction(runtime::Console& console) {
+  console.say("WRONG INPUT");
+  console.say("  A VOLUME FRACTION CANNOT BE NEGATIVE");
 }
 
 bool run_final_confirmation(runtime::Console& console, Remembered<std::string>& last) {

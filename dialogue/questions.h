@@ -45,12 +45,15 @@ std::int32_t run_variant_count_prompt(runtime::Console& console, Remembered<std:
 using FractionAnswers = std::array<Remembered<double>, 12>;
 
 // One fraction per operating variant: reads variantCount fractions (1..12) into the first slots,
-// each on its own line, and their sum into totalFraction; a sum above 1 prints "WRONG INPUT"
-// and asks them all again. Single fractions are not checked, so zero and negative ones are
+// each on its own line, and their sum into totalFraction; a sum above 1 prints "WRONG INPUT",
+// a negative fraction say_negative_fraction's lines, and either asks them all again. Zero is
 // taken.
 void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answers,
                                std::int32_t variantCount, std::array<double, 12>& volumeFractions,
                                double& totalFraction);
+
+// The refusal of a negative volume fraction: "WRONG INPUT", then the reason.
+void say_negative_fraction(runtime::Console& console);
 
 // The final confirmation: asks until "Y" (returns true: the run starts) or "N" (returns false:
 // the dialogue starts again from the deformation-type menu); any other answer prints

@@ -82,6 +82,8 @@ class Conventions {
       while (p < text_.size() && digit(text_[p])) number += text_[p++];
     }
     o.real = std::strtod(number.c_str(), nullptr);
+    // A value too large for a double is refused, as an infinity spelled out is.
+    if (std::isinf(o.real)) return error(o, kBadNumber);
     next_line(p);
     return o;
   }

@@ -85,9 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       std::isfinite(grain.angles.phi2),
                   "every angle is finite");
     fuzz::require(std::isfinite(grain.weight) && grain.weight > 0.0, "every weight is positive");
-    sum = sum + grain.weight;
   }
-  fuzz::require(sum == list.weightSum && std::isfinite(sum), "the weights sum in file order");
+  for (std::size_t i = 0; i < list.grains.size(); ++i) sum = sum + texpole::scaled_weight(list, i);
+  fuzz::require(sum == list.scaledWeightSum && std::isfinite(sum) && sum >= 1.0,
+                "the weights sum in file order at the list's scale");
   // A summary line says how many were used.
   const std::string used = ", " + std::to_string(list.grains.size()) + " used";
   for (const std::string& note : whole.reading.notes) {

@@ -12,6 +12,11 @@ set(twin_fuzz_libs_strainsweep_answers strainsweep_program)
 set(twin_fuzz_libs_axisprobe_answers axisprobe_lib)
 # The reader of texpole --grains: lists, maps and tables from memory.
 set(twin_fuzz_libs_grain_reader texpole_program)
+# twinplot's readers and pictures, where twinplot is built.
+if(TARGET twinplot_lib)
+  list(APPEND TWIN_FUZZ_TARGETS twinplot_readers)
+  set(twin_fuzz_libs_twinplot_readers twinplot_lib)
+endif()
 
 # twin_fuzz_executable(exe target [sources...]): the target's code and libraries, plus the
 # given sources (the replay main, or none for libFuzzer's own).

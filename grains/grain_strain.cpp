@@ -6,6 +6,7 @@
 
 #include "kernel/algebra.h"
 #include "kernel/orientation.h"
+#include "twinning/ranking_stress.h"
 #include "twinning/twin_constants.h"
 #include "twinning/twinning_strain.h"
 
@@ -19,9 +20,11 @@ void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const
   twinning::sample_axes_in_crystal(R, P, G);
   const bool tensor = settings.loadingCode == twinning::kStressTensor;
   if (tensor) {
-    // The sample-frame stress in the grain's crystal frame, for every grain (R G^-1 T G R^-1).
+    // The sample-frame stress in the grain's crystal frame, for every grain (R G^-1 T G R^-1),
+    // at the scale the ranking takes it.
     Ginv = kernel::inverse(G);
-    partial = kernel::similarity_matrix(Ginv, settings.stressTensor);
+    partial =
+        kernel::similarity_matrix(Ginv, twinning::ranking_stress(settings.stressTensor).tensor);
     S = kernel::similarity_matrix(R, partial);
   }
   // ranked_shape_deformations' matrices in rank order, read in place (the operating ones only).

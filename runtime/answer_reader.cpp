@@ -281,17 +281,20 @@ std::optional<double> AnswerReader::read_real() {
     }
     if (negativeExponent) exponent = -exponent;
   }
-  discard_line();
   double value = 0.0;
   const std::from_chars_result result =
       std::from_chars(text.data(), text.data() + text.size(), value);
+  // The rest of the line goes after the range is known, so that a refusal shows the answer.
+  if (result.ec != std::errc::result_out_of_range) discard_line();
   if (result.ec == std::errc::result_out_of_range) {
-    // Too large gives an infinity, too small a zero, each with the sign of the answer. The
-    // first nonzero digit stands for 10^lead; out of range means lead is far from 0 either way.
+    // Too large is refused, as an infinity spelled out is; too small gives a zero with the sign
+    // of the answer. The first nonzero digit stands for 10^lead; out of range means lead is far
+    // from 0 either way.
     const std::int64_t lead =
         exponent + (integerDigits > 0 ? integerDigits - 1 : -fractionZeros - 1);
-    value = lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    if (negative) value = -value;
+    if (lead > 0) fail(kBadNumber);
+    value = negative ? -0.0 : 0.0;
+    discard_line();
   }
   return value;
 }

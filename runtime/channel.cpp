@@ -1,6 +1,6 @@
 // Buffered output channels. Records go into a 256 KiB buffer and reach the system a buffer at a
-// time; a write that fails, or that a stop signal breaks off, leaves the file cut after its last
-// complete record.
+// time (to a pipe, in atomic pieces of whole records); a write that fails, or that a stop signal
+// breaks off, leaves the file cut after its last complete record.
 #include "runtime/channel.h"
 
 #include <limits.h>
@@ -27,6 +27,8 @@ Channel::~Channel() {
 void Channel::attach(Channel& channel, int fd, std::string where) {
   channel.close_quietly();
   channel.fd_ = fd;
+  struct stat status {};
+  channel.pipe_ = ::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode);
   channel.owns_fd_ = false;
   channel.where_ = std::move(where);
   channel.name_.clear();
@@ -53,6 +55,7 @@ void Channel::open_new(std::string_view name, int dir_fd) {
     throw FatalError{std::string("open: ") + std::strerror(errno), "file " + file_name};
   }
   fd_ = fd;
+  pipe_ = false;  // created new: a regular file
   owns_fd_ = true;
   failed_ = false;
   name_ = file_name;
@@ -146,12 +149,25 @@ std::size_t writable_after_stop(int fd, std::size_t wanted) {
   return wanted < PIPE_BUF ? wanted : PIPE_BUF;
 }
 
+// The first piece of data[0, size) for a pipe: all of it if it fits one atomic pipe write
+// (PIPE_BUF), else the whole records that do, or PIPE_BUF bytes of a record longer than that. A
+// write of at most PIPE_BUF bytes to a pipe goes in whole or not at all, so a reader sees only
+// whole records whenever the writing stops.
+std::size_t atomic_pipe_piece(const char* data, std::size_t size) {
+  if (size <= PIPE_BUF) return size;
+  for (std::size_t end = PIPE_BUF; end > 0; --end) {
+    if (data[end - 1] == '\n') return end;
+  }
+  return PIPE_BUF;
+}
+
 }  // namespace
 
 void Channel::put_out(const char* data, std::size_t size) {
   std::size_t written = 0;
   while (written < size) {
     std::size_t piece = size - written;
+    if (pipe_) piece = atomic_pipe_piece(data + written, piece);
     if (stop_signal() != 0) {
       // Stopping: a reader that takes nothing must not hold the program.
       piece = writable_after_stop(fd_, piece);
@@ -218,6 +234,7 @@ void Channel::close_quietly() noexcept {
   if (owns_fd_ && fd_ >= 0) ::close(fd_);
   fd_ = -1;
   owns_fd_ = false;
+  pipe_ = false;
   sink_ = nullptr;
   name_.clear();
   used_ = 0;

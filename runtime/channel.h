@@ -23,7 +23,10 @@ class Channel {
   Channel& operator=(const Channel&) = delete;
   ~Channel();  // flushes and closes quietly (an error is already on its way out)
 
-  // Standard output (fd 1) or any descriptor the channel does not own.
+  // Standard output (fd 1) or any descriptor the channel does not own. A pipe or FIFO gets its
+  // records in writes of whole records no larger than PIPE_BUF, which a pipe takes whole or not
+  // at all: however the writing stops, its reader has whole records only. Files and terminals
+  // get the buffer in one write.
   static void attach(Channel& channel, int fd, std::string where);
   // Writes go to *sink (in-process drivers).
   static void capture(Channel& channel, std::string* sink, std::string where);
@@ -71,6 +74,7 @@ class Channel {
   std::size_t used_ = 0;
   int fd_ = -1;
   bool owns_fd_ = false;
+  bool pipe_ = false;  // a pipe or FIFO: written in whole records of at most PIPE_BUF bytes
   bool failed_ = false;
   std::string* sink_ = nullptr;
   std::string name_;

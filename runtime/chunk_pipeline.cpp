@@ -1,9 +1,12 @@
-// The cores a process may use, for the default number of threads.
+// The cores a process may use, for the default number of threads, and the note of a pool that
+// could not start all of them.
 #include "runtime/chunk_pipeline.h"
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <string>
 
 namespace runtime {
 
@@ -20,6 +23,16 @@ int usable_cores() {
 
 int default_threads(int cap) {
   return std::clamp(usable_cores(), 1, std::max(cap, 1));
+}
+
+void note_threads_started(std::string_view program, int asked, int started) {
+  if (started >= asked) return;
+  const std::string note = std::string(program) + ": " + std::to_string(asked - started) + " of " +
+                           std::to_string(asked) +
+                           " threads could not start; the run goes on with " +
+                           std::to_string(started) + " (the same results)\n";
+  // A note only: if standard error cannot take it, the run goes on all the same.
+  if (::write(STDERR_FILENO, note.data(), note.size()) < 0) return;
 }
 
 }  // namespace runtime

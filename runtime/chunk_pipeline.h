@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -25,6 +26,11 @@ int usable_cores();
 // The threads to use when none are asked for: the usable cores, at most `cap`.
 int default_threads(int cap);
 
+// The note on standard error of a run that goes on with fewer threads than it was given
+// (ChunkPipeline::threads), for instance "texpole: 15 of 16 threads could not start; the run
+// goes on with 1 (the same results)". Nothing when every thread started.
+void note_threads_started(std::string_view program, int asked, int started);
+
 template <class Chunk>
 class ChunkPipeline {
  public:
@@ -33,6 +39,9 @@ class ChunkPipeline {
   // chunks at once; an exception it throws is carried to the calling thread and rethrown where
   // the chunk would have been drained. The pipeline owns the chunks and the computation (and
   // what it holds), so that every thread of the pool has gone before they go.
+  // A thread that the system cannot start (no memory for its stack, too many threads) is not an
+  // error: the pool is the threads that started, and with none of them the calling thread
+  // computes every chunk. The results are the same; threads() says how many there are.
   ChunkPipeline(int threads, std::vector<Chunk> slots, std::function<void(Chunk&)> compute)
       : slots_(std::move(slots)), compute_(std::move(compute)), state_(slots_.size()) {
     if (threads <= 1) return;
@@ -42,14 +51,16 @@ class ChunkPipeline {
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &previous);
     try {
+      workers_.reserve(static_cast<std::size_t>(threads - 1));
       for (int k = 1; k < threads; ++k) workers_.emplace_back([this] { work(); });
-    } catch (...) {
-      pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-      stop();
-      throw;
+    } catch (const std::exception&) {
+      // std::system_error from the thread, or std::bad_alloc: go on with the threads started.
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }
+
+  // The threads that compute: the calling one and the pool's that started.
+  int threads() const { return 1 + static_cast<int>(workers_.size()); }
 
   ChunkPipeline(const ChunkPipeline&) = delete;
   ChunkPipeline& operator=(const ChunkPipeline&) = delete;

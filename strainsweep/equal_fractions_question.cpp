@@ -1,7 +1,8 @@
-// Equal shares are the total divided by the variant count, one division per slot; a total of
-// exactly 1 and any total below it (negative ones too) are accepted.
+// Equal shares are the total divided by the variant count, one division per slot; a total from
+// 0 to 1, both included, is accepted.
 #include "strainsweep/equal_fractions_question.h"
 
+#include "dialogue/questions.h"
 #include "dialogue/yes_no_answer.h"
 
 namespace strainsweep {
@@ -12,8 +13,13 @@ void run_total_fraction_prompt(runtime::Console& console, dialogue::Remembered<d
   for (;;) {
     console.say("WHAT IS THE TOTAL VOLUME FRACTION? MAXIMUM IS 1");
     totalFraction = dialogue::read_real_value(console, last, "total volume fraction");
-    if (!(totalFraction > 1.0)) return;
-    console.say("WRONG INPUT");
+    if (totalFraction < 0.0) {
+      dialogue::say_negative_fraction(console);
+    } else if (totalFraction > 1.0) {
+      console.say("WRONG INPUT");
+    } else {
+      return;
+    }
   }
 }
 

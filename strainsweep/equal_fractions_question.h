@@ -17,7 +17,7 @@ struct EqualFractionsAnswers {
 };
 
 // Asks until "Y" or "N" (any other answer prints "WRONG INPUT!!!"). On "Y" asks the total
-// fraction until it is not above 1, shares it equally over the variantCount first slots and
+// fraction until it lies in [0, 1], shares it equally over the variantCount first slots and
 // returns true; on "N" returns false and the caller runs the volume-fraction entry.
 bool run_equal_fractions_question(runtime::Console& console, EqualFractionsAnswers& answers,
                                   std::int32_t variantCount,

@@ -79,6 +79,7 @@ void run_sweep(const RunSettings& settings, runtime::Channel& strainFile,
           compute(settings, chunk.drawn[i], chunk.strains[i]);
         }
       });
+  runtime::note_threads_started("strainsweep", std::max(options.threads, 1), pipeline.threads());
 
   // The sweep's draws, in grain order: only the filling of chunks takes them.
   kernel::DrawStream stream;

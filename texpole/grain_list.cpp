@@ -232,21 +232,6 @@ void parse_chunk(Chunk& chunk, const DataRule& rule) {
   }
 }
 
-// The line (1-based within the chunk) of the chunk's grain i, found by reading the chunk again.
-std::int64_t line_of_grain(const Chunk& chunk, const DataRule& rule, std::size_t i) {
-  LineCursor lines(chunk.text);
-  std::int64_t line = 0;
-  std::size_t grains = 0;
-  bool first = chunk.firstRecords;
-  while (!lines.done()) {
-    const ReadPoint point = read_point(lines.next(), rule, first);
-    ++line;
-    if (point.fate != PointFate::blank) first = false;
-    if (point.fate == PointFate::grain && grains++ == i) break;
-  }
-  return line;
-}
-
 // The reading of one file.
 class GrainReader {
  public:
@@ -464,12 +449,8 @@ class GrainReader {
             throw runtime::InputFileError{name_ + ": more than " +
                                           std::to_string(kMostListedGrains) + " grains"};
           }
-          for (std::size_t i = 0; i < chunk.grains.size(); ++i) {
-            list_.weightSum = list_.weightSum + chunk.grains[i].weight;
-            if (!std::isfinite(list_.weightSum)) {
-              throw fault_at(lines_ + line_of_grain(chunk, rule_, i),
-                             "the weights add up past the largest number");
-            }
+          for (const ListedGrain& grain : chunk.grains) {
+            largestWeight_ = std::fmax(largestWeight_, grain.weight);
           }
           if (list_.grains.empty() && !chunk.grains.empty() && source_.size_hint() > 0) {
             // Room for the whole file's grains at the first chunk's density, so that the list
@@ -504,6 +485,10 @@ class GrainReader {
       if (lines_ == 0) throw runtime::InputFileError{name_ + ": the file is empty"};
       throw runtime::InputFileError{name_ + ": no orientation: " + line_count(lines_) +
                                     ", each blank or a comment"};
+    }
+    list_.weightExponent = -std::ilogb(largestWeight_);
+    for (std::size_t i = 0; i < list_.grains.size(); ++i) {
+      list_.scaledWeightSum = list_.scaledWeightSum + scaled_weight(list_, i);
     }
     GrainReading reading;
     if (rule_.format == Format::ang || rule_.format == Format::ctf) {
@@ -563,6 +548,7 @@ class GrainReader {
   std::string lastComment_;  // the last comment before the first record, without its '#'
   DataRule rule_;
   GrainList list_;
+  double largestWeight_ = 0.0;  // of the grains taken so far
   Tally tally_;
   std::vector<std::string> warnings_;
 };
@@ -588,9 +574,13 @@ GrainList read_grain_list(const std::string& path) {
   return read_grains_file(path, GrainReadOptions{}).list;
 }
 
+double scaled_weight(const GrainList& list, std::size_t i) {
+  return std::ldexp(list.grains[i].weight, list.weightExponent);
+}
+
 double normalised_weight(const GrainList& list, std::size_t i) {
   const double grains = static_cast<double>(list.grains.size());
-  return list.grains[i].weight * (grains / list.weightSum);
+  return scaled_weight(list, i) * (grains / list.scaledWeightSum);
 }
 
 void listed_orientation(const ListedGrain& grain, kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R,

@@ -26,9 +26,14 @@ struct ListedGrain {
   double weight = 1.0;
 };
 
+// The weights are summed, and weight the grains' strains, at the scale 2^weightExponent, at
+// which the largest weight lies in [1, 2): no sum over- or underflows, whatever the scale of the
+// weights. A power of two changes no bit of a weight that stays a normal number, so where the
+// weights' own sums fit a double, the report and ORIENTATIONS.TXT are what those sums give.
 struct GrainList {
   std::vector<ListedGrain> grains;  // in file order; lines of weight 0 are left out
-  double weightSum = 0.0;           // the weights added in file order; positive
+  int weightExponent = 0;
+  double scaledWeightSum = 0.0;  // the scaled weights added in file order; positive
 };
 
 // The most grains a run can have (its grain count is a 32-bit integer).
@@ -65,7 +70,7 @@ struct GrainReading {
 // options.frame, whatever the thread count.
 // Every fault of the file throws runtime::InputFileError "NAME:LINE: why" (or "NAME: why" for the
 // file as a whole): a line longer than kLongestLine, a line that is not a record, an angle that
-// is not finite, a weight that is negative or not finite, weights whose sum overflows, no grain
+// is not finite, a weight that is negative or not finite, no grain
 // of positive weight, a map whose header or data lines cannot be read. An option that does not
 // fit the file, and a map without one m-3m phase to take, throw runtime::UsageError.
 GrainReading read_grains(ListSource& source, const std::string& name,
@@ -82,8 +87,11 @@ GrainList parse_grain_list(std::string_view text, const std::string& name);
 // The orientation list in the file at path with no options.
 GrainList read_grain_list(const std::string& path);
 
+// Grain i's weight at the list's scale: its weight in the polycrystal sum.
+double scaled_weight(const GrainList& list, std::size_t i);
+
 // Grain i's weight scaled so that the list's weights sum to its number of grains (exactly 1 for
-// every grain when all weights are 1): the factor of its rows in ORIENTATIONS.TXT.
+// every grain when all weights are equal): the factor of its rows in ORIENTATIONS.TXT.
 double normalised_weight(const GrainList& list, std::size_t i);
 
 // The orientation of a listed grain as the grain loop takes it: the ideal orientation d, the

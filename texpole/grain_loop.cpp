@@ -50,7 +50,7 @@ class GrainInputs {
     listed_orientation(grain, input.orientation.d, input.orientation.n, R, y);
     input.orientation.rotation =
         grains::GrainRotation{};  // unrotated: grains::rotate_grain gives that R and y
-    input.weight = grain.weight;
+    input.weight = scaled_weight(*list_, i);
     input.rowWeight = normalised_weight(*list_, i);
     return true;
   }
@@ -131,6 +131,7 @@ LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& consol
                                                   chunk.tiedGrains += output.tieDecides ? 1 : 0;
                                                 }
                                               });
+  runtime::note_threads_started("texpole", std::max(options.threads, 1), pipeline.threads());
 
   // Interrupts are looked at between chunks, which end between grains: the files then hold the
   // records of whole grains, as a run of that many grains writes them.
@@ -156,7 +157,8 @@ LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& consol
   // are whole, whatever the size of their buffers.
   files.close();
   if (options.grainList != nullptr) {
-    twinning::print_polycrystal_strain(accumulator, options.grainList->weightSum, console.out());
+    twinning::print_weighted_polycrystal_strain(accumulator, options.grainList->scaledWeightSum,
+                                                options.grainList->weightExponent, console.out());
   } else {
     twinning::print_polycrystal_strain(accumulator, settings.grainCount, console.out());
   }

@@ -44,6 +44,7 @@ GrainWork::GrainWork(const RunSettings& settings, const WorkOptions& options)
       twins_(twinning::twin_constants()),
       tensor_(settings.loadingCode == twinning::kStressTensor),
       options_(options),
+      stress_(twinning::ranking_stress(settings.stressTensor)),
       orientationWeights_(orientation_weights(settings.variantCount, settings.volumeFractions,
                                               settings.totalFraction)) {
   for (const Vec3& pole : kernel::pole_family(settings.poleFamily)) {
@@ -83,7 +84,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
       kernel::orientation_matrix(d, n, G);
       if (tensor_) {
         Ginv = kernel::inverse(G);
-        S = kernel::similarity_matrix(Ginv, settings_.stressTensor);
+        S = kernel::similarity_matrix(Ginv, stress_.tensor);
         if (input.orientation.rotation.kind != grains::GrainRotation::Kind::Unrotated) {
           partial = S;
           S = kernel::similarity_matrix(R, partial);
@@ -91,7 +92,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
       }
       // ranked_twin_matrices: the rank order of the loading; the twin matrices are the mirrors in
       // that order.
-      twinning::rank_variants(order, y, tensor_ ? S : settings_.stressTensor, code);
+      twinning::rank_variants(order, y, tensor_ ? S : stress_.tensor, code);
       for (int c = 0; c < classes; ++c) {
         kernel::twin_pole_matrix(Rinv, twins_.mirrors[twins_.mirrorSystem[c]], G, twinPoint[c]);
       }
@@ -145,7 +146,7 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
     return;
   }
   std::array<double, 12> forces;
-  ranked_driving_forces(order, y, tensor_ ? S : settings_.stressTensor, code, forces);
+  ranked_driving_forces(order, y, tensor_ ? S : stress_.tensor, code, forces);
   const twinning::SystemFractions shared = twinning::share_tied_fractions(
       forces, order, settings_.volumeFractions, settings_.variantCount);
   output.tieDecides = options_.noteTies && shared.tieDecides;
@@ -157,6 +158,8 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
     if (shareDecides) {
       for (int v = 1; v <= 12; ++v) weights[v] = shared.bySystem[order[v - 1]];
     }
+    // The stress column is that of the tensor as typed.
+    for (double& force : forces) force = twinning::typed_scale_stress(force, stress_);
     at[kOrientationFile] =
         put_orientation_rows(at[kOrientationFile], input.index, grain_orientation(G, R), order,
                              forces, weights, input.rowWeight);

@@ -12,6 +12,7 @@
 #include "texpole/orientation_file.h"
 #include "texpole/record_files.h"
 #include "texpole/run_settings.h"
+#include "twinning/ranking_stress.h"
 #include "twinning/tie_share.h"
 #include "twinning/twin_constants.h"
 #include "twinning/variant_order.h"
@@ -23,7 +24,7 @@ namespace texpole {
 struct GrainInput {
   std::int64_t index = 0;  // 1 for the first grain
   grains::DrawnOrientation orientation;
-  double weight = 1.0;     // of the grain's strain in the polycrystal sum
+  double weight = 1.0;     // of the grain's strain in the polycrystal sum (at the list's scale)
   double rowWeight = 1.0;  // the factor of the grain's weights in ORIENTATIONS.TXT
 };
 
@@ -52,6 +53,8 @@ class GrainWork {
   const twinning::TwinConstants& twins_;
   bool tensor_;
   WorkOptions options_;
+  // The stress tensor the variants are ranked on (the typed one, or scaled into range).
+  twinning::RankingStress stress_;
   // Each pole is a copy of the list's integer indices normalised once: the same for every grain.
   std::vector<kernel::Vec3> poles_;
   RecordRoom room_{};

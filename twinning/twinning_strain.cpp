@@ -90,11 +90,11 @@ void add_weighted_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F,
 }
 
 void print_polycrystal_strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out) {
-  print_polycrystal_strain(A, static_cast<double>(N), out);
+  print_weighted_polycrystal_strain(A, static_cast<double>(N), 0, out);
 }
 
-void print_polycrystal_strain(const kernel::AxisTriple& A, double weightSum,
-                              runtime::Channel& out) {
+void print_weighted_polycrystal_strain(const kernel::AxisTriple& A, double weightSum, int exponent,
+                                       runtime::Channel& out) {
   static const runtime::Format kAxisRecord(
       "('--------------------------------------------------',/,'net P:','[',3F12.4,']',"
       "' MAGF=',F12.4,' MAGA=',F12.4)");
@@ -107,7 +107,13 @@ void print_polycrystal_strain(const kernel::AxisTriple& A, double weightSum,
     const double maga = weightSum;
     // True strain along sample axis k: the stretch of the mean image of the unit axis.
     const double elongation = std::log(magf / maga);
-    out.write(kAxisRecord, {axis.v[0], axis.v[1], axis.v[2], magf, maga});
+    if (exponent == 0) {
+      out.write(kAxisRecord, {axis.v[0], axis.v[1], axis.v[2], magf, maga});
+    } else {
+      const auto unscaled = [exponent](double x) { return std::ldexp(x, -exponent); };
+      out.write(kAxisRecord, {unscaled(axis.v[0]), unscaled(axis.v[1]), unscaled(axis.v[2]),
+                              unscaled(magf), unscaled(maga)});
+    }
     out.write(kElongationRecord, {elongation});
   }
 }

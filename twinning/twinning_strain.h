@@ -46,8 +46,12 @@ void add_weighted_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F,
 // N, then the true strain ln(|A_k| / N). N = 0 gives NaN strains, reported as such.
 // Historical name: strain.
 void print_polycrystal_strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out);
-// The same for weighted grains, with the sum of their weights in place of N (MAGA); the count
-// form is this one with N as a double.
-void print_polycrystal_strain(const kernel::AxisTriple& A, double weightSum, runtime::Channel& out);
+// The same for weighted grains: A and weightSum are the sums of the grains' axes and weights
+// with every weight scaled by 2^exponent. net P, MAGF and MAGA are printed at the weights' own
+// scale (A, |A| and weightSum times 2^-exponent: the weighted sums, as far as a double holds
+// them), the elongation ln(|A| / weightSum) from the scaled sums, so that it does not depend on
+// the scale. The count form is this one with N as a double and exponent 0.
+void print_weighted_polycrystal_strain(const kernel::AxisTriple& A, double weightSum, int exponent,
+                                       runtime::Channel& out);
 
 }  // namespace twinning

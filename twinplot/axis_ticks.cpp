@@ -3,7 +3,9 @@
 #include "twinplot/axis_ticks.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "twinplot/picture.h"
 
@@ -22,18 +24,27 @@ double round_step(double raw) {
 
 }  // namespace
 
+bool on_axis(double value) {
+  return std::fabs(value) <= kLargestAxisValue;  // false for NaN too
+}
+
 AxisScale nice_scale(double smallest, double largest, int targetTicks) {
   if (!std::isfinite(smallest) || !std::isfinite(largest)) {
     smallest = 0.0;
     largest = 1.0;
   }
+  smallest = std::clamp(smallest, -kLargestAxisValue, kLargestAxisValue);
+  largest = std::clamp(largest, -kLargestAxisValue, kLargestAxisValue);
   if (smallest > largest) std::swap(smallest, largest);
-  if (largest - smallest <= 1e-12 * std::fmax(std::fabs(smallest), std::fabs(largest))) {
-    const double pad = smallest == 0.0 ? 1.0 : 0.1 * std::fabs(smallest);
+  if (targetTicks < 2) targetTicks = 2;
+  // A range too narrow for its values, or whose step would fall below the normal numbers.
+  if (largest - smallest <= 1e-12 * std::fmax(std::fabs(smallest), std::fabs(largest)) ||
+      (largest - smallest) / (targetTicks - 1) < std::numeric_limits<double>::min()) {
+    double pad = 0.1 * std::fabs(smallest);
+    if (!(pad > 0.0)) pad = 1.0;  // 0, or so near it that a tenth is 0
     smallest -= pad;
     largest += pad;
   }
-  if (targetTicks < 2) targetTicks = 2;
 
   AxisScale scale;
   scale.step = round_step((largest - smallest) / (targetTicks - 1));
@@ -48,12 +59,23 @@ AxisScale nice_scale(double smallest, double largest, int targetTicks) {
     if (std::fabs(tick) < 1e-9 * scale.step) tick = 0.0;
     scale.ticks.push_back(tick);
   }
-  scale.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(scale.step) + 1e-9)));
+  // The step is positive and finite, between about 1e-320 and 1e301: its logarithm fits an int.
+  scale.decimals = static_cast<int>(-std::floor(std::log10(scale.step) + 1e-9));
   return scale;
 }
 
 std::string tick_label(double value, int decimals) {
-  return fixed_number(value, decimals);
+  if (!std::isfinite(value) || !(std::fabs(value) >= 1e15 || decimals > 15)) {
+    return fixed_number(value, std::max(decimals, 0));
+  }
+  if (value == 0.0) return "0";
+  // The digits from the value's leading one to the step's: at least 1, at most 17.
+  const int leading = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int digits = std::clamp(leading + decimals, 0, 16);
+  char buffer[32];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits);
+  return std::string(buffer, result.ptr);
 }
 
 }  // namespace twinplot

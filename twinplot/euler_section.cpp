@@ -124,13 +124,19 @@ Picture draw_euler_section(const EulerSection& section) {
   std::vector<std::size_t> drawn;
   std::vector<Shape> layers;
   std::size_t allDrawn = 0;
+  int offPage = 0;  // records in the section whose angles no picture can hold
   for (const SectionSeries& series : section.series) {
     Shape markers;
     markers.kind = ShapeKind::markers;
     markers.classes = series_class(series.rank);
     markers.fill = std::string(rank_colour(series.rank));
-    for (const auto& point : series.points) {
-      markers.points.push_back({F::page_x(point[0]), F::page_y(point[1])});
+    for (const auto& p : series.points) {
+      const Point point{F::page_x(p[0]), F::page_y(p[1])};
+      if (drawable(point)) {
+        markers.points.push_back(point);
+      } else {
+        ++offPage;
+      }
     }
     drawn.push_back(markers.points.size());
     allDrawn += markers.points.size();
@@ -160,6 +166,10 @@ Picture draw_euler_section(const EulerSection& section) {
   }
   if (skipped > 0) {
     legend_note(picture, F::kLegendX, y, "not finite, skipped: " + std::to_string(skipped));
+    y += kLegendRowHeight;
+  }
+  if (offPage > 0) {
+    legend_note(picture, F::kLegendX, y, "far off the square, skipped: " + std::to_string(offPage));
     y += kLegendRowHeight;
   }
   if (step > 1) {

@@ -1,15 +1,36 @@
-// Creating the picture file: a new file only, unless replacing was asked for, so that a
-// picture already on disk is never lost by accident.
+// Writing twinplot's outputs (the picture, and the --data file): every one of them in full, or
+// none. Each is written under a temporary name in its own folder and renamed to its name only
+// once all are complete, so that a failure (a full disk, a file-size limit, a folder that cannot
+// be written) leaves the old files as they were and no partial or temporary file behind.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace twinplot {
 
-// Writes text to file. Without replace the file is created exclusively (O_EXCL) and an
-// existing file is an error; with replace an existing file is truncated. Throws PlotError
-// naming the file; a file left half written by a failed write is removed.
-void write_output_file(const std::filesystem::path& file, std::string_view text, bool replace);
+struct OutputFile {
+  std::filesystem::path name;
+  std::string text;
+};
+
+// The picture comes first, then the other outputs (its --data file). Throws PlotError naming the
+// first output that cannot be written, before anything is written:
+// without replace, an output name that exists (a file, a folder or a symbolic link) is kept and
+// is an error; with replace, only a folder is.
+void check_output_names(const std::vector<std::filesystem::path>& names, bool replace);
+
+// Writes every output as check_output_names allows, all or none. With replace an existing
+// name is replaced as a directory entry: a symbolic link is replaced by the new file, never
+// written through into its target. Throws PlotError naming the file that failed; the
+// temporary files are removed first, and an output already renamed into place is taken back
+// when it was new. Stop signals wait until the outputs are in place or removed.
+void write_output_files(const std::vector<OutputFile>& outputs, bool replace);
+
+// The name of a temporary file of write_output_files starts with this, after a dot: a folder
+// holds one only while twinplot writes there.
+inline constexpr std::string_view kTemporaryMark = ".twinplot-";
 
 }  // namespace twinplot

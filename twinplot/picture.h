@@ -73,7 +73,15 @@ struct Picture {
 std::vector<const Shape*> select(const Picture& picture, ShapeKind kind,
                                  std::initializer_list<std::string_view> classes = {});
 
-// Fixed notation with the given decimals, independent of the locale; "-0.00" becomes "0.00".
+// Fixed notation with the given decimals (at most 20), independent of the locale; "-0.00"
+// becomes "0.00", a value that is not finite "0". Any finite value fits: a double has at most
+// 309 digits before the point.
 std::string fixed_number(double value, int decimals);
+
+// The farthest from the origin a point of a shape may lie, in page units: cairo holds
+// coordinates in fixed point, and one beyond about 8 million units cannot be drawn at all. A
+// record whose point falls further out is left out of its picture and counted in the legend.
+inline constexpr double kLargestPageCoordinate = 1e6;
+bool drawable(Point p);
 
 }  // namespace twinplot

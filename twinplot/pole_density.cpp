@@ -46,6 +46,26 @@ std::vector<kernel::Vec3> family_axes(int family) {
   return axes;
 }
 
+// The weights are summed at a power-of-two scale at which the largest so far lies in [1, 2), so
+// that no sum overflows or underflows whatever their own scale. A larger weight rescales what is
+// summed by a power of two, which is exact: the cells and the total are the plain sums times
+// 2^exponent, to the bit, wherever the plain sums fit a double, and the density, a ratio of
+// them, is the same bits. Returns w at the scale, to be added to the cells.
+double add_weight(PoleCells& counted, double w) {
+  const int exponent = -std::ilogb(w);
+  if (counted.orientations == 0) {
+    counted.exponent = exponent;
+  } else if (exponent < counted.exponent) {
+    const int shift = exponent - counted.exponent;
+    for (double& cell : counted.cells) cell = std::ldexp(cell, shift);
+    counted.scaledWeight = std::ldexp(counted.scaledWeight, shift);
+    counted.exponent = exponent;
+  }
+  const double scaled = std::ldexp(w, counted.exponent);
+  counted.scaledWeight += scaled;
+  return scaled;
+}
+
 }  // namespace
 
 double DensityGrid::maximum() const {
@@ -57,6 +77,8 @@ double DensityGrid::minimum() const {
 }
 
 double DensityGrid::interpolate(double polarDeg, double azimuthDeg) const {
+  // No grid point is near a direction that is not finite (and its cell index no int).
+  if (!std::isfinite(polarDeg) || !std::isfinite(azimuthDeg)) return 0.0;
   const double p = std::clamp(polarDeg / kStepDeg, 0.0, static_cast<double>(kPolarCount - 1));
   double a = std::fmod(azimuthDeg / kStepDeg, static_cast<double>(kAzimuthCount));
   if (a < 0.0) a += kAzimuthCount;
@@ -138,9 +160,8 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const RowCh
         const std::size_t perRow = axes.size();
         const auto width = static_cast<std::size_t>(around);
         for (std::size_t r = 0; r < part.weights.size(); ++r) {
-          const double w = part.weights[r];
+          const double w = add_weight(counted, part.weights[r]);
           ++counted.orientations;
-          counted.totalWeight += w;
           for (std::size_t a = 0; a < perRow; ++a) {
             const Spot& spot = part.spotOfPole[r * perRow + a];
             const std::size_t next = (spot.cell + 1) % width;
@@ -165,9 +186,9 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Ro
   DensityGrid grid;
   grid.grains = counted.grains;
   grid.orientations = counted.orientations;
-  grid.totalWeight = counted.totalWeight;
+  grid.totalWeight = std::ldexp(counted.scaledWeight, -counted.exponent);
   const std::vector<double>& cells = counted.cells;
-  if (grid.orientations == 0 || !(grid.totalWeight > 0.0)) {
+  if (grid.orientations == 0 || !(counted.scaledWeight > 0.0)) {
     throw PlotError(counted.file + " has no orientation with weight in " + choice.description());
   }
   const int n = counted.subdivisions;
@@ -178,7 +199,7 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Ro
   const double kappa = kappa_of_halfwidth(halfwidthDeg);
   const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
   const double scale =
-      2.0 * std::numbers::pi / (static_cast<double>(counted.axes) * grid.totalWeight);
+      2.0 * std::numbers::pi / (static_cast<double>(counted.axes) * counted.scaledWeight);
   // exp(kappa (t - 1)) < kKernelCut beyond this cosine.
   const double smallestT = 1.0 + std::log(kKernelCut) / kappa;
   const double reachDeg = smallestT > -1.0 ? std::acos(smallestT) / kRadian : 180.0;

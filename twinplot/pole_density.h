@@ -28,7 +28,7 @@ struct DensityGrid {
   static constexpr int kAzimuthCount = 360;  // 0, 1, ..., 359 degrees from RD towards TD
 
   std::vector<double> mrd = std::vector<double>(kPolarCount * kAzimuthCount, 0.0);
-  double totalWeight = 0.0;      // of the orientations counted
+  double totalWeight = 0.0;      // of the orientations counted (infinite if past a double)
   std::size_t orientations = 0;  // rows that counted with a weight above 0
   std::size_t grains = 0;        // grains in the file
 
@@ -53,7 +53,8 @@ struct PoleCells {
   std::size_t axes = 0;          // distinct axes of the family
   int subdivisions = 1;          // cells per degree
   std::vector<double> cells;     // ring by ring from ND, each from RD towards TD
-  double totalWeight = 0.0;      // of the rows counted
+  double scaledWeight = 0.0;     // of the rows counted, times 2^exponent
+  int exponent = 0;              // the scale of the cells and scaledWeight
   std::size_t orientations = 0;  // rows that counted with a weight above 0
   std::size_t grains = 0;        // grains in the file
 

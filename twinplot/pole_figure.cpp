@@ -245,9 +245,16 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   const std::size_t step = figure.step;
   std::vector<std::size_t> drawn(figure.series.size(), 0);
   std::vector<std::vector<Point>> points(figure.series.size());
+  std::size_t offPage = 0;  // finite records whose point no picture can hold
   for (std::size_t s = 0; s < figure.series.size(); ++s) {
-    for (const auto& xy : figure.series[s].drawn)
-      points[s].push_back(kDisc.page_point(xy[0], xy[1]));
+    for (const auto& xy : figure.series[s].drawn) {
+      const Point point = kDisc.page_point(xy[0], xy[1]);
+      if (drawable(point)) {
+        points[s].push_back(point);
+      } else {
+        ++offPage;
+      }
+    }
     drawn[s] = points[s].size();
   }
   std::size_t allDrawn = 0;
@@ -307,6 +314,10 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   }
   if (skipped > 0) {
     legend_note(picture, kLegendX, y, "not finite, skipped: " + std::to_string(skipped));
+    y += kLegendRowHeight;
+  }
+  if (offPage > 0) {
+    legend_note(picture, kLegendX, y, "far off the disc, skipped: " + std::to_string(offPage));
   }
   return picture;
 }

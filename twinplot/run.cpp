@@ -1,5 +1,6 @@
-// One twinplot command: read the input files, draw, then create the output file. The output
-// is created only after the input has been read, so a bad input never leaves an empty file;
+// One twinplot command: read the input files, draw, then write the outputs, all of them or none
+// (output_file.h). They are written only after the input has been read, so a bad input never
+// leaves an empty file;
 // an input with nothing to draw (a run of 0 grains, a failed run) is an error, not a blank
 // picture.
 #include "twinplot/run.h"
@@ -25,19 +26,16 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
       return 0;
     }
     const FileFormat format = format_of(options.output);
-    if (!options.data.empty() && !options.force && std::filesystem::exists(options.data)) {
-      throw PlotError(display_name(options.data) +
-                      " exists and is kept: give --force to replace it or name another file");
-    }
+    std::vector<std::filesystem::path> names{options.output};
+    if (!options.data.empty()) names.push_back(options.data);
+    check_output_names(names, options.force);  // before the work of drawing
     const Drawn drawn = options.picture->draw(options);
     for (const std::string& note : drawn.notes) err << "twinplot: " << note << "\n";
-    const std::string bytes = render_picture(drawn.picture, format);
-    write_output_file(options.output, bytes, options.force);
-    out << "twinplot: wrote " << options.output << "\n";
-    if (!options.data.empty()) {
-      write_output_file(options.data, drawn.data, options.force);
-      out << "twinplot: wrote " << options.data << "\n";
-    }
+    std::vector<OutputFile> outputs{{options.output, render_picture(drawn.picture, format)}};
+    if (!options.data.empty()) outputs.push_back({options.data, drawn.data});
+    write_output_files(outputs, options.force);
+    for (const OutputFile& output : outputs)
+      out << "twinplot: wrote " << output.name.string() << "\n";
     return 0;
   } catch (const runtime::UsageError& error) {
     err << "twinplot: " << error.what << " (see twinplot --help)\n";

@@ -30,8 +30,25 @@ constexpr int kScaleBins = 64;
 constexpr double kSmallestScaleTop = 0.35;
 
 int bin_of(double magnitude, double top) {
-  const int bin = static_cast<int>(std::floor(magnitude / top * kScaleBins));
-  return std::clamp(bin, 0, kScaleBins - 1);
+  // Clamped before the conversion, which a value past an int (or NaN) would make undefined.
+  const double bin = std::floor(magnitude / top * kScaleBins);
+  if (!(bin > 0.0)) return 0;
+  return bin >= kScaleBins - 1 ? kScaleBins - 1 : static_cast<int>(bin);
+}
+
+// |(a, b, c)|, computed as sqrt(a^2 + b^2 + c^2) where the squares fit a double, and on the
+// vector scaled by a power of two (the same bits, scaled back) where they would over- or
+// underflow.
+double length_of(double a, double b, double c) {
+  const double largest = std::fmax(std::fabs(a), std::fmax(std::fabs(b), std::fabs(c)));
+  if (!(largest > 1e150 || (largest < 1e-150 && largest > 0.0))) {
+    return std::sqrt(a * a + b * b + c * c);
+  }
+  const int exponent = -std::ilogb(largest);
+  a = std::ldexp(a, exponent);
+  b = std::ldexp(b, exponent);
+  c = std::ldexp(c, exponent);
+  return std::ldexp(std::sqrt(a * a + b * b + c * c), -exponent);
 }
 
 std::string bin_colour(int bin) {
@@ -81,6 +98,14 @@ void draw_scale(Picture& picture, const AxisScale& scale) {
 }  // namespace
 
 bool project_upper_hemisphere(double a, double b, double c, double& x, double& y) {
+  const double largest = std::fmax(std::fabs(a), std::fmax(std::fabs(b), std::fabs(c)));
+  if (largest > 1e150 || (largest < 1e-150 && largest > 0.0)) {
+    // The direction alone matters: scaled into the range where the squares fit.
+    const int exponent = -std::ilogb(largest);
+    a = std::ldexp(a, exponent);
+    b = std::ldexp(b, exponent);
+    c = std::ldexp(c, exponent);
+  }
   const double length = std::sqrt(a * a + b * b + c * c);
   if (!(length > 0.0)) return false;
   a /= length;
@@ -112,7 +137,7 @@ StrainSurface load_strain_surface(const std::filesystem::path& file) {
       ++surface.zero;
       continue;
     }
-    point.magnitude = std::sqrt(a * a + b * b + c * c);
+    point.magnitude = length_of(a, b, c);
     surface.points.push_back(point);
   }
   return surface;
@@ -131,8 +156,16 @@ Picture draw_strain_surface(const StrainSurface& surface) {
              "(a direction and its opposite are one point)");
   draw_disc_frame(picture, kDisc, {});
 
+  // A strain beyond the scale's reach (1e300) has no colour: left out and counted.
   double largest = 0.0;
-  for (const SurfacePoint& point : surface.points) largest = std::max(largest, point.magnitude);
+  int tooLarge = 0;
+  for (const SurfacePoint& point : surface.points) {
+    if (on_axis(point.magnitude)) {
+      largest = std::max(largest, point.magnitude);
+    } else {
+      ++tooLarge;
+    }
+  }
   const AxisScale scale = nice_scale(0.0, std::max(largest, kSmallestScaleTop), 8);
 
   // One series of markers per colour bin, every k-th direction above the cap.
@@ -141,6 +174,7 @@ Picture draw_strain_surface(const StrainSurface& surface) {
   std::size_t drawn = 0;
   for (std::size_t i = 0; i < count; i += step) {
     const SurfacePoint& point = surface.points[i];
+    if (!on_axis(point.magnitude)) continue;
     byBin[static_cast<std::size_t>(bin_of(point.magnitude, scale.high))].push_back(
         kDisc.page_point(point.x, point.y));
     ++drawn;
@@ -163,6 +197,10 @@ Picture draw_strain_surface(const StrainSurface& surface) {
   if (surface.skipped > 0) {
     legend_note(picture, kScaleX - 10.0, y,
                 "not finite, skipped: " + std::to_string(surface.skipped));
+    y += kLegendRowHeight;
+  }
+  if (tooLarge > 0) {
+    legend_note(picture, kScaleX - 10.0, y, "beyond 1e300, skipped: " + std::to_string(tooLarge));
     y += kLegendRowHeight;
   }
   if (surface.zero > 0) {

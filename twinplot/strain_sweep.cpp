@@ -1,5 +1,6 @@
 // The strain-sweep picture. Each line is drawn as polylines through the rows' values in file
-// order, broken where a value is not finite; a piece of one point becomes a dot.
+// order, broken where a value is not finite or beyond any axis; a piece of one point becomes a
+// dot.
 #include "twinplot/strain_sweep.h"
 
 #include <algorithm>
@@ -49,9 +50,9 @@ Mapping scales_of(const StrainSweep& sweep) {
   double strainMin = angleMin;
   double strainMax = -angleMin;
   for (const Record& row : sweep.rows) {
-    if (!std::isfinite(row.value[0])) continue;
+    if (!on_axis(row.value[0])) continue;
     for (int s = 1; s <= 3; ++s) {
-      if (!std::isfinite(row.value[s])) continue;
+      if (!on_axis(row.value[s])) continue;
       angleMin = std::min(angleMin, row.value[0]);
       angleMax = std::max(angleMax, row.value[0]);
       strainMin = std::min(strainMin, row.value[s]);
@@ -107,13 +108,19 @@ void draw_piece(Picture& picture, int s, const std::vector<Point>& points) {
   line.dash = kSeriesDashes[s];
 }
 
-// Returns the number of values of the line that are not finite.
-int draw_series(Picture& picture, const StrainSweep& sweep, const Mapping& map, int s) {
-  int skipped = 0;
+// The values of a line left out: not finite, or finite but beyond any axis.
+struct Skipped {
+  int notFinite = 0;
+  int tooLarge = 0;
+};
+
+void draw_series(Picture& picture, const StrainSweep& sweep, const Mapping& map, int s,
+                 Skipped& skipped) {
   std::vector<Point> points;
   for (const Record& row : sweep.rows) {
-    if (!std::isfinite(row.value[0]) || !std::isfinite(row.value[s + 1])) {
-      ++skipped;
+    if (!on_axis(row.value[0]) || !on_axis(row.value[s + 1])) {
+      const bool finite = std::isfinite(row.value[0]) && std::isfinite(row.value[s + 1]);
+      ++(finite ? skipped.tooLarge : skipped.notFinite);
       if (!points.empty()) draw_piece(picture, s, points);
       points.clear();
       continue;
@@ -121,7 +128,10 @@ int draw_series(Picture& picture, const StrainSweep& sweep, const Mapping& map, 
     points.push_back({map.page_x(row.value[0]), map.page_y(row.value[s + 1])});
   }
   if (!points.empty()) draw_piece(picture, s, points);
-  return skipped;
+}
+
+std::string values(int count) {
+  return std::to_string(count) + (count == 1 ? " value" : " values");
 }
 
 }  // namespace
@@ -142,8 +152,8 @@ Picture draw_strain_sweep(const StrainSweep& sweep) {
                  "; strains of the polycrystal along the sample axes");
   const Mapping map = scales_of(sweep);
   draw_axes(picture, map);
-  int skipped = 0;
-  for (int s : kDrawingOrder) skipped += draw_series(picture, sweep, map, s);
+  Skipped skipped;
+  for (int s : kDrawingOrder) draw_series(picture, sweep, map, s, skipped);
 
   double y = 100.0;
   for (int s = 0; s < 3; ++s) {
@@ -151,11 +161,13 @@ Picture draw_strain_sweep(const StrainSweep& sweep) {
                 kSeriesDashes[s]);
     y += kLegendRowHeight;
   }
-  if (skipped > 0) {
-    y += 8.0;
-    legend_note(
-        picture, kLegendX, y,
-        "not finite, skipped: " + std::to_string(skipped) + (skipped == 1 ? " value" : " values"));
+  y += 8.0;
+  if (skipped.notFinite > 0) {
+    legend_note(picture, kLegendX, y, "not finite, skipped: " + values(skipped.notFinite));
+    y += kLegendRowHeight;
+  }
+  if (skipped.tooLarge > 0) {
+    legend_note(picture, kLegendX, y, "beyond 1e300, skipped: " + values(skipped.tooLarge));
   }
   return picture;
 }

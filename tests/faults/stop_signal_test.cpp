@@ -1,7 +1,8 @@
 // SIGINT, SIGTERM and SIGHUP at a prompt, in the middle of the loop of the largest count
 // (2147483647 grains, rows or directions), and while a write to a stalled standard output is
 // blocked: each program stops between two units of work with every file flushed, closed and in
-// step (exactly the files of a run of the units finished), then ends with "Interrupt" and status
+// step (exactly the files of a run of the units finished), a reader of the stalled console
+// gets whole records only, then each program ends with "Interrupt" and status
 // 1 after SIGINT, and by the signal itself after SIGTERM and SIGHUP. texpole and strainsweep
 // are tried on one thread and on four.
 #include <gtest/gtest.h>
@@ -115,6 +116,19 @@ TEST_P(StopSignal, StopsWithWholeFilesInStepAndEndsAsUnixToolsDo) {
       break;
   }
   kill(pid, c.signal);
+  // A reader that drains the stalled pipe after the stop gets whole records only: what went into
+  // the pipe went in whole records, and nothing of a record more.
+  std::string drained;
+  if (c.where == Where::onStalledConsole && !options.stdoutPipeFull) {
+    char block[65536];
+    for (ssize_t n; (n = read(running.stdoutPipe, block, sizeof block)) != 0;) {
+      if (n > 0) drained.append(block, static_cast<std::size_t>(n));
+      if (n < 0 && errno != EINTR) break;
+    }
+    ASSERT_FALSE(drained.empty());
+    EXPECT_EQ(drained.back(), '\n')
+        << "a torn last line: ..." << drained.substr(drained.rfind('\n') + 1);
+  }
   const auto result = finish_program(running, 30);
 
   if (c.signal == SIGINT) {

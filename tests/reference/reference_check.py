@@ -756,7 +756,7 @@ def texpole_answers(c):
     if c["texture"] != 0:
         a.append(c["angle_text"])
     a += [str(c["euler"]), str(c["family"]), str(c["grains"]), str(len(c["fractions"]))]
-    a += c["fraction_text"] + ["Y"]
+    a += c.get("refused_text", []) + c["fraction_text"] + ["Y"]
     return "\n".join(a) + "\n"
 
 
@@ -782,13 +782,15 @@ def loading(kind):
     return {"code": 2, "tensor": tensor_from(text), "tensor_text": text}
 
 
-def texpole_case(name, kind, texture, angle, euler, family, grains, fractions):
+def texpole_case(name, kind, texture, angle, euler, family, grains, fractions, refused=()):
+    """refused: fractions answered first and asked again (a negative one among them)."""
     c = loading(kind)
     c.update(texture=texture, euler=euler, family=family, grains=grains)
     c["angle_text"] = angle
     c["angle"] = float(angle)
     c["fraction_text"] = fractions
     c["fractions"] = [float(x) for x in fractions]
+    c["refused_text"] = list(refused)
     return ("texpole", name, c)
 
 
@@ -835,7 +837,10 @@ def cases(quick):
         texpole_case("cube-no-grain", "tension", 1, "10", 1, 100, 0, ["0.1"]),
         texpole_case("cube-negative-grains", "tension", 1, "10", 1, 111, -3, ["0.1"]),
         texpole_case("fractions-0.5-0.5", "compression", 3, "10", 1, 100, 30, ["0.5", "0.5"]),
-        texpole_case("fractions-negative", "tension", 4, "10", 1, 110, 30, ["-0.5", "1.2"]),
+        texpole_case(
+            "fractions-negative-refused", "tension", 4, "10", 1, 110, 30, ["0", "0.7"],
+            refused=["-0.5", "1.2"],
+        ),
     ]
     sw = [
         strainsweep_case("cube-tension", "tension", 1, "5", "1", s, 3, True, "0.3"),

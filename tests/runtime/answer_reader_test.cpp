@@ -56,7 +56,7 @@ TEST(AnswerReader, Reals) {
   } cases[] = {
       {"45\n", 45.0},       {"0.5\n", 0.5},  {".25\n", 0.25},    {"5.\n", 5.0},
       {"-1.5e2\n", -150.0}, {"1d-1\n", 0.1}, {"2.5D+1\n", 25.0}, {"1.5+2\n", 150.0},
-      {"1.5-1\n", 0.15},    {"1.5x\n", 1.5}, {"0.1 0.2\n", 0.1}, {"1e400\n", HUGE_VAL},
+      {"1.5-1\n", 0.15},    {"1.5x\n", 1.5}, {"0.1 0.2\n", 0.1},
   };
   for (const Case& c : cases) {
     AnswerReader reader{std::string_view(c.input)};
@@ -64,22 +64,16 @@ TEST(AnswerReader, Reals) {
   }
 }
 
-// Values that no double holds, and spellings at the edges of the grammar: the same bits as the
-// classic C conversion gave, sign of zero included.
+// Values too small for a double, and spellings at the edges of the grammar: the same bits as the
+// classic C conversion gives, sign of zero included. Values too large are refused (below).
 TEST(AnswerReader, RealsBeyondTheRangeAndEdgeSpellings) {
-  const double inf = std::numeric_limits<double>::infinity();
   const double tiniest = std::numeric_limits<double>::denorm_min();
   const std::string many_zeros(400, '0');
   struct Case {
     std::string input;
     double expected;
   } cases[] = {
-      {"1e400", inf},
-      {"-1e400", -inf},
-      {"+1e400", inf},
-      {"1.7976931348623159e308", inf},
-      {"1" + many_zeros, inf},
-      {"1e99999999999999999999", inf},
+      {"1.7976931348623157e308", std::numeric_limits<double>::max()},
       {"1e-400", 0.0},
       {"-1e-400", -0.0},
       {"2e-324", 0.0},
@@ -131,6 +125,12 @@ TEST(AnswerReader, RealsMatchTheCConversion) {
     }
     const double expected = std::strtod(classic.c_str(), nullptr);
     AnswerReader reader{std::string_view(text + "\n")};
+    if (std::isinf(expected)) {
+      ASSERT_EQ(fatal_text([&] { reader.read_real(); }),
+                "invalid number: incomprehensible list input")
+          << text;
+      continue;
+    }
     const double value = reader.read_real().value();
     ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
   }
@@ -191,7 +191,7 @@ TEST(AnswerReader, FatalTexts) {
   const std::string integer = "invalid integer: read unexpected character";
   const std::string exponent = "exponent field: incomprehensible list input";
   struct Case {
-    const char* input;
+    std::string input;
     char kind;  // i integer, r real, t text
     std::string expected;
   } cases[] = {
@@ -217,6 +217,13 @@ TEST(AnswerReader, FatalTexts) {
       {"inf\n", 'r', number},
       {"nan\n", 'r', number},
       {"+inf\n", 'r', number},
+      // A value too large for a double is refused as an infinity spelled out is.
+      {"1e400\n", 'r', number},
+      {"-1e400\n", 'r', number},
+      {"+1e400 more\n", 'r', number},
+      {"1.7976931348623159e308\n", 'r', number},
+      {std::string("1") + std::string(400, '0') + "\n", 'r', number},
+      {"1e99999999999999999999\n", 'r', number},
       {"99999999999\n", 'i', integer},
       {"2147483648\n", 'i', integer},
   };

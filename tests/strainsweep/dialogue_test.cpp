@@ -164,9 +164,9 @@ TEST(StrainsweepDialogue, EqualFractionsShareTheTotal) {
   };
   const Row rows[] = {
       {"4\nY\n0.4\n", 4, 0.1, 0.4},
-      {"1\nY\n1\n", 1, 1.0, 1.0},                   // exactly 1 is accepted
-      {"2\nY\n1.0000001\n-0.5\n", 2, -0.25, -0.5},  // above 1 asked again; negative taken
-      {"3\ny\nYES\nY\n0\n", 3, 0.0, 0.0},           // only "Y " counts
+      {"1\nY\n1\n", 1, 1.0, 1.0},                      // exactly 1 is accepted
+      {"2\nY\n1.0000001\n-0.5\n0.5\n", 2, 0.25, 0.5},  // above 1 and negative asked again
+      {"3\ny\nYES\nY\n0\n", 3, 0.0, 0.0},              // only "Y " counts
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.answers);
@@ -176,6 +176,15 @@ TEST(StrainsweepDialogue, EqualFractionsShareTheTotal) {
     EXPECT_EQ(d.settings.totalFraction, row.total);
     for (int i = 0; i < row.variants; ++i) EXPECT_EQ(d.settings.volumeFractions[i], row.fraction);
   }
+  // A negative total is refused with its reason; a total above 1 with "WRONG INPUT" alone.
+  const Driven d("1\n1\n1\n1\n1\n2\nY\n-0.5\n1.5\n0.5\nY\n");
+  const std::string refusal = " WRONG INPUT\n   A VOLUME FRACTION CANNOT BE NEGATIVE\n";
+  const std::size_t negative = d.out.find(refusal);
+  ASSERT_NE(negative, std::string::npos);
+  EXPECT_EQ(d.out.find(refusal, negative + 1), std::string::npos);
+  EXPECT_NE(d.out.find(" WRONG INPUT\n WHAT IS THE TOTAL", negative + refusal.size()),
+            std::string::npos);
+  EXPECT_EQ(d.settings.totalFraction, 0.5);
 }
 
 TEST(StrainsweepDialogue, NullAnswersOnASecondPassKeepTheFirstPassAnswers) {

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -73,6 +74,10 @@ struct RunOptions {
   // RLIMIT_FSIZE of the program in bytes (the shell's ulimit -f); the program itself must
   // turn the signal that the limit raises into a failed write.
   rlim_t fileSizeLimit = RLIM_INFINITY;
+  // RLIMIT_STACK and RLIMIT_AS in bytes (ulimit -s, ulimit -v). A stack limit far above the
+  // memory makes every new thread's stack (sized from the limit) fail to map: no thread starts.
+  rlim_t stackLimit = RLIM_INFINITY;
+  rlim_t addressSpaceLimit = RLIM_INFINITY;
   // Standard output a pipe that the test reads (RunningProgram::stdoutPipe) and may close.
   bool stdoutPipe = false;
   // That pipe already full when the program starts: its first write blocks until the test reads.
@@ -140,9 +145,12 @@ inline RunningProgram start_program(const std::string& exe, const std::string& i
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
     for (const std::string& setting : options.environment) putenv(strdup(setting.c_str()));
-    if (options.fileSizeLimit != RLIM_INFINITY) {
-      const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
-      if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(125);
+    for (const auto& [resource, value] : {std::pair{RLIMIT_FSIZE, options.fileSizeLimit},
+                                          std::pair{RLIMIT_STACK, options.stackLimit},
+                                          std::pair{RLIMIT_AS, options.addressSpaceLimit}}) {
+      if (value == RLIM_INFINITY) continue;
+      const rlimit limit{value, value};
+      if (setrlimit(resource, &limit) != 0) _exit(125);
     }
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
     for (const std::string& argument : options.arguments) {

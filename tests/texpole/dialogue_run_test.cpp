@@ -115,6 +115,7 @@ std::vector<RunCase> run_cases() {
     s.pole_family("100").grain_count("3").variant_count("0").says("WRONG INPUT!!!");
     s.variant_count("13").says("WRONG INPUT!!!").variant_count("2");
     s.fractions({"0.6", "0.5"}).says("WRONG INPUT").fractions({"-0.5", "1.2"});
+    s.says("WRONG INPUT").says("  A VOLUME FRACTION CANNOT BE NEGATIVE").fractions({"0", "1"});
     s.final_confirmation("y").says("WRONG INPUT!!!").final_confirmation("N");
     add("VariantCountsFractionsAndConfirmation", s.deformation_menu("0"));
   }

@@ -183,5 +183,37 @@ TEST(TexpoleDialogue, OnlyTheFirstValueOfALineIsRead) {
   EXPECT_EQ(d.settings.volumeFractions[1], 0.3);
 }
 
+// The fractions are checked once all are read: a negative one is refused with its reason, a sum
+// above 1 with "WRONG INPUT" alone, and either asks every fraction again; zero is a fraction.
+TEST(TexpoleDialogue, NegativeFractionsAndSumsAbove1AreAskedAgain) {
+  struct Row {
+    const char* fractions;  // the answers of the entry, refused passes first
+    int negativeRefusals;
+    int sumRefusals;
+    double first, second;
+  };
+  const Row rows[] = {
+      {"-0.5\n1.2\n0.1\n0.2\n", 1, 0, 0.1, 0.2},  // negative, though the sum is below 1
+      {"0.2\n-1e-300\n0\n0.5\n", 1, 0, 0.0, 0.5},
+      {"-0.5\n2\n0.6\n0.6\n0.5\n0.5\n", 1, 1, 0.5, 0.5},
+      {"0\n-0\n", 0, 0, 0.0, -0.0},
+  };
+  const std::string reason = " WRONG INPUT\n   A VOLUME FRACTION CANNOT BE NEGATIVE\n";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.fractions);
+    const Driven d = drive(std::string("1\n0\n1\n100\n1\n2\n") + row.fractions + "Y\n");
+    ASSERT_TRUE(d.confirmed);
+    EXPECT_EQ(d.settings.volumeFractions[0], row.first);
+    EXPECT_EQ(d.settings.volumeFractions[1], row.second);
+    std::size_t refusals = 0, asked = 0;
+    for (std::size_t at = 0; (at = d.out.find(reason, at)) != std::string::npos; ++at) ++refusals;
+    for (std::size_t at = 0; (at = d.out.find("OF EACH TWINS", at)) != std::string::npos; ++at) {
+      ++asked;
+    }
+    EXPECT_EQ(refusals, static_cast<std::size_t>(row.negativeRefusals));
+    EXPECT_EQ(asked, static_cast<std::size_t>(1 + row.negativeRefusals + row.sumRefusals));
+  }
+}
+
 }  // namespace
 }  // namespace texpole

@@ -67,13 +67,39 @@ TEST(TexpoleGrainList, TakesEveryFormOfRecordAndLeavesOutWeightZero) {
     EXPECT_EQ(list.grains[i].angles.phi2, expected[i].phi2);
     EXPECT_EQ(list.grains[i].weight, expected[i].weight);
   }
-  EXPECT_EQ(list.weightSum, 1.0 + 2.0 + 0.5 + 0.7 + 0.25);
+  // The largest weight, 2, is scaled to 1: every weight halved, exactly.
+  EXPECT_EQ(list.weightExponent, -1);
+  EXPECT_EQ(list.scaledWeightSum, (1.0 + 2.0 + 0.5 + 0.7 + 0.25) / 2);
   // Normalised, the weights sum to the number of grains; weights 1 stay exactly 1.
   double sum = 0.0;
   for (std::size_t i = 0; i < list.grains.size(); ++i) sum += normalised_weight(list, i);
   EXPECT_NEAR(sum, 5.0, 1e-12);
   const GrainList ones = parse_grain_list("1 2 3\n4 5 6\n7 8 9 1\n", "LIST");
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(normalised_weight(ones, i), 1.0);
+}
+
+// Weights at any finite scale, a lone subnormal one included: each scaled weight's share of the
+// scaled sum, and the normalised weights, are those of the weights at scale 1 (to within the
+// rounding of the decimal reading), and the largest scaled weight lies in [1, 2).
+TEST(TexpoleGrainList, WeightsAtAnyScaleGiveTheSameShares) {
+  const GrainList unit = parse_grain_list("1 2 3 0.5\n4 5 6 2\n7 8 9 1.25\n", "LIST");
+  for (const int power : {-300, -170, -1, 1, 155, 300}) {
+    SCOPED_TRACE(power);
+    const std::string e = "e" + std::to_string(power);
+    const GrainList list =
+        parse_grain_list("1 2 3 0.5" + e + "\n4 5 6 2" + e + "\n7 8 9 1.25" + e + "\n", "LIST");
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_NEAR(scaled_weight(list, i) / list.scaledWeightSum,
+                  scaled_weight(unit, i) / unit.scaledWeightSum, 1e-15);
+      EXPECT_NEAR(normalised_weight(list, i), normalised_weight(unit, i), 1e-14);
+    }
+    EXPECT_GE(scaled_weight(list, 1), 1.0);
+    EXPECT_LT(scaled_weight(list, 1), 2.0);
+  }
+  const GrainList subnormal = parse_grain_list("0 0 0 5e-324\n", "LIST");
+  EXPECT_EQ(scaled_weight(subnormal, 0), 1.0);
+  EXPECT_EQ(normalised_weight(subnormal, 0), 1.0);
+  EXPECT_EQ(subnormal.scaledWeightSum, 1.0);
 }
 
 TEST(TexpoleGrainList, PiecesOfAnySizeGiveTheSameListAndTheSameFault) {
@@ -123,7 +149,7 @@ TEST(TexpoleGrainList, EveryFaultNamesTheFileAndLine) {
       {"1 2 3 inf\n", "LIST:1: weight 'inf' is not finite"},
       {"1 2 3 NaN\n", "LIST:1: weight 'NaN' is not finite"},
       {"1 2 3\n\n1 2 3 -0.5\n", "LIST:3: weight '-0.5' is negative"},
-      {"1 2 3 1e308\n1 2 3 1e308\n", "LIST:2: the weights add up past the largest number"},
+      {"1 2 3 1e308\n1 2 3 1e308\n", "(no error)"},  // summed at a scale that cannot overflow
       {"1 2 3 0\n4 5 6 0\n", "LIST: every weight is 0: no grain to twin"},
       {"", "LIST: the file is empty"},
       {"# only a heading\n\n  \n", "LIST: no orientation: 3 lines, each blank or a comment"},

@@ -88,7 +88,7 @@ TEST(TexpoleGrainMap, AngGivesItsIndexedPointsOfThePhaseInDegrees) {
   expect_angles(read.list.grains[0], 0.26935 * kDegrees, 1.08921 * kDegrees, 5.42467 * kDegrees);
   expect_angles(read.list.grains[1], 0.1 * kDegrees, 0.2 * kDegrees, 0.3 * kDegrees);
   expect_angles(read.list.grains[2], 0.4 * kDegrees, 0.5 * kDegrees, 0.6 * kDegrees);
-  EXPECT_EQ(read.list.weightSum, 3.0);
+  EXPECT_EQ(std::ldexp(read.list.scaledWeightSum, -read.list.weightExponent), 3.0);
   ASSERT_EQ(read.notes.size(), 1u);
   EXPECT_EQ(read.notes[0],
             "MAP: .ang, phase 1 (Nickel, m-3m): 5 points, 3 used, 1 not indexed, 1 of other "
@@ -216,7 +216,7 @@ TEST(TexpoleGrainMap, ColumnTableInRadiansIsTheSameGrainsAsInDegrees) {
   ASSERT_EQ(named.list.grains.size(), 2u);
   EXPECT_EQ(named.list.grains[0].angles.phi2, 30.0);
   EXPECT_EQ(named.list.grains[1].angles.phi1, 70.0);
-  EXPECT_EQ(named.list.weightSum, 3.5);
+  EXPECT_EQ(std::ldexp(named.list.scaledWeightSum, -named.list.weightExponent), 3.5);
   EXPECT_EQ(named.notes[0],
             "MAP: column table, phi1 5, Phi 6, phi2 7, weight 8 in degrees: 3 rows, 2 used, 1 of "
             "weight 0");

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <vector>
 
 #include "kernel/algebra.h"
+#include "twinning/ranking_stress.h"
 #include "twinning/twin_constants.h"
 #include "twinning/variant_order.h"
 
@@ -164,6 +166,47 @@ TEST(Strainenergy, ResolvesAGeneralTensorOnThePlaneAlongTheDirection) {
   double expected = kernel::dot(traction, u);
   EXPECT_NEAR(F, expected, 1e-15);
   EXPECT_NE(F, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The ranking's tensor: as typed from 2^-300 to 2^300 (both ends included), 0 and non-finite
+// tensors as typed; beyond, scaled by a power of two to a largest |entry| in [1, 2), so that every
+// power-of-two multiple gives the same scaled tensor, and a stress on it scales back exactly.
+TEST(RankingStress, ScalesOnlyTensorsBeyondTheRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const kernel::Mat3 base{{1.5, 0.2, 0, 0.2, -0.5, 0.1, 0, 0.1, 0.3}};
+  struct Case {
+    int power;     // base times 2^power
+    int exponent;  // of the ranking's scale
+  };
+  for (const Case c : {Case{0, 0},
+                       {-300, 0},
+                       {299, 0},
+                       {-301, 301},
+                       {300, -300},
+                       {301, -301},
+                       {-1000, 1000},
+                       {1022, -1022}}) {
+    SCOPED_TRACE(c.power);
+    kernel::Mat3 typed;
+    for (int k = 0; k < 9; ++k) typed.a[k] = std::ldexp(base.a[k], c.power);
+    const twinning::RankingStress ranking = twinning::ranking_stress(typed);
+    EXPECT_EQ(ranking.exponent, c.exponent);
+    for (int k = 0; k < 9; ++k) {
+      EXPECT_EQ(ranking.tensor.a[k], c.exponent == 0 ? typed.a[k] : base.a[k]) << k;
+    }
+    EXPECT_EQ(twinning::typed_scale_stress(0.75, ranking), std::ldexp(0.75, -c.exponent));
+  }
+  // 2^300 itself is in the range; zero and non-finite tensors are left alone.
+  kernel::Mat3 edge;
+  edge.a[4] = std::ldexp(1.0, 300);
+  EXPECT_EQ(twinning::ranking_stress(edge).exponent, 0);
+  EXPECT_EQ(twinning::ranking_stress(kernel::Mat3{}).exponent, 0);
+  kernel::Mat3 infinite{{1e308, 0, 0, 0, inf, 0, 0, 0, 0}};
+  EXPECT_EQ(twinning::ranking_stress(infinite).exponent, 0);
 }
 
 }  // namespace
