@@ -96,7 +96,8 @@ Drawn density(const Options& options) {
                   cell_subdivisions(figure.halfwidthDeg));
   if (counted.grains == 0) nothing_to_draw(counted.file + " holds no grain");
   figure.file = counted.file;
-  figure.grid = pole_density(counted, figure.halfwidthDeg, figure.choice);
+  figure.grid =
+      pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(options.threads));
   Drawn drawn{draw_density_figure(figure), {}, {}};
   if (!options.data.empty()) drawn.data = density_data_text(figure);
   return drawn;

@@ -20,6 +20,7 @@
 #include <numbers>
 
 #include "kernel/pole_figure.h"
+#include "runtime/chunk_pipeline.h"
 #include "twinplot/plot_error.h"
 #include "twinplot/record_reader.h"
 #include "twinplot/record_stream.h"
@@ -180,7 +181,8 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const RowCh
   return counted;
 }
 
-DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice) {
+DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice,
+                         int threads) {
   constexpr int kRings = DensityGrid::kPolarCount;
   constexpr int kAround = DensityGrid::kAzimuthCount;
   DensityGrid grid;
@@ -222,10 +224,18 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Ro
     int p;         // grid points back from the cell's own
     double value;  // the kernel's, scaled to MRD
   };
-  std::vector<std::vector<Reach>> reach(static_cast<std::size_t>(n));
-  for (int i = 0; i < kRings; ++i) {
+  // One ring of grid points, computed on any thread: the same sums in the same order whichever.
+  struct RingChunk {
+    int ring = 0;
+    std::vector<double> row = std::vector<double>(kAround, 0.0);
+    std::vector<std::vector<Reach>> reach;
+  };
+  const auto smooth_ring = [&](RingChunk& chunk) {
+    const int i = chunk.ring;
     const double ci = std::cos(i * kRadian), si = std::sin(i * kRadian);
-    double* out = &grid.mrd[static_cast<std::size_t>(i) * kAround];
+    std::fill(chunk.row.begin(), chunk.row.end(), 0.0);
+    chunk.reach.resize(static_cast<std::size_t>(n));
+    double* out = chunk.row.data();
     for (int j = 0; j < cellRings; ++j) {
       if (filled[static_cast<std::size_t>(j)].empty()) continue;
       // The nearest a cell of ring j comes to the point: at the same azimuth, or for -u
@@ -233,28 +243,43 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Ro
       const double polar = j * cellDeg;
       if (std::abs(i - polar) > reachDeg && 180.0 - i - polar > reachDeg) continue;
       const double cj = std::cos(polar * kRadian), sj = std::sin(polar * kRadian);
-      for (std::vector<Reach>& residue : reach) residue.clear();
+      for (std::vector<Reach>& residue : chunk.reach) residue.clear();
       for (int d = 0; d < cellsAround; ++d) {
         const double t = ci * cj + si * sj * cosine[static_cast<std::size_t>(d)];
         double value = 0.0;
         if (t >= smallestT) value += std::exp(kappa * (t - 1.0));
         if (-t >= smallestT) value += std::exp(kappa * (-t - 1.0));
-        if (value > 0.0)
-          reach[static_cast<std::size_t>(d % n)].push_back({d / n, value * peak * scale});
+        if (value > 0.0) {
+          chunk.reach[static_cast<std::size_t>(d % n)].push_back({d / n, value * peak * scale});
+        }
       }
       const double* cell =
           &cells[static_cast<std::size_t>(j) * static_cast<std::size_t>(cellsAround)];
       for (int l : filled[static_cast<std::size_t>(j)]) {
         const double w = cell[l];
         const int q = l / n;
-        for (const Reach& r : reach[static_cast<std::size_t>(l % n)]) {
+        for (const Reach& r : chunk.reach[static_cast<std::size_t>(l % n)]) {
           int k = q - r.p;
           if (k < 0) k += kAround;
           out[k] += w * r.value;
         }
       }
     }
-  }
+  };
+  const int workers = std::clamp(threads, 1, kRings);
+  std::vector<RingChunk> slots(static_cast<std::size_t>(2 * workers));
+  runtime::ChunkPipeline<RingChunk> pipeline(workers, std::move(slots), smooth_ring);
+  int nextRing = 0;
+  pipeline.run(
+      [&nextRing](RingChunk& chunk) {
+        if (nextRing == kRings) return false;
+        chunk.ring = nextRing++;
+        return true;
+      },
+      [&grid](RingChunk& chunk) {
+        std::copy(chunk.row.begin(), chunk.row.end(),
+                  grid.mrd.begin() + static_cast<std::ptrdiff_t>(chunk.ring) * kAround);
+      });
   return grid;
 }
 

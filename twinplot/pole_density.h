@@ -71,7 +71,9 @@ int cell_subdivisions(double halfwidthDeg);
 PoleCells count_poles(const std::filesystem::path& file, int family, const RowChoice& choice,
                       int threads, int subdivisions = 1);
 
-// The density of the counted poles. Throws PlotError when no row counts.
-DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice);
+// The density of the counted poles, its rings of grid points smoothed on `threads` threads (the
+// same grid for every number). Throws PlotError when no row counts.
+DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice,
+                         int threads = 1);
 
 }  // namespace twinplot
