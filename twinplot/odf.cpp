@@ -24,7 +24,6 @@ constexpr double kRegionDeg = 63.0;
 // |x|, |y|, |z| <= tan(22.5) w in the region: sin(22.5) / sqrt(...) < 0.3827, with room.
 constexpr double kRegionHalfSide = 0.39;
 constexpr int kLargestSide = 96;
-constexpr int kTableSteps = 8192;
 
 // log C of cos^{2 kappa}(omega / 2) over the rotation group with its normalised measure
 // (2 / pi) sin^2(omega / 2) d omega: C = sqrt(pi) Gamma(kappa + 2) / Gamma(kappa + 1/2).
@@ -65,21 +64,12 @@ OdfKernel odf_kernel(double halfwidthDeg) {
   }
   const double integral = sum * (reach / kIntervals) / 3.0 * (2.0 / std::numbers::pi);
   k.normalisation = 1.0 / integral;
-  k.table.resize(kTableSteps + 1);
-  for (int i = 0; i <= kTableSteps; ++i) {
-    const double c = k.reachCosine + (1.0 - k.reachCosine) * i / kTableSteps;
+  k.table.resize(OdfKernel::kTableSteps + 1);
+  for (int i = 0; i <= OdfKernel::kTableSteps; ++i) {
+    const double c = k.reachCosine + (1.0 - k.reachCosine) * i / OdfKernel::kTableSteps;
     k.table[static_cast<std::size_t>(i)] = k.normalisation * std::pow(c, 2.0 * k.kappa);
   }
   return k;
-}
-
-double OdfKernel::at_cosine(double c) const {
-  if (c < reachCosine) return 0.0;
-  const double position = (c - reachCosine) / (1.0 - reachCosine) * kTableSteps;
-  const int i = std::min(static_cast<int>(position), kTableSteps - 1);
-  const double t = std::min(position - i, 1.0);
-  return table[static_cast<std::size_t>(i)] +
-         t * (table[static_cast<std::size_t>(i) + 1] - table[static_cast<std::size_t>(i)]);
 }
 
 Quaternion quaternion_of_angles(const kernel::BungeAngles& angles) {
@@ -100,7 +90,15 @@ Quaternion reduced_orientation(const Quaternion& q, SampleSymmetry symmetry) {
       }
     }
   }
-  return positive(best);
+  best = positive(best);
+  // With the sample's two-fold turns among the cube's, t^-1 e t (which keeps w) is an equivalent
+  // of e for each t: the one with x >= 0 and y >= 0 of the four, so that every orientation has
+  // one place in the region.
+  if (symmetry == SampleSymmetry::orthorhombic) {
+    if (best.x < 0.0) best = {best.w, -best.x, best.y, -best.z};  // about TD
+    if (best.y < 0.0) best = {best.w, best.x, -best.y, -best.z};  // about RD
+  }
+  return best;
 }
 
 double OrientationHistogram::cell_for_halfwidth(double halfwidthDeg) {
@@ -160,10 +158,13 @@ void OrientationHistogram::finish() {
     low_[k] = side_;
     high_[k] = -1;
   }
+  columnLow_.assign(static_cast<std::size_t>(side_) * side_, side_);
+  columnHigh_.assign(static_cast<std::size_t>(side_) * side_, -1);
   for (int i = 0; i < side_; ++i) {
     for (int j = 0; j < side_; ++j) {
+      const std::size_t column = static_cast<std::size_t>(i) * side_ + j;
       for (int l = 0; l < side_; ++l) {
-        Cell& cell = cells_[(static_cast<std::size_t>(i) * side_ + j) * side_ + l];
+        Cell& cell = cells_[column * side_ + l];
         if (!(cell.weight > 0.0)) continue;
         const double length =
             std::sqrt(cell.w * cell.w + cell.x * cell.x + cell.y * cell.y + cell.z * cell.z);
@@ -171,6 +172,8 @@ void OrientationHistogram::finish() {
         cell.x /= length;
         cell.y /= length;
         cell.z /= length;
+        columnLow_[column] = std::min(columnLow_[column], l);
+        columnHigh_[column] = l;
         const int at[3] = {i, j, l};
         for (int k = 0; k < 3; ++k) {
           low_[k] = std::min(low_[k], at[k]);
@@ -184,30 +187,39 @@ void OrientationHistogram::finish() {
 double OrientationHistogram::odf_at(const OdfKernel& kernel, const Quaternion& q) const {
   const std::vector<Quaternion>& sample = sample_rotations(symmetry_);
   const double nearest = std::cos((kRegionDeg + kernel.reachDeg) * kRadian / 2.0);
-  // |e - r| = sqrt(2 - 2 c) bounds the distance of the vector parts; one cell more for the
-  // mean lying anywhere in its cell.
-  const double radius = std::sqrt(2.0 - 2.0 * kernel.reachCosine);
-  const int reachCells = static_cast<int>(std::ceil(radius / step_)) + 1;
+  // |e - r| = sqrt(2 - 2 c) bounds the distance of the vector parts; the cells are taken by
+  // their centres, half a diagonal from any mean they may hold.
+  const double radius = std::sqrt(2.0 - 2.0 * kernel.reachCosine) + 0.87 * step_;
+  const auto first = [&](double v) {
+    return static_cast<int>(std::ceil((v + kRegionHalfSide) / step_ - 0.5));
+  };
+  const auto last = [&](double v) {
+    return static_cast<int>(std::floor((v + kRegionHalfSide) / step_ - 0.5));
+  };
   double sum = 0.0;
   for (const Quaternion& t : sample) {
     const Quaternion qt = kernel::product(q, t);
     for (const Quaternion& s : kernel::cubic_rotations()) {
       const Quaternion e = positive(kernel::product(s, qt));
       if (e.w < nearest) continue;
-      int from[3], to[3];
-      const double v[3] = {e.x, e.y, e.z};
-      bool empty = false;
-      for (int k = 0; k < 3; ++k) {
-        const int centre = static_cast<int>(std::floor((v[k] + kRegionHalfSide) / step_));
-        from[k] = std::max(centre - reachCells, low_[k]);
-        to[k] = std::min(centre + reachCells, high_[k]);
-        if (from[k] > to[k]) empty = true;
-      }
-      if (empty) continue;
-      for (int i = from[0]; i <= to[0]; ++i) {
-        for (int j = from[1]; j <= to[1]; ++j) {
-          const Cell* row = &cells_[(static_cast<std::size_t>(i) * side_ + j) * side_];
-          for (int l = from[2]; l <= to[2]; ++l) {
+      // The cells whose centres lie within the radius of e's vector part, column by column,
+      // each column cut to its filled cells.
+      const int iFrom = std::max(first(e.x - radius), low_[0]);
+      const int iTo = std::min(last(e.x + radius), high_[0]);
+      for (int i = iFrom; i <= iTo; ++i) {
+        const double dx = (i + 0.5) * step_ - kRegionHalfSide - e.x;
+        const double ry = std::sqrt(std::max(radius * radius - dx * dx, 0.0));
+        const int jFrom = std::max(first(e.y - ry), low_[1]);
+        const int jTo = std::min(last(e.y + ry), high_[1]);
+        for (int j = jFrom; j <= jTo; ++j) {
+          const std::size_t column = static_cast<std::size_t>(i) * side_ + j;
+          if (columnLow_[column] > columnHigh_[column]) continue;
+          const double dy = (j + 0.5) * step_ - kRegionHalfSide - e.y;
+          const double rz = std::sqrt(std::max(radius * radius - dx * dx - dy * dy, 0.0));
+          const int lFrom = std::max(first(e.z - rz), columnLow_[column]);
+          const int lTo = std::min(last(e.z + rz), columnHigh_[column]);
+          const Cell* row = &cells_[column * side_];
+          for (int l = lFrom; l <= lTo; ++l) {
             const Cell& cell = row[l];
             if (cell.weight == 0.0) continue;
             const double c = e.w * cell.w + e.x * cell.x + e.y * cell.y + e.z * cell.z;

@@ -41,7 +41,15 @@ struct OdfKernel {
   std::vector<double> table;
 
   // The cut kernel at the cosine c of half the misorientation angle (0 beyond the reach).
-  double at_cosine(double c) const;
+  double at_cosine(double c) const {
+    if (c < reachCosine) return 0.0;
+    const double position = (c - reachCosine) / (1.0 - reachCosine) * kTableSteps;
+    const int i = position < kTableSteps ? static_cast<int>(position) : kTableSteps - 1;
+    const double t = position - i;
+    const double* at = table.data() + i;
+    return at[0] + t * (at[1] - at[0]);
+  }
+  static constexpr int kTableSteps = 8192;
 };
 OdfKernel odf_kernel(double halfwidthDeg);
 
@@ -88,6 +96,8 @@ class OrientationHistogram {
   SampleSymmetry symmetry_;
   std::vector<Cell> cells_;
   int low_[3] = {0, 0, 0}, high_[3] = {-1, -1, -1};  // the filled cells' box
+  // Per column (x, y) the first and the last filled cell in z (first > last: none).
+  std::vector<int> columnLow_, columnHigh_;
   double totalWeight_ = 0.0;
   std::size_t orientations_ = 0;
 };
