@@ -126,11 +126,12 @@ InversePoleFigure inverse_pole_figure(const std::vector<WeightedOrientation>& or
     const kernel::Vec3& d = directions[i];
     const double polar = std::acos(std::clamp(d.v[2], -1.0, 1.0)) / kRadian;
     const double azimuth = std::atan2(d.v[1], d.v[0]) / kRadian;
-    const int p = std::clamp(static_cast<int>(std::lround(polar / TriangleGrid::kStepDeg)), 0,
-                             kRings - 1);
-    const int a = std::clamp(static_cast<int>(std::lround(azimuth / TriangleGrid::kStepDeg)), 0,
-                             kAround - 1);
-    double* cell = &cells[(static_cast<std::size_t>(p) * kAround + static_cast<std::size_t>(a)) * 4];
+    const int p =
+        std::clamp(static_cast<int>(std::lround(polar / TriangleGrid::kStepDeg)), 0, kRings - 1);
+    const int a =
+        std::clamp(static_cast<int>(std::lround(azimuth / TriangleGrid::kStepDeg)), 0, kAround - 1);
+    double* cell =
+        &cells[(static_cast<std::size_t>(p) * kAround + static_cast<std::size_t>(a)) * 4];
     cell[0] += w;
     for (int k = 0; k < 3; ++k) cell[k + 1] += w * d.v[k];
     figure.totalWeight += w;
@@ -207,8 +208,9 @@ double largest_twin_schmid_factor(const kernel::Vec3& x, UniaxialLoading loading
 }
 
 std::string ipf_data_text(const InversePoleFigure& figure) {
-  std::string out = "# inverse pole figure of " + std::string(sample_axis_name(figure.axis)) +
-                    ": density of its crystal direction in MRD, standard triangle [001]-[101]-[111]\n";
+  std::string out =
+      "# inverse pole figure of " + std::string(sample_axis_name(figure.axis)) +
+      ": density of its crystal direction in MRD, standard triangle [001]-[101]-[111]\n";
   char line[160];
   std::snprintf(line, sizeof line,
                 "# von Mises-Fisher kernel, half-width %.2f degrees; %s; %zu orientations\n",

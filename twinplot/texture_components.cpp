@@ -46,8 +46,10 @@ std::vector<TextureComponent> build_components() {
   const Quaternion normals[4] = {{0, r, r, r}, {0, r, -r, -r}, {0, -r, r, -r}, {0, -r, -r, r}};
   std::vector<TextureComponent> all = ideal;
   for (int k = 0; k < 4; ++k) {
-    TextureComponent twin{ideal[static_cast<std::size_t>(k)].name + " twin", "",
-                          ideal[static_cast<std::size_t>(k)].angles, {}};
+    TextureComponent twin{ideal[static_cast<std::size_t>(k)].name + " twin",
+                          "",
+                          ideal[static_cast<std::size_t>(k)].angles,
+                          {}};
     const Quaternion q = ideal[static_cast<std::size_t>(k)].centres.front();
     for (const Quaternion& m : normals) {
       const Quaternion turned = kernel::product(m, q);
