@@ -1,0 +1,43 @@
+// The three texture pictures of ORIENTATIONS.TXT as commands: odf, components and ipf, each
+// from its options to the drawn picture, its --data text and its standard output. The
+// command line itself is twinplot's; this is what each picture does once its words are read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "twinplot/inverse_pole_figure.h"
+#include "twinplot/odf.h"
+#include "twinplot/picture.h"
+#include "twinplot/texture_part.h"
+
+namespace twinplot {
+
+struct TextureOptions {
+  std::string input = ".";  // DIR holding ORIENTATIONS.TXT
+  PartChoiceOf part;
+  double halfwidthDeg = 0.0;  // 0: the picture's default
+  SampleSymmetry symmetry = SampleSymmetry::orthorhombic;
+  std::vector<double> sectionsDeg = {0.0, 45.0, 65.0};
+  double radiusDeg = 0.0;  // 0: the default 15
+  SampleAxis axis = SampleAxis::RD;
+  int threads = 0;  // 0: the default
+};
+
+struct TextureDrawn {
+  Picture picture;
+  std::string data;     // the --data text
+  std::string console;  // what standard output shows besides "wrote"
+};
+
+TextureDrawn draw_odf_command(const TextureOptions& options);
+TextureDrawn draw_components_command(const TextureOptions& options);
+TextureDrawn draw_ipf_command(const TextureOptions& options);
+
+// "0,45,65": phi2 values from 0 to 90 degrees, one to six of them. Throws
+// runtime::UsageError.
+std::vector<double> parse_sections(const std::string& text);
+SampleSymmetry parse_sample_symmetry(const std::string& text);
+SampleAxis parse_sample_axis(const std::string& text);
+
+}  // namespace twinplot
