@@ -5,7 +5,7 @@
 
 namespace axisprobe {
 
-// Starts the random draws afresh, as a program start does.
+// Every call draws from a fresh stream, as a program start does.
 void run(runtime::Console& console);
 
 }  // namespace axisprobe

@@ -1,5 +1,4 @@
-// axisprobe's own strain: the true strain that a shape deformation gives along a direction,
-// printed as it is computed.
+// The true strain that a shape deformation gives along a direction, printed as it is computed.
 #pragma once
 
 #include "kernel/types.h"
@@ -7,7 +6,8 @@
 
 namespace axisprobe {
 
-// eps := ln(|D v| / |v|); writes "the true strain is: " with eps in F8.4, then an empty line.
-void strain(const kernel::Mat3& D, const kernel::Vec3& v, double& eps, runtime::Channel& out);
+// Returns eps = ln(|D v| / |v|) after writing "the true strain is: " with eps in F8.4, then an
+// empty line (historical name: strain).
+double report_true_strain(const kernel::Mat3& D, const kernel::Vec3& v, runtime::Channel& out);
 
 }  // namespace axisprobe

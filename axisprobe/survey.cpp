@@ -7,6 +7,7 @@
 #include "kernel/uniform_draw.h"
 #include "runtime/counted_loop.h"
 #include "runtime/interrupt.h"
+#include "runtime/result_files.h"
 
 namespace axisprobe {
 
@@ -25,19 +26,18 @@ void ask_settings(runtime::Console& console, RunSettings& settings) {
 void run_survey(const RunSettings& settings, runtime::Console& console) {
   static const runtime::Format kPoint("(F8.4,2X,F8.4,2X,F8.4)");
   runtime::Channel file;
+  kernel::DrawStream stream;  // the survey's own draws, from the start of a run
   runtime::for_each_count(settings.directionCount, [&](std::int32_t) {
     runtime::check_interrupt();
     // A point of the cube [-0.5, 0.5]^3, made a unit direction.
-    const double r1 = kernel::uniform_draw();
-    const double r2 = kernel::uniform_draw();
-    const double r3 = kernel::uniform_draw();
+    const double r1 = kernel::uniform_draw(stream);
+    const double r2 = kernel::uniform_draw(stream);
+    const double r3 = kernel::uniform_draw(stream);
     kernel::Vec3 v{{r1 - 0.5, r2 - 0.5, r3 - 0.5}};
     kernel::norm(v);
-    file.open_new("ALL-DIRECTION.TXT");  // creates the file once, then finds it open
-    kernel::Mat3 D;
-    twin(D, v, settings.sense);
-    double eps;
-    strain(D, v, eps, console.out());
+    file.open_new(runtime::kDirectionFileName);  // creates the file once, then finds it open
+    const kernel::Mat3 D = most_favoured_deformation(v, settings.sense);
+    const double eps = report_true_strain(D, v, console.out());
     double point[3];
     for (int c = 0; c < 3; ++c) point[c] = eps > 0 ? eps * v.v[c] : -(eps * v.v[c]);
     file.write(kPoint, point);

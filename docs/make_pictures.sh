@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates every picture in docs/ from the runs the README states, with the programs of
+# Regenerates every picture in docs/ from the runs docs/pictures.md states, with the programs of
 # a build (default build/; BUILD_DIR=... for another). Each run happens in a fresh folder.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

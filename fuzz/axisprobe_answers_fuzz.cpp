@@ -6,8 +6,8 @@
 
 #include "axisprobe/survey.h"
 #include "fuzz/fuzz_support.h"
-#include "kernel/uniform_draw.h"
 #include "runtime/program.h"
+#include "runtime/result_files.h"
 
 namespace {
 constexpr std::int32_t kMostDirections = 4;
@@ -28,7 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = runtime::run_in_process(
       console,
       [&](runtime::Console& c) {
-        kernel::restart_uniform_draws();
         axisprobe::ask_settings(c, settings);
         asked = true;
         settings.directionCount = std::min(settings.directionCount, kMostDirections);
@@ -44,11 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(err.empty(), "a normal end writes nothing on standard error");
   }
   if (asked && settings.directionCount > 0) {
-    fuzz::require(fuzz::require_records("ALL-DIRECTION.TXT", 28) ==
+    fuzz::require(fuzz::require_records(std::string(runtime::kDirectionFileName),
+                                        runtime::kDirectionRecordWidth) ==
                       static_cast<std::size_t>(settings.directionCount),
                   "one line per direction");
   } else {
-    fuzz::require(!fuzz::file_exists("ALL-DIRECTION.TXT"), "no file without a direction");
+    fuzz::require(!fuzz::file_exists(std::string(runtime::kDirectionFileName)),
+                  "no file without a direction");
   }
   return 0;
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "kernel/uniform_draw.h"
 #include "runtime/channel.h"
 #include "runtime/program.h"
+#include "runtime/result_files.h"
 #include "strainsweep/dialogue.h"
 #include "strainsweep/sweep.h"
 
@@ -41,7 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = runtime::run_in_process(
       console,
       [&](runtime::Console& c) {
-        kernel::restart_uniform_draws();
         runtime::Channel strainFile;
         if (strainsweep::run_dialogue(c, settings, strainFile)) {
           settings.stepCount = std::min(settings.stepCount, kMostSteps);
@@ -64,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Strain files of earlier passes stay empty; the sweep's own has one row per step.
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     const std::string name = entry.path().filename();
-    const std::size_t rows = fuzz::require_records(name, 70);
+    const std::size_t rows = fuzz::require_records(name, runtime::kStrainRowWidth);
     if (ran && status == 0 && name == strainFileName) {
       fuzz::require(rows == static_cast<std::size_t>(std::max(settings.stepCount, 0)),
                     "the strain file has one row per step");

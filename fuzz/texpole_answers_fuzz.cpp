@@ -7,8 +7,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "kernel/pole_figure.h"
-#include "kernel/uniform_draw.h"
 #include "runtime/program.h"
+#include "runtime/result_files.h"
 #include "texpole/dialogue.h"
 #include "texpole/grain_loop.h"
 
@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = runtime::run_in_process(
       console,
       [&](runtime::Console& c) {
-        kernel::restart_uniform_draws();
         if (!texpole::run_dialogue(c, settings)) return;
         settings.grainCount = std::min(settings.grainCount, kMostGrains);
         ran = true;
@@ -50,19 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (ran && status == 0) {
     const std::size_t poles = kernel::pole_family(settings.poleFamily).size();
     const std::size_t grains = static_cast<std::size_t>(std::max(settings.grainCount, 0));
-    const std::string family = std::to_string(settings.poleFamily);
-    for (int n = 0; n <= 12; ++n) {
-      char suffix[16];
-      std::snprintf(suffix, sizeof suffix, n == 0 ? "MATRIX.TXT" : "TWIN-%02d.TXT", n);
-      fuzz::require(fuzz::require_records(family + "-" + suffix, 18) == grains * poles,
+    for (int n = 0; n <= runtime::kTwinVariantCount; ++n) {
+      fuzz::require(fuzz::require_records(runtime::pole_file_name(settings.poleFamily, n),
+                                          runtime::kPoleRecordWidth) == grains * poles,
                     "a pole-figure file has one record per grain and pole");
-      fuzz::require(fuzz::require_records(std::string("PHIS-") + suffix, 28) <= grains,
-                    "an Euler-angle file has at most one record per grain");
+      fuzz::require(
+          fuzz::require_records(runtime::euler_file_name(n), runtime::kEulerRecordWidth) <= grains,
+          "an Euler-angle file has at most one record per grain");
     }
     fuzz::require(out.find("the total elongation for the polycrystal is:") != std::string::npos,
                   "the run ends with the polycrystal report");
   } else {
-    fuzz::require(!fuzz::file_exists("PHIS-MATRIX.TXT"), "no file before the final answer");
+    fuzz::require(!fuzz::file_exists(runtime::euler_file_name(0)),
+                  "no file before the final answer");
   }
   return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace kernel {
 
-void inverse(const Mat3& A, Mat3& B) {
+Mat3 inverse(const Mat3& A) {
   const double a11 = A.a[0], a12 = A.a[1], a13 = A.a[2];
   const double a21 = A.a[3], a22 = A.a[4], a23 = A.a[5];
   const double a31 = A.a[6], a32 = A.a[7], a33 = A.a[8];
@@ -19,6 +19,7 @@ void inverse(const Mat3& A, Mat3& B) {
   const Pair b23 = Pair{a12 * a23 - a13 * a22, a23 * a31 - a21 * a33} / dets;
   const Pair b45 = Pair{a11 * a33 - a13 * a31, a13 * a21 - a11 * a23} / dets;
   const Pair b67 = Pair{a21 * a32 - a22 * a31, a12 * a31 - a11 * a32} / dets;
+  Mat3 B;
   B.a[0] = b01[0];
   B.a[1] = b01[1];
   B.a[2] = b23[0];
@@ -28,14 +29,13 @@ void inverse(const Mat3& A, Mat3& B) {
   B.a[6] = b67[0];
   B.a[7] = b67[1];
   B.a[8] = (a11 * a22 - a12 * a21) / det;
+  return B;
 }
 
-void similarity_matrix(const Mat3& P, const Mat3& M, Mat3& S) {
-  Mat3 T;
-  matrix_matrix(P, M, T);
-  Mat3 Q;
-  inverse(P, Q);
-  matrix_matrix(T, Q, S);
+Mat3 similarity_matrix(const Mat3& P, const Mat3& M) {
+  const Mat3 T = matrix_matrix(P, M);
+  const Mat3 Q = inverse(P);
+  return matrix_matrix(T, Q);
 }
 
 }  // namespace kernel

@@ -30,24 +30,10 @@ void angles_of_frame(const Vec3& u, const Vec3& w, double& Phi, double& phi1, do
 
 }  // namespace
 
-void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatrices& TW,
-                   VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
-                   double& phi1, double& phi2) {
-  Vec3 u;
-  Vec3 w;
-  grain_frame_angles(d, n, R, u, w, Phi, phi1, phi2);
-  for (std::size_t k = 0; k < TW.size(); ++k) {
-    // TW_n maps variant-crystal components to grain-crystal ones; its inverse maps back.
-    Mat3 Q;
-    inverse(TW[k], Q);
-    variant_frame_angles(Q, u, w, PhiT[k], phi1T[k], phi2T[k]);
-  }
-}
-
 void grain_frame_angles(const Vec3& d, const Vec3& n, const Mat3& R, Vec3& u, Vec3& w, double& Phi,
                         double& phi1, double& phi2) {
-  matrix_vector(R, d, u);
-  matrix_vector(R, n, w);
+  u = matrix_vector(R, d);
+  w = matrix_vector(R, n);
   norm(w);
   norm(u);
   angles_of_frame(u, w, Phi, phi1, phi2);
@@ -57,8 +43,8 @@ void variant_frame_angles(const Mat3& Q, const Vec3& u, const Vec3& w, double& P
                           double& phi2) {
   Vec3 q;
   Vec3 p;
-  matrix_vector(Q, w, q);
-  matrix_vector(Q, u, p);
+  q = matrix_vector(Q, w);
+  p = matrix_vector(Q, u);
   norm(q);
   norm(p);
   angles_of_frame(p, q, Phi, phi1, phi2);

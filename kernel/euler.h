@@ -11,20 +11,10 @@ namespace kernel {
 // One angle per twin variant: index n-1 holds variant n (the n-th of the ranking).
 using VariantAngles = std::array<double, 12>;
 
-// From the ideal orientation (d, n), the grain rotation R and the twin matrices TW (rank order):
-// the twelve variants' angles first, then the grain's, each group in the order Phi, phi1, phi2.
-// d and n are read only. Nothing is clamped: when sample axis 3 lies along a cube axis of the
-// crystal (w1 = w2 = 0) phi1 and phi2 are 0/0 = NaN, and a square-root or arc-cosine argument a
-// hair outside its domain also gives NaN.
-// Straightforward, every inverse formed on each call: what the programs' use of the halves below
-// with constant inverses, once per bit-distinct twin matrix, is checked against. The programs do
-// not call it.
-void caleulerangle(const Vec3& d, const Vec3& n, const Mat3& R, const TwinMatrices& TW,
-                   VariantAngles& PhiT, VariantAngles& phi1T, VariantAngles& phi2T, double& Phi,
-                   double& phi1, double& phi2);
-
-// The two halves of caleulerangle, for a caller that holds the inverses of the twin matrices
-// (all that caleulerangle uses of them) or meets the same variant frame more than once.
+// The Euler angles of a grain and of its variants (grain_and_variant_euler_angles, historical
+// name grain_and_variant_euler_angles, kept in its straightforward form beside the tests) come in
+// two halves, for a caller that holds the inverses of the twin matrices (all that
+// grain_and_variant_euler_angles uses of them) or meets the same variant frame more than once.
 // grain_frame_angles: u := R d and w := R n, w normalised, then u, and the grain's angles from
 // them. variant_frame_angles: the angles of the variant whose twin matrix has the inverse Q, from
 // the grain's u and w.

@@ -7,9 +7,8 @@
 
 namespace kernel {
 
-void sjgmatrix(Vec3& d, Vec3& n, Mat3& G) {
-  Vec3 t;
-  cross(d, n, t);  // from d and n as given, before their normalisation
+void orientation_matrix(Vec3& d, Vec3& n, Mat3& G) {
+  Vec3 t = cross(d, n);  // from d and n as given, before their normalisation
   norm(d);
   norm(n);
   norm(t);
@@ -19,12 +18,12 @@ void sjgmatrix(Vec3& d, Vec3& n, Mat3& G) {
     B.a[3 * i + 1] = t.v[i];
     B.a[3 * i + 2] = n.v[i];
   }
-  inverse(B, G);
+  G = inverse(B);
 }
 
-void rot_ori(Mat3& R, Vec3& y, const Vec3& x) {
+void identity_rotation(Mat3& R, Vec3& y, const Vec3& x) {
   R = identity_matrix();
-  matrix_vector(R, x, y);
+  y = matrix_vector(R, x);
 }
 
 }  // namespace kernel

@@ -20,7 +20,7 @@ std::span<const Vec3> pole_family(std::int32_t familyCode) {
   }
 }
 
-void tdttd(const Vec3& s, double& X, double& Y) {
+void stereographic_point(const Vec3& s, double& X, double& Y) {
   // The projection centre is the opposite pole of the point's own hemisphere; the denominator
   // is chosen before the divisions (s3 + 1 or 1 - s3, as the two cases write it), so that the
   // hemisphere costs no branch. A NaN s3 takes 1 - s3.
@@ -31,48 +31,24 @@ void tdttd(const Vec3& s, double& X, double& Y) {
   Y = s.v[1] / denominator;
 }
 
-void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y) {
-  Mat3 Rinv, A;
-  inverse(R, Rinv);
-  matrix_matrix(G, Rinv, A);
-  Vec3 s;
-  matrix_vector(A, p, s);
-  tdttd(s, X, Y);
-}
-
-void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
-           std::array<double, 12>& X, std::array<double, 12>& Y) {
-  Mat3 Rinv;
-  inverse(R, Rinv);
-  for (std::size_t k = 0; k < TW.size(); ++k) {
-    Mat3 RinvTW, A;
-    matrix_matrix(Rinv, TW[k], RinvTW);
-    matrix_matrix(G, RinvTW, A);
-    Vec3 s;
-    matrix_vector(A, p, s);
-    tdttd(s, X[k], Y[k]);
-  }
-}
-
-void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y) {
-  Vec3 s;
-  matrix_vector(A, p, s);
-  tdttd(s, X, Y);
+void pole_point(const Mat3& A, const Vec3& p, double& X, double& Y) {
+  Vec3 s = matrix_vector(A, p);
+  stereographic_point(s, X, Y);
 }
 
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A) {
-  matrix_matrix(G, Rinv, A);
+  A = matrix_matrix(G, Rinv);
 }
 
 void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A) {
-  Mat3 RinvTW;
-  matrix_matrix(Rinv, TW, RinvTW);
-  matrix_matrix(G, RinvTW, A);
+  Mat3 RinvTW = matrix_matrix(Rinv, TW);
+  A = matrix_matrix(G, RinvTW);
 }
 
 void pole_points(const Mat3* A, std::size_t count, const Vec3& p, double* X, double* Y) {
-  // s = A p with matrix_vector's sums, held in registers; tdttd's two quotients by the one
-  // denominator as one two-lane division, each lane the same IEEE division as the scalar one.
+  // s = A p with matrix_vector's sums, held in registers; stereographic_point's two quotients by
+  // the one denominator as one two-lane division, each lane the same IEEE division as the scalar
+  // one.
   typedef double Pair __attribute__((vector_size(16)));
   const double p1 = p.v[0], p2 = p.v[1], p3 = p.v[2];
   for (std::size_t k = 0; k < count; ++k) {

@@ -52,25 +52,21 @@ std::span<const Vec3> pole_family(std::int32_t familyCode);
 // Stereographic point of the unit sample vector s, projected from the opposite pole of its own
 // hemisphere: (X, Y) = (s1, s2) / (1 + |s3|). A pole and its opposite plot symmetric through
 // the centre.
-void tdttd(const Vec3& s, double& X, double& Y);
+// Historical name: stereographic_point.
+void stereographic_point(const Vec3& s, double& X, double& Y);
 
-// Point of the grain's pole p (unit, grain crystal frame): s = G R^-1 p, then tdttd.
-// Point of pole p (unit, in each variant's own crystal frame) for every variant n of TW (rank
-// order): s = G (R^-1 TW_n) p, then tdttd into X[n-1], Y[n-1].
-// Both straightforward, every matrix formed on each call: what the prepared matrices below are
-// checked against. The programs use those; they do not call these two.
-void mpog2(const Vec3& p, const Mat3& R, const Mat3& G, double& X, double& Y);
-void tpog2(const TwinMatrices& TW, const Vec3& p, const Mat3& R, const Mat3& G,
-           std::array<double, 12>& X, std::array<double, 12>& Y);
-
-// The same points for a run of poles that share R, G and TW, by the same operations in the same
-// order: the matrices from Rinv = inverse(R), formed once for the grain, A := G Rinv (mpog2's)
-// and A := G (Rinv TW) for one variant (tpog2's); then the points of one pole from them.
+// The straightforward points of a grain's pole and of its variants' poles (grain_pole_point and
+// variant_pole_points, historical names grain_pole_point and variant_pole_points) are kept beside
+// the tests; the programs compute the same points for a run of poles that share R, G and TW, by the
+// same operations in the same order: the matrices from Rinv = inverse(R), formed once for the
+// grain, A := G Rinv (grain_pole_point's) and A := G (Rinv TW) for one variant
+// (variant_pole_points's); then the points of one pole from them.
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A);
 void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A);
-// s = A p, then tdttd.
-void mpog2_point(const Mat3& A, const Vec3& p, double& X, double& Y);
-// mpog2_point for count matrices A[0, count), into X[0, count) and Y[0, count).
+// s = A p, then stereographic_point.
+// Historical name: pole_point.
+void pole_point(const Mat3& A, const Vec3& p, double& X, double& Y);
+// pole_point for count matrices A[0, count), into X[0, count) and Y[0, count).
 void pole_points(const Mat3* A, std::size_t count, const Vec3& p, double* X, double* Y);
 
 }  // namespace kernel

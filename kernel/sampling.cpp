@@ -1,5 +1,5 @@
 // Grain rotations drawn at random. The draws are taken into named locals first, so that their
-// order in the shared stream is fixed by the statement order and not by argument evaluation.
+// order in the stream is fixed by the statement order and not by argument evaluation.
 #include "kernel/sampling.h"
 
 #include <cmath>
@@ -10,22 +10,22 @@
 
 namespace kernel {
 
-void rot_rand(Mat3& R, Vec3& y, const Vec3& x) {
-  const double r1 = uniform_draw();
-  const double r2 = uniform_draw();
-  const double r3 = uniform_draw();
-  rot_rand_from_draws(R, y, x, r1, r2, r3);
+void random_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x) {
+  const double r1 = uniform_draw(stream);
+  const double r2 = uniform_draw(stream);
+  const double r3 = uniform_draw(stream);
+  random_rotation_from_draws(R, y, x, r1, r2, r3);
 }
 
-void rot_textured(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg) {
-  const double r1 = uniform_draw();
-  const double r2 = uniform_draw();
-  const double r3 = uniform_draw();
-  const double r4 = uniform_draw();
-  rot_textured_from_draws(R, y, x, maxAngleDeg, r1, r2, r3, r4);
+void scattered_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg) {
+  const double r1 = uniform_draw(stream);
+  const double r2 = uniform_draw(stream);
+  const double r3 = uniform_draw(stream);
+  const double r4 = uniform_draw(stream);
+  scattered_rotation_from_draws(R, y, x, maxAngleDeg, r1, r2, r3, r4);
 }
 
-void rot_rand_from_draws(Mat3& R, Vec3& y, const Vec3& x, double r1, double r2, double r3) {
+void random_rotation_from_draws(Mat3& R, Vec3& y, const Vec3& x, double r1, double r2, double r3) {
   const double alpha = (0.5 * r1 - 0.25) * kFullTurnSingle;
   const double mu = 2.0 * r2 - 1.0;
   const double gamma = (0.5 * r3 - 0.25) * kFullTurnSingle;
@@ -43,11 +43,11 @@ void rot_rand_from_draws(Mat3& R, Vec3& y, const Vec3& x, double r1, double r2, 
   R.at(3, 1) = s * sa;
   R.at(3, 2) = -s * ca;
   R.at(3, 3) = mu;
-  matrix_vector(R, x, y);
+  y = matrix_vector(R, x);
 }
 
-void rot_textured_from_draws(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg, double r1,
-                             double r2, double r3, double r4) {
+void scattered_rotation_from_draws(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg, double r1,
+                                   double r2, double r3, double r4) {
   double e1 = 2.0 * r1 - 1.0;
   double e2 = 2.0 * r2 - 1.0;
   double e3 = 2.0 * r3 - 1.0;
@@ -67,7 +67,7 @@ void rot_textured_from_draws(Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg
   R.at(3, 1) = e1 * e3 * (1.0 - c) + s * e2;
   R.at(3, 2) = e2 * e3 * (1.0 - c) - s * e1;
   R.at(3, 3) = e3 * e3 * (1.0 - c) + c;
-  matrix_vector(R, x, y);
+  y = matrix_vector(R, x);
 }
 
 }  // namespace kernel

@@ -1,14 +1,21 @@
-// The one source of random numbers of every program: uniform draws in [0, 1].
-// One std::mt19937, default-constructed (seed 5489), never reseeded during a run. A draw is
-// i = engine() >> 17 (0..32767), then (float)(i / 32767.0), used as a double.
+// The one kind of random numbers of every program: uniform draws in [0, 1] from a stream that is
+// a value. Each run makes its own stream at its start and hands it to the one step that draws
+// (in grain or direction order), so no other code can take a draw, and several programs run in
+// one process (tests, fuzzing) each get the draws of a fresh run.
 #pragma once
+
+#include <random>
 
 namespace kernel {
 
-double uniform_draw();
+// One std::mt19937, default-constructed (seed 5489): a stream at the start of a run. On cache
+// lines of its own: the grain loops draw on one thread while others read what lies beside it.
+struct alignas(64) DrawStream {
+  std::mt19937 engine;
+};
 
-// Puts the stream back to its start-of-run state. Programs call it once when they start, so
-// that an in-process driver (tests, fuzzing) running several programs gets the same draws.
-void restart_uniform_draws();
+// The next draw of the stream: i = engine() >> 17 (0..32767), then (float)(i / 32767.0), used
+// as a double.
+double uniform_draw(DrawStream& stream);
 
 }  // namespace kernel

@@ -65,11 +65,6 @@ char* Channel::make_room(std::size_t n) {
   return buffer_.get() + used_;
 }
 
-char* Channel::reserve(std::size_t n) {
-  note_direction(Direction::writing);
-  return make_room(n);
-}
-
 void Channel::write_records(const char* data, std::size_t size) {
   note_direction(Direction::writing);
   if (buffer_ && used_ + size <= kBufferSize) {

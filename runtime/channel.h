@@ -44,11 +44,6 @@ class Channel {
   }
   void write(const Format& format) { write(format, std::span<const double>()); }
 
-  // Room for records of at most n characters in all (n at most kBufferSize), written at the
-  // pointer returned and handed on by commit with their end. Nothing may be written to the
-  // channel in between.
-  char* reserve(std::size_t n);
-  void commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
   // Whole records made elsewhere, in one piece: data[0, size) ends with a line end.
   void write_records(const char* data, std::size_t size);
 

@@ -1,7 +1,8 @@
-// Work in chunks through a pool of threads, in order at both ends: the main thread fills each
-// chunk (in sequence), any thread of the pool computes it, and the main thread drains the chunks
-// in the order they were filled. A chunk is the unit of hand-over: nothing is shared between
-// chunks while they are computed, so the result is that of computing them one after another.
+// Work in chunks through a pool of threads, in order at both ends: the calling thread fills each
+// chunk (in sequence), any thread computes it (the calling one too, while it would otherwise
+// wait; with one thread only it), and the calling thread drains the chunks in the order they
+// were filled. A chunk is the unit of hand-over: nothing is shared between chunks while they are
+// computed, so the result is that of computing them one after another.
 #pragma once
 
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -26,20 +28,21 @@ int default_threads(int cap);
 template <class Chunk>
 class ChunkPipeline {
  public:
-  // compute(chunk, worker): worker 0 is the main thread, 1 .. threads - 1 the pool's own. It may
-  // run on any of them; an exception it throws is carried to the main thread and rethrown
-  // where the chunk would have been drained. slots holds the chunks in flight (at least 1).
-  ChunkPipeline(int threads, std::vector<Chunk>& slots, std::function<void(Chunk&, int)> compute)
-      : slots_(slots), compute_(std::move(compute)), state_(slots.size()) {
-    // The pool's threads take no signal: the handlers run on the main thread, whose blocking
+  // threads: the calling thread and threads - 1 of the pool's own (1 or less: no pool). slots:
+  // the chunks in flight (at least 1). compute(chunk) may run on any of the threads, on several
+  // chunks at once; an exception it throws is carried to the calling thread and rethrown where
+  // the chunk would have been drained. The pipeline owns the chunks and the computation (and
+  // what it holds), so that every thread of the pool has gone before they go.
+  ChunkPipeline(int threads, std::vector<Chunk> slots, std::function<void(Chunk&)> compute)
+      : slots_(std::move(slots)), compute_(std::move(compute)), state_(slots_.size()) {
+    if (threads <= 1) return;
+    // The pool's threads take no signal: the handlers run on the calling thread, whose blocking
     // calls they interrupt.
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &previous);
     try {
-      for (int worker = 1; worker < threads; ++worker) {
-        workers_.emplace_back([this, worker] { work(worker); });
-      }
+      for (int k = 1; k < threads; ++k) workers_.emplace_back([this] { work(); });
     } catch (...) {
       pthread_sigmask(SIG_SETMASK, &previous, nullptr);
       stop();
@@ -51,7 +54,7 @@ class ChunkPipeline {
   ChunkPipeline(const ChunkPipeline&) = delete;
   ChunkPipeline& operator=(const ChunkPipeline&) = delete;
 
-  // No thread of the pool outlives the pipeline, whichever way the main thread leaves.
+  // No thread of the pool outlives the pipeline, whichever way the calling thread leaves.
   ~ChunkPipeline() { stop(); }
 
   // fill(chunk) -> bool: false when there is nothing more (the chunk is then not used);
@@ -85,7 +88,7 @@ class ChunkPipeline {
             // Nothing to do but wait: compute a waiting chunk here instead.
             const std::uint64_t sequence = claimed_++;
             lock.unlock();
-            compute_guarded(sequence % window, 0);
+            compute_guarded(sequence % window);
             lock.lock();
             state_[sequence % window].done = true;
           } else {
@@ -105,15 +108,15 @@ class ChunkPipeline {
     std::exception_ptr error;
   };
 
-  void compute_guarded(std::uint64_t slot, int worker) {
+  void compute_guarded(std::uint64_t slot) {
     try {
-      compute_(slots_[slot], worker);
+      compute_(slots_[slot]);
     } catch (...) {
       state_[slot].error = std::current_exception();
     }
   }
 
-  void work(int worker) {
+  void work() {
     const std::uint64_t window = slots_.size();
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -121,7 +124,7 @@ class ChunkPipeline {
       if (stopping_) return;
       const std::uint64_t sequence = claimed_++;
       lock.unlock();
-      compute_guarded(sequence % window, worker);
+      compute_guarded(sequence % window);
       lock.lock();
       state_[sequence % window].done = true;
       chunk_done_.notify_one();
@@ -140,16 +143,16 @@ class ChunkPipeline {
     workers_.clear();
   }
 
-  std::vector<Chunk>& slots_;
-  std::function<void(Chunk&, int)> compute_;
+  std::vector<Chunk> slots_;
+  const std::function<void(Chunk&)> compute_;
   std::vector<Slot> state_;
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable work_ready_;
   std::condition_variable chunk_done_;
   bool stopping_ = false;
-  // Sequence numbers of chunks: filled by the main thread, claimed by a thread to compute,
-  // drained by the main thread. drained_ <= claimed_ <= filled_, at most one window apart.
+  // Sequence numbers of chunks: filled by the calling thread, claimed by a thread to compute,
+  // drained by the calling thread. drained_ <= claimed_ <= filled_, at most one window apart.
   std::uint64_t filled_ = 0;
   std::uint64_t claimed_ = 0;
   std::uint64_t drained_ = 0;

@@ -1,4 +1,5 @@
-// Long options only, GNU style: `--name VALUE` and `--name=VALUE` are the same.
+// Long options GNU style, `--name VALUE` and `--name=VALUE` the same, and the few short forms a
+// program names.
 #include "runtime/command_line.h"
 
 #include <algorithm>
@@ -20,6 +21,14 @@ const OptionSpec* find_option(const ProgramInfo& info, std::string_view name) {
   return nullptr;
 }
 
+const OptionSpec* find_short_option(const ProgramInfo& info, std::string_view word) {
+  if (word.size() != 2 || word[0] != '-') return nullptr;
+  for (const OptionSpec& option : info.options) {
+    if (option.shortName != 0 && option.shortName == word[1]) return &option;
+  }
+  return nullptr;
+}
+
 std::string quoted(std::string_view word) {
   return "'" + std::string(word) + "'";
 }
@@ -28,12 +37,12 @@ std::string quoted(std::string_view word) {
 
 bool Arguments::has(std::string_view name) const {
   return std::any_of(given_.begin(), given_.end(),
-                     [&](const auto& option) { return option.first == name; });
+                     [&](const GivenWord& option) { return option.name == name; });
 }
 
 std::optional<std::string> Arguments::value(std::string_view name) const {
   for (auto option = given_.rbegin(); option != given_.rend(); ++option) {
-    if (option->first == name) return option->second;
+    if (option->name == name) return option->value;
   }
   return std::nullopt;
 }
@@ -54,10 +63,24 @@ std::optional<std::int32_t> Arguments::integer(std::string_view name, std::int32
   return number;
 }
 
-Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> words) {
+Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> words,
+                          const std::function<void(const GivenWord&)>& check) {
   Arguments arguments;
+  const auto keep = [&](GivenWord word) {
+    arguments.given_.push_back(std::move(word));
+    if (check) check(arguments.given_.back());
+  };
+  bool onlyWords = false;  // after "--"
   for (std::size_t k = 0; k < words.size(); ++k) {
     const std::string_view word = words[k];
+    if (info.positionalWords && (onlyWords || word.size() < 2 || word[0] != '-')) {
+      keep({"", std::string(word), ""});
+      continue;
+    }
+    if (info.positionalWords && word == "--") {
+      onlyWords = true;
+      continue;
+    }
     if (word == "--help") {
       arguments.help = true;
       continue;
@@ -66,26 +89,32 @@ Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> 
       arguments.version = true;
       continue;
     }
-    if (!word.starts_with("--") || word.size() == 2) {
-      throw UsageError{"unexpected argument " + quoted(word) +
-                       ": the answers come from standard input"};
+    const OptionSpec* option = find_short_option(info, word);
+    std::size_t equals = word.npos;
+    std::string_view written = word;
+    if (option == nullptr) {
+      if (!word.starts_with("--") || word.size() == 2) {
+        if (info.positionalWords) throw UsageError{"unknown option " + quoted(word)};
+        throw UsageError{"unexpected argument " + quoted(word) +
+                         ": the answers come from standard input"};
+      }
+      equals = word.find('=');
+      written = word.substr(0, equals);
+      option = find_option(info, written.substr(2));
+      if (option == nullptr) throw UsageError{"unknown option " + quoted(word)};
     }
-    const std::size_t equals = word.find('=');
-    const std::string_view name = word.substr(2, equals == word.npos ? word.npos : equals - 2);
-    const OptionSpec* option = find_option(info, name);
-    if (option == nullptr) throw UsageError{"unknown option " + quoted(word)};
     std::string value;
     if (option->valueName.empty()) {
-      if (equals != word.npos) throw UsageError{"--" + std::string(name) + " takes no value"};
+      if (equals != word.npos) throw UsageError{std::string(written) + " takes no value"};
     } else if (equals != word.npos) {
       value = word.substr(equals + 1);
     } else if (k + 1 < words.size()) {
       value = words[++k];
     } else {
-      throw UsageError{"--" + std::string(name) + " needs a value (" +
-                       std::string(option->valueName) + ")"};
+      throw UsageError{std::string(written) + " needs a value (" + std::string(option->valueName) +
+                       ")"};
     }
-    arguments.given_.emplace_back(name, std::move(value));
+    keep({std::string(option->name), std::move(value), std::string(written)});
   }
   return arguments;
 }
@@ -110,7 +139,8 @@ std::string help_text(const ProgramInfo& info) {
   }
   text +=
       "\nThe README (README.md in the source tree, share/doc/fcc_twinning/README.md once\n"
-      "installed) describes the dialogue, the files and the examples.\n";
+      "installed) shows the examples and a first run; the reference (the dialogue, the files,\n"
+      "the pictures) is in docs/ beside it: share/doc/fcc_twinning/docs/ once installed.\n";
   return text;
 }
 

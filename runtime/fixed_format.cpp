@@ -139,6 +139,8 @@ char* put_fixed_fast(char* out, double value, int w, int d) {
   switch (d) {
     case 4:
       return put_scaled<4>(out, negative, units, w, d);
+    case 6:
+      return put_scaled<6>(out, negative, units, w, d);
     case 9:
       return put_scaled<9>(out, negative, units, w, d);
     default:

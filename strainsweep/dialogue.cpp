@@ -2,24 +2,27 @@
 // effect: "N" at the final confirmation asks every question again.
 #include "strainsweep/dialogue.h"
 
-#include "strainsweep/texture_menu.h"
-#include "texpole/banner.h"
-#include "texpole/final_confirmation.h"
-#include "texpole/grain_count_prompt.h"
-#include "texpole/variant_count_prompt.h"
+#include "dialogue/questions.h"
+#include "dialogue/texture_menu.h"
+#include "strainsweep/strain_file.h"
 
 namespace strainsweep {
 
 bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Channel& strainFile,
                   int dirFd) {
-  texpole::show_banner(console);
+  dialogue::show_banner(console);
   DialogueAnswers answers;
   for (;;) {
-    if (!texpole::run_deformation_menu(console, answers.deformation, settings.loadingCode,
-                                       settings.stressTensor)) {
+    if (!dialogue::run_deformation_menu(console, answers.deformation, settings.loadingCode,
+                                        settings.stressTensor)) {
       return false;
     }
-    run_texture_menu(console, answers.texture, settings, strainFile, dirFd);
+    dialogue::run_texture_menu(console, answers.texture, settings,
+                               dialogue::TextureChoices::WithEOrientation);
+    // Created the moment the texture is chosen, before any further question. The name already
+    // open on strainFile keeps that file; another name closes it (it stays on disk as written)
+    // first. An existing file of the name ends the program with the runtime's fatal error.
+    strainFile.open_new(strain_file_name(settings.textureChoice), dirFd);
     if (settings.textured) {
       run_sweep_range_prompt(console, answers.sweepRange, settings.maxRotationAngle,
                              settings.angleInterval, settings.stepCount);
@@ -29,14 +32,14 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Cha
       settings.angleInterval = 0.0;
       settings.stepCount = 1;
     }
-    texpole::run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
-    texpole::run_variant_count_prompt(console, answers.variantCount, settings.variantCount);
+    settings.grainCount = dialogue::run_grain_count_prompt(console, answers.grainCount);
+    settings.variantCount = dialogue::run_variant_count_prompt(console, answers.variantCount);
     if (!run_equal_fractions_question(console, answers.equalFractions, settings.variantCount,
                                       settings.volumeFractions, settings.totalFraction)) {
-      texpole::run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
-                                         settings.volumeFractions, settings.totalFraction);
+      dialogue::run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
+                                          settings.volumeFractions, settings.totalFraction);
     }
-    if (texpole::run_final_confirmation(console, answers.confirmation)) return true;
+    if (dialogue::run_final_confirmation(console, answers.confirmation)) return true;
   }
 }
 

@@ -7,28 +7,28 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogue/deformation_menu.h"
+#include "dialogue/questions.h"
+#include "dialogue/remembered_answer.h"
 #include "runtime/channel.h"
 #include "runtime/console.h"
 #include "strainsweep/equal_fractions_question.h"
 #include "strainsweep/run_settings.h"
 #include "strainsweep/sweep_range_prompt.h"
-#include "texpole/deformation_menu.h"
-#include "texpole/remembered_answer.h"
-#include "texpole/volume_fraction_entry.h"
 
 namespace strainsweep {
 
 // The last answer of every question, kept across the passes of one dialogue so that a null
 // answer can keep it.
 struct DialogueAnswers {
-  texpole::DeformationAnswers deformation;
-  texpole::Remembered<std::int32_t> texture;
+  dialogue::DeformationAnswers deformation;
+  dialogue::Remembered<std::int32_t> texture;
   SweepRangeAnswers sweepRange;
-  texpole::Remembered<std::int32_t> grainCount;
-  texpole::Remembered<std::int32_t> variantCount;
+  dialogue::Remembered<std::int32_t> grainCount;
+  dialogue::Remembered<std::int32_t> variantCount;
   EqualFractionsAnswers equalFractions;
-  texpole::FractionAnswers fractions;
-  texpole::Remembered<std::string> confirmation;
+  dialogue::FractionAnswers fractions;
+  dialogue::Remembered<std::string> confirmation;
 };
 
 // Returns false when the user quits (0 at the deformation-type menu), true after the final

@@ -2,16 +2,16 @@
 // exactly 1 and any total below it (negative ones too) are accepted.
 #include "strainsweep/equal_fractions_question.h"
 
-#include "texpole/yes_no_answer.h"
+#include "dialogue/yes_no_answer.h"
 
 namespace strainsweep {
 namespace {
 
-void run_total_fraction_prompt(runtime::Console& console, texpole::Remembered<double>& last,
+void run_total_fraction_prompt(runtime::Console& console, dialogue::Remembered<double>& last,
                                double& totalFraction) {
   for (;;) {
     console.say("WHAT IS THE TOTAL VOLUME FRACTION? MAXIMUM IS 1");
-    totalFraction = texpole::read_real_value(console, last);
+    totalFraction = dialogue::read_real_value(console, last);
     if (!(totalFraction > 1.0)) return;
     console.say("WRONG INPUT");
   }
@@ -26,16 +26,16 @@ bool run_equal_fractions_question(runtime::Console& console, EqualFractionsAnswe
     console.say("  ARE THEY EQUAL IN VOLUME FRACTION?");
     console.say("  Y: YES, THEY ARE EQUAL.");
     console.say("  N: NO, THEY HAVE NOT.");
-    switch (texpole::read_yes_no(console, answers.equal)) {
-      case texpole::YesNo::yes:
+    switch (dialogue::read_yes_no(console, answers.equal)) {
+      case dialogue::YesNo::yes:
         run_total_fraction_prompt(console, answers.totalFraction, totalFraction);
         for (std::int32_t i = 0; i < variantCount; ++i) {
           volumeFractions[i] = totalFraction / static_cast<double>(variantCount);
         }
         return true;
-      case texpole::YesNo::no:
+      case dialogue::YesNo::no:
         return false;
-      case texpole::YesNo::neither:
+      case dialogue::YesNo::neither:
         console.say("WRONG INPUT!!!");
         break;
     }

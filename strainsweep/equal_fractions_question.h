@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogue/remembered_answer.h"
 #include "runtime/console.h"
-#include "texpole/remembered_answer.h"
 
 namespace strainsweep {
 
 struct EqualFractionsAnswers {
-  texpole::Remembered<std::string> equal;
-  texpole::Remembered<double> totalFraction;
+  dialogue::Remembered<std::string> equal;
+  dialogue::Remembered<double> totalFraction;
 };
 
 // Asks until "Y" or "N" (any other answer prints "WRONG INPUT!!!"). On "Y" asks the total

@@ -1,7 +1,6 @@
 // strainsweep's road: dialogue, sweep, the strain file closed.
 #include "strainsweep/program.h"
 
-#include "kernel/uniform_draw.h"
 #include "runtime/channel.h"
 #include "runtime/chunk_pipeline.h"
 #include "strainsweep/dialogue.h"
@@ -10,7 +9,6 @@
 namespace strainsweep {
 
 void run(runtime::Console& console, const Options& options) {
-  kernel::restart_uniform_draws();
   RunSettings settings;
   // Closed by its destructor when a fatal error unwinds; closed here, reporting a failed
   // write, when the program ends normally (the quit answer leaves it open and empty).

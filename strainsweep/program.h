@@ -7,7 +7,7 @@
 
 namespace strainsweep {
 
-// Starts the random draws afresh, as a program start does.
+// Every call draws from a fresh stream, as a program start does.
 void run(runtime::Console& console, const Options& options = {});
 
 }  // namespace strainsweep

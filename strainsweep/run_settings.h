@@ -1,14 +1,14 @@
 // The answers of strainsweep's dialogue: written by the dialogue, read by the sweep. The
-// fields it shares with texpole (texpole/shared_settings.h) mean the same thing there.
+// fields it shares with texpole (grains/shared_settings.h) mean the same thing there.
 #pragma once
 
 #include <cstdint>
 
-#include "texpole/shared_settings.h"
+#include "grains/shared_settings.h"
 
 namespace strainsweep {
 
-struct RunSettings : texpole::SharedSettings {
+struct RunSettings : grains::SharedSettings {
   // Degrees: the step angle of row k is (k - 1) * angleInterval. Only stepCount is derived
   // from maxRotationAngle.
   double angleInterval = 0.0;

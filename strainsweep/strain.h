@@ -1,5 +1,5 @@
-// strainsweep's own strain: the true strains of the polycrystal along the three sample axes,
-// returned instead of printed.
+// The true strains of the polycrystal along the three sample axes, returned instead of printed
+// (twinning::print_polycrystal_strain prints them).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 namespace strainsweep {
 
-// E(j) := ln(|A_j| / N) for the three accumulated axes.
-void strain(const kernel::AxisTriple& A, std::int32_t N, kernel::Vec3& E);
+// E(j) = ln(|A_j| / N) for the three accumulated axes (historical name: strain).
+kernel::Vec3 polycrystal_true_strains(const kernel::AxisTriple& A, std::int32_t N);
 
 }  // namespace strainsweep

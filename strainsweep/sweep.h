@@ -10,10 +10,10 @@
 namespace strainsweep {
 
 struct SweepOptions {
-  // 1: every grain in turn on the calling thread. More: the grains of the sweep in chunks,
-  // computed by that many threads (the calling one included). The rows are the same either way.
+  // The threads that compute the grains, the calling one included (1: the calling thread
+  // alone). The rows are the same for every number.
   int threads = 1;
-  // Grain computations per chunk of the threaded sweep; 0 for the default.
+  // Grain computations per chunk; 0 for the default.
   std::size_t chunkGrains = 0;
 };
 

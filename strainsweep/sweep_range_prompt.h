@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
+#include "dialogue/remembered_answer.h"
 #include "runtime/console.h"
-#include "texpole/remembered_answer.h"
 
 namespace strainsweep {
 
 struct SweepRangeAnswers {
-  texpole::Remembered<double> maxRotationAngle;
-  texpole::Remembered<double> angleInterval;
+  dialogue::Remembered<double> maxRotationAngle;
+  dialogue::Remembered<double> angleInterval;
 };
 
 // maxRotationAngle / angleInterval truncated toward zero; -2147483648 when the quotient is

@@ -2,39 +2,37 @@
 // final confirmation starts again from the deformation-type menu and asks everything again.
 #include "texpole/dialogue.h"
 
-#include "texpole/banner.h"
-#include "texpole/euler_space_prompt.h"
-#include "texpole/final_confirmation.h"
-#include "texpole/grain_count_prompt.h"
-#include "texpole/pole_family_prompt.h"
-#include "texpole/scatter_angle_prompt.h"
-#include "texpole/texture_menu.h"
-#include "texpole/variant_count_prompt.h"
+#include "dialogue/questions.h"
+#include "dialogue/texture_menu.h"
 
 namespace texpole {
 
 bool run_dialogue(runtime::Console& console, RunSettings& settings, GrainSource source) {
   const bool drawn = source == GrainSource::Texture;
-  show_banner(console);
+  dialogue::show_banner(console);
   DialogueAnswers answers;
   for (;;) {
-    if (!run_deformation_menu(console, answers.deformation, settings.loadingCode,
-                              settings.stressTensor)) {
+    if (!dialogue::run_deformation_menu(console, answers.deformation, settings.loadingCode,
+                                        settings.stressTensor)) {
       return false;
     }
-    if (drawn) run_texture_menu(console, answers.texture, settings);
+    if (drawn) dialogue::run_texture_menu(console, answers.texture, settings);
     // An invalid pole family goes back to the scatter angle (textured) or the Euler space.
+    std::optional<std::int32_t> poleFamily;
     do {
       if (drawn && settings.textured) {
-        run_scatter_angle_prompt(console, answers.scatterAngle, settings.maxRotationAngle);
+        settings.maxRotationAngle =
+            dialogue::run_scatter_angle_prompt(console, answers.scatterAngle);
       }
-      run_euler_space_prompt(console, answers.eulerOutput, settings.eulerOutput);
-    } while (!run_pole_family_prompt(console, answers.poleFamily, settings.poleFamily));
-    if (drawn) run_grain_count_prompt(console, answers.grainCount, settings.grainCount);
-    run_variant_count_prompt(console, answers.variantCount, settings.variantCount);
-    run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
-                              settings.volumeFractions, settings.totalFraction);
-    if (run_final_confirmation(console, answers.confirmation)) return true;
+      settings.eulerOutput = dialogue::run_euler_space_prompt(console, answers.eulerOutput);
+      poleFamily = dialogue::run_pole_family_prompt(console, answers.poleFamily);
+    } while (!poleFamily);
+    settings.poleFamily = *poleFamily;
+    if (drawn) settings.grainCount = dialogue::run_grain_count_prompt(console, answers.grainCount);
+    settings.variantCount = dialogue::run_variant_count_prompt(console, answers.variantCount);
+    dialogue::run_volume_fraction_entry(console, answers.fractions, settings.variantCount,
+                                        settings.volumeFractions, settings.totalFraction);
+    if (dialogue::run_final_confirmation(console, answers.confirmation)) return true;
   }
 }
 

@@ -5,26 +5,26 @@
 #include <cstdint>
 #include <string>
 
+#include "dialogue/deformation_menu.h"
+#include "dialogue/questions.h"
+#include "dialogue/remembered_answer.h"
 #include "runtime/console.h"
-#include "texpole/deformation_menu.h"
-#include "texpole/remembered_answer.h"
 #include "texpole/run_settings.h"
-#include "texpole/volume_fraction_entry.h"
 
 namespace texpole {
 
 // The last answer of every question, kept across the passes of one dialogue so that a null
 // answer can keep it.
 struct DialogueAnswers {
-  DeformationAnswers deformation;
-  Remembered<std::int32_t> texture;
-  Remembered<double> scatterAngle;
-  Remembered<std::int32_t> eulerOutput;
-  Remembered<std::int32_t> poleFamily;
-  Remembered<std::int32_t> grainCount;
-  Remembered<std::int32_t> variantCount;
-  FractionAnswers fractions;
-  Remembered<std::string> confirmation;
+  dialogue::DeformationAnswers deformation;
+  dialogue::Remembered<std::int32_t> texture;
+  dialogue::Remembered<double> scatterAngle;
+  dialogue::Remembered<std::int32_t> eulerOutput;
+  dialogue::Remembered<std::int32_t> poleFamily;
+  dialogue::Remembered<std::int32_t> grainCount;
+  dialogue::Remembered<std::int32_t> variantCount;
+  dialogue::FractionAnswers fractions;
+  dialogue::Remembered<std::string> confirmation;
 };
 
 // Where the grains come from: drawn from a texture component, or listed (`--grains FILE`: the

@@ -212,7 +212,7 @@ void listed_orientation(const ListedGrain& grain, kernel::Vec3& d, kernel::Vec3&
   n = kernel::Vec3{{g.at(1, 3) + 0.0, g.at(2, 3) + 0.0, g.at(3, 3) + 0.0}};
   kernel::norm(d);
   kernel::norm(n);
-  kernel::rot_ori(R, y, d);
+  kernel::identity_rotation(R, y, d);
 }
 
 }  // namespace texpole

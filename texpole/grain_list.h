@@ -70,8 +70,8 @@ double normalised_weight(const GrainList& list, std::size_t i);
 // The orientation of a listed grain as the grain loop takes it: the ideal orientation d, the
 // crystal direction along RD, and n, the crystal direction along ND, are columns 1 and 3 of the
 // grain's matrix g (kernel::bunge_matrix), each with -0 made +0 and normalised once with norm
-// (as a texture component's pair); then rot_ori, as for the first grain of a run (R the identity,
-// y = d). The classic sample axis 2 is then d x n = -TD.
+// (as a texture component's pair); then identity_rotation, as for the first grain of a run (R the
+// identity, y = d). The classic sample axis 2 is then d x n = -TD.
 void listed_orientation(const ListedGrain& grain, kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R,
                         kernel::Vec3& y);
 

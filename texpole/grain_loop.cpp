@@ -1,15 +1,18 @@
 // The grain loop: the 26 files created new (27 with ORIENTATIONS.TXT), then for every grain its
 // input (drawn or listed, in grain order), its records and strain (GrainWork), its records
 // appended to the files and its strain added to the polycrystal (in grain order), and last the
-// report. With one thread each grain goes through these steps in turn. With more, grains go in
-// chunks: the calling thread takes a chunk's inputs, any thread computes it into the chunk's own
-// buffers, and the calling thread appends the chunks to the files and their strains to the sum
-// in the order they were taken. Either way every file and the report get the same bytes.
+// report. The grains go in chunks through one pipeline, whatever the number of threads: the
+// calling thread takes a chunk's inputs, any thread (the calling one too, and with one thread
+// only it) computes it into the chunk's own buffers, and the calling thread appends the chunks
+// to the files and their strains to the sum in the order they were taken. Every file and the
+// report get the same bytes for every number of threads.
 #include "texpole/grain_loop.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "kernel/uniform_draw.h"
 #include "runtime/chunk_pipeline.h"
 #include "runtime/interrupt.h"
 #include "texpole/grain_work.h"
@@ -19,8 +22,48 @@
 namespace texpole {
 namespace {
 
+// The next grain's input, in grain order: the draws of each grain (draw_orientation) taken in
+// turn from the run's stream of draws, which this alone holds; or, with a list, each of its
+// grains in turn (listed_orientation, no draw).
+class GrainInputs {
+ public:
+  GrainInputs(const grains::SharedSettings& settings, const GrainList* list)
+      : settings_(settings),
+        list_(list),
+        count_(list != nullptr ? static_cast<std::int64_t>(list->grains.size())
+                               : settings.grainCount) {}
+
+  // False once every grain has been handed out.
+  bool next(GrainInput& input) {
+    if (handedOut_ >= count_) return false;
+    input.index = ++handedOut_;
+    if (list_ == nullptr) {
+      grains::draw_orientation(stream_, settings_, settings_.maxRotationAngle, input.index == 1,
+                               input.orientation);
+      return true;
+    }
+    const auto i = static_cast<std::size_t>(input.index - 1);
+    const ListedGrain& grain = list_->grains[i];
+    kernel::Mat3 R;
+    kernel::Vec3 y;
+    listed_orientation(grain, input.orientation.d, input.orientation.n, R, y);
+    input.orientation.rotation =
+        grains::GrainRotation{};  // unrotated: grains::rotate_grain gives that R and y
+    input.weight = grain.weight;
+    input.rowWeight = normalised_weight(*list_, i);
+    return true;
+  }
+
+ private:
+  const grains::SharedSettings& settings_;
+  const GrainList* list_;
+  std::int64_t count_;  // the list's grains, or the grains of the settings
+  std::int64_t handedOut_ = 0;
+  kernel::DrawStream stream_;
+};
+
 struct GrainChunk {
-  GrainChunk(const std::array<std::size_t, kRecordFiles>& room, std::size_t grains)
+  GrainChunk(const RecordRoom& room, std::size_t grains)
       : inputs(grains), records(room, grains), strains(grains) {}
   std::vector<GrainInput> inputs;
   std::size_t count = 0;
@@ -39,60 +82,51 @@ std::size_t grain_bytes(const GrainWork& work) {
 void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
                 const kernel::AxisTriple& F, bool weighted) {
   if (weighted) {
-    twinning::ffinal_weighted(accumulator, F, input.weight);
+    twinning::add_weighted_grain_axes(accumulator, F, input.weight);
   } else {
-    twinning::ffinal(accumulator, F);
+    twinning::add_grain_axes(accumulator, F);
   }
 }
 
-// Interrupts are looked at between grains: the files then hold the records of whole grains, as
-// a run of that many grains writes them.
-void sequential_loop(const RunSettings& settings, const GrainWork& work, RecordFiles& files,
-                     kernel::AxisTriple& accumulator, const LoopOptions& options) {
-  const bool weighted = options.grainList != nullptr;
-  GrainInputs source(settings, options.grainList);
-  GrainInput input;
-  GrainOutput output;
-  while (source.next(input)) {
-    runtime::check_interrupt();
-    files.begin_grain(work.room(), output);
-    work.compute(input, output);
-    files.end_grain(output);
-    add_strain(accumulator, input, output.strain, weighted);
-  }
-}
+}  // namespace
 
-// Interrupts are looked at between chunks, which end between grains.
-void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFiles& files,
-                   kernel::AxisTriple& accumulator, const LoopOptions& options) {
+void run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                    const LoopOptions& options) {
+  RecordFiles files(settings.poleFamily, options.orientations);
+  GrainWork work(settings, options.orientations);
   const bool weighted = options.grainList != nullptr;
+
   // About 128 KiB of records per chunk, and chunks in flight for about 4 MiB, at least two per
   // thread where that allows.
   const std::size_t bytes = grain_bytes(work);
   const std::size_t grains = options.chunkGrains != 0
                                  ? options.chunkGrains
                                  : std::clamp<std::size_t>((128 << 10) / bytes, 1, 256);
-  const std::size_t threads = static_cast<std::size_t>(options.threads);
+  const std::size_t threads = static_cast<std::size_t>(std::max(options.threads, 1));
   const std::size_t window =
       std::clamp<std::size_t>((4 << 20) / (bytes * grains), threads + 1, 2 * threads + 2);
-
-  GrainInputs source(settings, options.grainList);
   std::vector<GrainChunk> slots;
   slots.reserve(window);
   for (std::size_t k = 0; k < window; ++k) slots.emplace_back(work.room(), grains);
 
-  // Any thread: the chunk's records and strains into the chunk's own buffers.
-  auto compute = [&work](GrainChunk& chunk, int /*worker*/) {
-    chunk.records.clear();
-    GrainOutput output;
-    for (std::size_t i = 0; i < chunk.count; ++i) {
-      chunk.records.begin_grain(output);
-      work.compute(chunk.inputs[i], output);
-      chunk.records.end_grain(output);
-      chunk.strains[i] = output.strain;
-    }
-  };
-  runtime::ChunkPipeline<GrainChunk> pipeline(options.threads, slots, compute);
+  // Any thread: the chunk's records and strains into the chunk's own buffers. The pipeline
+  // holds the computation, and with it the grain work, as it holds the chunks.
+  runtime::ChunkPipeline<GrainChunk> pipeline(options.threads, std::move(slots),
+                                              [work = std::move(work)](GrainChunk& chunk) {
+                                                chunk.records.clear();
+                                                GrainOutput output;
+                                                for (std::size_t i = 0; i < chunk.count; ++i) {
+                                                  chunk.records.begin_grain(output);
+                                                  work.compute(chunk.inputs[i], output);
+                                                  chunk.records.end_grain(output);
+                                                  chunk.strains[i] = output.strain;
+                                                }
+                                              });
+
+  // Interrupts are looked at between chunks, which end between grains: the files then hold the
+  // records of whole grains, as a run of that many grains writes them.
+  GrainInputs source(settings, options.grainList);
+  kernel::AxisTriple accumulator{};
   pipeline.run(
       [&source, grains](GrainChunk& chunk) {
         chunk.count = 0;
@@ -106,27 +140,14 @@ void threaded_loop(const RunSettings& settings, const GrainWork& work, RecordFil
           add_strain(accumulator, chunk.inputs[i], chunk.strains[i], weighted);
         }
       });
-}
 
-}  // namespace
-
-void run_grain_loop(const RunSettings& settings, runtime::Console& console,
-                    const LoopOptions& options) {
-  RecordFiles files(settings.poleFamily, options.orientations);
-  const GrainWork work(settings, options.orientations);
-  kernel::AxisTriple accumulator{};
-  if (options.threads <= 1) {
-    sequential_loop(settings, work, files, accumulator, options);
-  } else {
-    threaded_loop(settings, work, files, accumulator, options);
-  }
   // Every record reaches its file before the report: a report on the console means the files
   // are whole, whatever the size of their buffers.
   files.close();
   if (options.grainList != nullptr) {
-    twinning::strain(accumulator, options.grainList->weightSum, console.out());
+    twinning::print_polycrystal_strain(accumulator, options.grainList->weightSum, console.out());
   } else {
-    twinning::strain(accumulator, settings.grainCount, console.out());
+    twinning::print_polycrystal_strain(accumulator, settings.grainCount, console.out());
   }
 }
 

@@ -11,14 +11,14 @@
 namespace texpole {
 
 struct LoopOptions {
-  // 1: every grain in turn on the calling thread. More: the grains in chunks, computed by that
-  // many threads (the calling one included). The files and the report are the same either way.
+  // The threads that compute the grains, the calling one included (1: the calling thread
+  // alone). The files and the report are the same for every number.
   int threads = 1;
-  // Grains per chunk of the threaded loop; 0 chooses from the size of a grain's records.
+  // Grains per chunk; 0 chooses from the size of a grain's records.
   std::size_t chunkGrains = 0;
   // ORIENTATIONS.TXT too (--orientations), created after the 26 files.
   bool orientations = false;
-  // --grains: the grains are the list's, in order (settings.grainCount of them), each unrotated
+  // --grains: the grains are the list's, in order (every one of them), each unrotated
   // like a first grain and with no draw, their strains weighted and the report's MAGA the sum of
   // their weights. Null: the grains are drawn from the texture of settings.
   const GrainList* grainList = nullptr;

@@ -12,13 +12,13 @@
 
 #include <cstring>
 
+#include "grains/grain_strain.h"
 #include "kernel/algebra.h"
 #include "kernel/bit_pattern.h"
 #include "kernel/euler.h"
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
 #include "runtime/fixed_format.h"
-#include "texpole/grain_strain.h"
 
 namespace texpole {
 namespace {
@@ -38,24 +38,6 @@ struct Record {
 };
 
 }  // namespace
-
-bool GrainInputs::next(GrainInput& input) {
-  if (handedOut_ >= settings_.grainCount) return false;
-  input.index = ++handedOut_;
-  if (list_ == nullptr) {
-    draw_orientation(settings_, settings_.maxRotationAngle, input.index == 1, input.orientation);
-    return true;
-  }
-  const auto i = static_cast<std::size_t>(input.index - 1);
-  const ListedGrain& grain = list_->grains[i];
-  kernel::Mat3 R;
-  kernel::Vec3 y;
-  listed_orientation(grain, input.orientation.d, input.orientation.n, R, y);
-  input.orientation.rotation = GrainRotation{};  // unrotated: rotate_grain gives that R and y
-  input.weight = grain.weight;
-  input.rowWeight = normalised_weight(*list_, i);
-  return true;
-}
 
 GrainWork::GrainWork(const RunSettings& settings, bool orientations)
     : settings_(settings),
@@ -82,13 +64,13 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
   Vec3 n = input.orientation.n;
   Vec3 y;
   Mat3 R, Rinv;
-  rotate_grain(input.orientation.rotation, d, R, y);
-  kernel::inverse(R, Rinv);
+  grains::rotate_grain(input.orientation.rotation, d, R, y);
+  Rinv = kernel::inverse(R);
 
   Mat3 G, Ginv, S, partial;
   twinning::VariantOrder order{};
-  Mat3 twinPoint[12];  // per class: G (R^-1 mirror), tpog2's matrix
-  Mat3 grainPoint;     // G R^-1, mpog2's matrix
+  Mat3 twinPoint[12];  // per class: G (R^-1 mirror), variant_pole_points's matrix
+  Mat3 grainPoint;     // G R^-1, grain_pole_point's matrix
   double X[12], Y[12];
   Record records[12];
   char** at = output.at.data();
@@ -97,16 +79,17 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
   for (const Vec3& p : poles_) {
     const Vec3 dGiven = d, nGiven = n, yGiven = y;
     if (!steady) {
-      kernel::sjgmatrix(d, n, G);
+      kernel::orientation_matrix(d, n, G);
       if (tensor_) {
-        kernel::inverse(G, Ginv);
-        kernel::similarity_matrix(Ginv, settings_.stressTensor, S);
-        if (input.orientation.rotation.kind != GrainRotation::Kind::Unrotated) {
+        Ginv = kernel::inverse(G);
+        S = kernel::similarity_matrix(Ginv, settings_.stressTensor);
+        if (input.orientation.rotation.kind != grains::GrainRotation::Kind::Unrotated) {
           partial = S;
-          kernel::similarity_matrix(R, partial, S);
+          S = kernel::similarity_matrix(R, partial);
         }
       }
-      // mjtmall: the rank order of the loading; the twin matrices are the mirrors in that order.
+      // ranked_twin_matrices: the rank order of the loading; the twin matrices are the mirrors in
+      // that order.
       twinning::rank_variants(order, y, tensor_ ? S : settings_.stressTensor, code);
       for (int c = 0; c < classes; ++c) {
         kernel::twin_pole_matrix(Rinv, twins_.mirrors[twins_.mirrorSystem[c]], G, twinPoint[c]);
@@ -120,17 +103,18 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
       at[kPoleFile + v] += runtime::kPointRecordLength;
     }
     if (!steady) {
-      kernel::sjgmatrix(d, n, G);
+      kernel::orientation_matrix(d, n, G);
       kernel::grain_pole_matrix(Rinv, G, grainPoint);
       steady = same_bits(d, dGiven) && same_bits(n, nGiven) && same_bits(y, yGiven);
     }
     double x, yy;
-    kernel::mpog2_point(grainPoint, p, x, yy);
+    kernel::pole_point(grainPoint, p, x, yy);
     at[kPoleFile] = runtime::put_point_record(at[kPoleFile], x, yy);
   }
 
   if (settings_.eulerOutput == 1 || settings_.eulerOutput == 2) {
-    // caleulerangle with the twin matrices of the last pole, through their constant inverses.
+    // grain_and_variant_euler_angles with the twin matrices of the last pole, through their
+    // constant inverses.
     const bool section = settings_.eulerOutput == 2;
     Vec3 u, w;
     double Phi, phi1, phi2;

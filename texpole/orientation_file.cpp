@@ -4,11 +4,11 @@
 #include "texpole/orientation_file.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
 
 #include "kernel/bunge.h"
 #include "runtime/fixed_format.h"
+#include "runtime/result_files.h"
 #include "twinning/driving_force.h"
 #include "twinning/twin_constants.h"
 
@@ -50,66 +50,12 @@ char* put_integer(char* out, std::int64_t value, int w) {
   return out + length;
 }
 
-// "00" to "99".
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// One blank, then the value with six decimals right-aligned in w characters (8 to 10), or in
-// full when it does not fit. The digits are runtime::put_fixed's: the correctly rounded decimal
-// of the exact binary value, and no sign on a value that rounds to zero.
+// One blank, then the value with six decimals right-aligned in w characters (9 or 10), by
+// runtime::put_fixed, or in full when it does not fit (where put_fixed writes asterisks).
 char* put_number(char* out, double value, int w) {
   *out++ = ' ';
-  if (value == 0.0) {  // the weights of the variants that do not operate (and -0, unsigned)
-    static constexpr char kZero[] = "   0.000000";  // the widest field
-    std::memcpy(out, kZero + (11 - w), static_cast<std::size_t>(w));
-    return out + w;
-  }
-  // The common case by put_fixed's own shortcut: |value| * 10^6 in double lies within 2^-13 of
-  // the exact product below 2^40, so unless it lies within 0.001 of a half unit its rounding to
-  // an integer count of millionths (by adding 2^52) is certain.
-  constexpr double kTwo52 = 4503599627370496.0;
-  const double scaled = std::fabs(value) * 1e6;
-  const double shifted = scaled + kTwo52;
-  const bool negative = std::signbit(value);
-  // The fields hold w - 7 whole digits, one fewer with a sign: fewer than 10^(w-1) millionths.
-  static constexpr std::uint64_t kUnitBound[] = {
-      0, 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000, 10000000000};
-  if (scaled < 1e12 && !(std::fabs(scaled - (shifted - kTwo52)) > 0.499)) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    std::uint64_t units = bits - 0x4330000000000000u;  // the bits of 2^52
-    if (units < kUnitBound[negative ? w - 1 : w]) {
-      std::memcpy(out, "        ", 8);  // blanks over the field first, the digits over them
-      std::memcpy(out + w - 8, "        ", 8);
-      char* p = out + w;
-      const bool sign = negative && units != 0;
-      const std::uint64_t whole = units / 1000000;
-      auto millionths = static_cast<std::uint32_t>(units - whole * 1000000);
-      for (int pair = 0; pair < 3; ++pair) {
-        const std::uint32_t rest = millionths / 100;
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * (millionths - rest * 100), 2);
-        millionths = rest;
-      }
-      *--p = '.';
-      units = whole;
-      do {
-        const std::uint64_t rest = units / 10;
-        *--p = static_cast<char>('0' + (units - rest * 10));
-        units = rest;
-      } while (units != 0);
-      if (sign) *--p = '-';
-      return out + w;
-    }
-  }
-  // Close to a half unit, not finite, or too wide for the field.
-  static constexpr double kBound[] = {0.0, 0.0, 0.0, 0.0,  0.0,   0.0,
-                                      0.0, 0.5, 9.5, 99.5, 999.5, 9999.5};  // 10^(w-7) - 0.5
-  if (!std::isfinite(value) || std::fabs(value) < kBound[negative ? w - 1 : w]) {
-    return runtime::put_fixed(out, value, w, kDecimals);
-  }
+  char* end = runtime::put_fixed(out, value, w, kDecimals);
+  if (*out != '*') return end;
   return std::to_chars(out, out + 320, value, std::chars_format::fixed, kDecimals).ptr;
 }
 
@@ -153,7 +99,7 @@ std::string_view orientation_file_header() {
 }
 
 void open_orientation_file(runtime::Channel& file) {
-  file.open_new(kOrientationFileName);
+  file.open_new(runtime::kOrientationFileName);
   file.write_records(kHeader.data(), kHeader.size());
 }
 
@@ -173,9 +119,9 @@ void ranked_driving_forces(const twinning::VariantOrder& order, const kernel::Ve
   for (int n = 0; n < 12; ++n) {
     const int k = order[n];
     if (code == twinning::kStressTensor) {
-      twinning::resolved_shear_stress(forces[n], S, c.h[k], c.u[k]);
+      forces[n] = twinning::resolved_shear_stress(S, c.h[k], c.u[k]);
     } else {
-      twinning::schmid_factor(forces[n], axis, c.h[k], c.u[k], code);
+      forces[n] = twinning::schmid_factor(axis, c.h[k], c.u[k], code);
     }
   }
 }

@@ -18,8 +18,6 @@
 
 namespace texpole {
 
-inline constexpr std::string_view kOrientationFileName = "ORIENTATIONS.TXT";
-
 // The header: lines starting with "#", the last the column names.
 std::string_view orientation_file_header();
 

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "kernel/uniform_draw.h"
 #include "runtime/chunk_pipeline.h"
 #include "texpole/dialogue.h"
 #include "texpole/grain_list.h"
@@ -16,10 +15,8 @@ void run(runtime::Console& console, const Options& options) {
   // ends the program at once (runtime::InputFileError) and no file is created.
   std::optional<GrainList> list;
   if (options.grainList) list = read_grain_list(*options.grainList);
-  kernel::restart_uniform_draws();
   RunSettings settings;
   if (!run_dialogue(console, settings, list ? GrainSource::List : GrainSource::Texture)) return;
-  if (list) settings.grainCount = static_cast<std::int32_t>(list->grains.size());
   LoopOptions loop;
   loop.threads =
       options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);

@@ -6,7 +6,7 @@
 
 namespace texpole {
 
-// Starts the random draws afresh, as a program start does. With options.grainList the list is
+// Every call draws from a fresh stream, as a program start does. With options.grainList the list is
 // read first: a list that cannot be used throws runtime::InputFileError before the first prompt.
 void run(runtime::Console& console, const Options& options = {});
 

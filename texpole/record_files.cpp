@@ -2,12 +2,14 @@
 #include "texpole/record_files.h"
 
 #include <cstdio>
+#include <cstdlib>
 
+#include "runtime/result_files.h"
 #include "texpole/orientation_file.h"
 
 namespace texpole {
 
-RecordBlock::RecordBlock(const std::array<std::size_t, kRecordFiles>& room, std::size_t grains) {
+RecordBlock::RecordBlock(const RecordRoom& room, std::size_t grains) : room_(room) {
   for (int f = 0; f < kRecordFiles; ++f) data_[f].reset(new char[room[f] * grains + 1]);
 }
 
@@ -21,43 +23,24 @@ void RecordBlock::begin_grain(GrainOutput& output) const {
 
 void RecordBlock::end_grain(const GrainOutput& output) {
   for (int f = 0; f < kRecordFiles; ++f) {
-    size_[f] = static_cast<std::size_t>(output.at[f] - data_[f].get());
+    const std::size_t end = static_cast<std::size_t>(output.at[f] - data_[f].get());
+    if (kRecordRoomChecked && (end < size_[f] || end - size_[f] > room_[f])) {
+      std::fprintf(stderr, "texpole: a grain wrote %td characters to file %d, room for %zu\n",
+                   output.at[f] - (data_[f].get() + size_[f]), f, room_[f]);
+      std::abort();
+    }
+    size_[f] = end;
   }
 }
 
 RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
-  char name[32];
-  for (int v = 0; v <= 12; ++v) {
-    if (v == 0) {
-      std::snprintf(name, sizeof name, "%d-MATRIX.TXT", static_cast<int>(poleFamily));
-    } else {
-      std::snprintf(name, sizeof name, "%d-TWIN-%02d.TXT", static_cast<int>(poleFamily), v);
-    }
-    files_[kPoleFile + v].open_new(name);
+  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
   }
-  for (int v = 0; v <= 12; ++v) {
-    if (v == 0) {
-      std::snprintf(name, sizeof name, "PHIS-MATRIX.TXT");
-    } else {
-      std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", v);
-    }
-    files_[kEulerFile + v].open_new(name);
+  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
   }
   if (orientations) open_orientation_file(files_[kOrientationFile]);
-}
-
-void RecordFiles::begin_grain(const std::array<std::size_t, kRecordFiles>& room,
-                              GrainOutput& output) {
-  // A file that gets no records (the Euler files without Euler output) gets no buffer either.
-  for (int f = 0; f < kRecordFiles; ++f) {
-    output.at[f] = room[f] == 0 ? nullptr : files_[f].reserve(room[f]);
-  }
-}
-
-void RecordFiles::end_grain(const GrainOutput& output) {
-  for (int f = 0; f < kRecordFiles; ++f) {
-    if (output.at[f] != nullptr) files_[f].commit(output.at[f]);
-  }
 }
 
 void RecordFiles::append(const RecordBlock& block) {

@@ -1,6 +1,7 @@
 // The ordered sink of texpole's records: the 26 files of a run (27 with --orientations), created
-// new, and the records of each grain appended to them in grain order, either written in place grain
-// by grain or as the records of a chunk of grains computed elsewhere.
+// new, and the records of each chunk of grains, made away from the files, appended to them in
+// grain order. Also the layout of a grain's records: which file is which, and where a grain
+// writes its records.
 #pragma once
 
 #include <array>
@@ -8,27 +9,56 @@
 #include <cstdint>
 #include <memory>
 
+#include "kernel/types.h"
 #include "runtime/channel.h"
-#include "texpole/grain_work.h"
 
 namespace texpole {
+
+// The files of a run, in the order they are created: the pole figure of the grain
+// ({family}-MATRIX) and of the variants ranked 1..12 ({family}-TWIN-nn), then the Euler angles of
+// the grain (PHIS-MATRIX) and of the variants (PHIS-TWIN-nn), then with --orientations
+// ORIENTATIONS.TXT.
+inline constexpr int kPoleFile = 0;
+inline constexpr int kEulerFile = 13;
+inline constexpr int kOrientationFile = 26;
+inline constexpr int kRecordFiles = 27;
+
+// The most characters one grain writes to each file.
+using RecordRoom = std::array<std::size_t, kRecordFiles>;
+
+// Debug and sanitizer builds check every grain's records against its room (RecordBlock).
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kRecordRoomChecked = true;
+#else
+inline constexpr bool kRecordRoomChecked = false;
+#endif
+
+// Where one grain's records go: a cursor per file, each with the room of the grain ahead of it
+// and advanced past the records written; and the grain's deformed sample axes, for the loop to
+// add in grain order.
+struct GrainOutput {
+  std::array<char*, kRecordFiles> at{};
+  kernel::AxisTriple strain{};
+};
 
 // The records of a run of consecutive grains, per file, made away from the files.
 class RecordBlock {
  public:
   // Room for `grains` grains of at most room[f] characters in file f.
-  RecordBlock(const std::array<std::size_t, kRecordFiles>& room, std::size_t grains);
+  RecordBlock(const RecordRoom& room, std::size_t grains);
   // Empties every file's records.
   void clear();
   // The cursors of the next grain, each at the end of its file's records so far.
   void begin_grain(GrainOutput& output) const;
-  // The grain's records are part of the block up to the cursors.
+  // The grain's records are part of the block up to the cursors. With kRecordRoomChecked a
+  // grain that wrote past its room stops the program at once.
   void end_grain(const GrainOutput& output);
 
   const char* data(int file) const { return data_[file].get(); }
   std::size_t size(int file) const { return size_[file]; }
 
  private:
+  RecordRoom room_;
   std::array<std::unique_ptr<char[]>, kRecordFiles> data_;
   std::array<std::size_t, kRecordFiles> size_{};
 };
@@ -40,10 +70,6 @@ class RecordFiles {
   // files before it created.
   RecordFiles(std::int32_t poleFamily, bool orientations);
 
-  // One grain written in place: cursors into the files' own buffers with room[f] characters
-  // each, then the end of the grain's records.
-  void begin_grain(const std::array<std::size_t, kRecordFiles>& room, GrainOutput& output);
-  void end_grain(const GrainOutput& output);
   // The records of a block, file by file.
   void append(const RecordBlock& block);
 

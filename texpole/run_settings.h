@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "texpole/shared_settings.h"
+#include "grains/shared_settings.h"
 
 namespace texpole {
 
-struct RunSettings : SharedSettings {
+struct RunSettings : grains::SharedSettings {
   // 1 full Euler space, 2 the 45 section, anything else: no Euler-angle line.
   std::int32_t eulerOutput = 0;
   // 100, 110 or 111.

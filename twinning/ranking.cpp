@@ -10,26 +10,6 @@
 
 namespace twinning {
 
-void makearray(const kernel::Mat3& M, const kernel::Vec3& h, const kernel::Vec3& u,
-               Ranking& ranking, int k) {
-  TwinVariant& entry = ranking[k - 1];
-  entry.matrix = M;
-  entry.h = h;
-  entry.u = u;
-}
-
-void sort(Ranking& ranking) {
-  // Pass i = 1..11 walks position j = 12 down to i + 1 and exchanges j-1 and j when
-  // force(j-1) <= force(j); the comparison is false whenever a NaN is involved.
-  for (int i = 1; i <= 11; ++i) {
-    for (int j = 12; j >= i + 1; --j) {
-      if (ranking[j - 2].force <= ranking[j - 1].force) {
-        std::swap(ranking[j - 2], ranking[j - 1]);
-      }
-    }
-  }
-}
-
 namespace {
 
 // A sorting network of twelve inputs (39 exchanges in 9 layers); every exchange leaves the larger
@@ -60,9 +40,9 @@ std::uint64_t ordered_bits(double value) {
 }  // namespace
 
 void sorted_order(const std::array<double, 12>& forces, VariantOrder& order) {
-  // Twelve distinct forces, none NaN: sort's passes leave them in decreasing order, the one order
-  // there is. Each force becomes a key, its ordered bits with the system index in the lowest four
-  // bits, and a sorting network orders the keys without a branch on the data. When no two keys
+  // Twelve distinct forces, none NaN: sort_ranking's passes leave them in decreasing order, the one
+  // order there is. Each force becomes a key, its ordered bits with the system index in the lowest
+  // four bits, and a sorting network orders the keys without a branch on the data. When no two keys
   // share their upper 60 bits the keys are ordered as the forces are and the forces are
   // distinct. Ties, forces too close for the keys to tell, and NaN take the passes: their order
   // only the passes themselves tell.
@@ -89,7 +69,8 @@ void sorted_order(const std::array<double, 12>& forces, VariantOrder& order) {
     }
   }
   for (int k = 0; k < 12; ++k) order[k] = k;
-  // The exchanges of sort depend on the forces alone, so they are made here on (force, index).
+  // The exchanges of sort_ranking depend on the forces alone, so they are made here on (force,
+  // index).
   std::array<double, 12> sorted = forces;
   for (int i = 1; i <= 11; ++i) {
     for (int j = 12; j >= i + 1; --j) {

@@ -16,9 +16,9 @@ TwinConstants build() {
   build_twin_frames(frames);
   for (int k = 0; k < 12; ++k) {
     const TwinSystem& system = c.systems[k];
-    mjtmatrix(c.mirrors[k], system.h, frames[k].hneg, system.u, frames[k].t);
-    kernel::inverse(c.mirrors[k], c.mirrorInverses[k]);
-    deform(c.deformations[k], system.h, system.u);
+    twin_mirror(c.mirrors[k], system.h, frames[k].hneg, system.u, frames[k].t);
+    c.mirrorInverses[k] = kernel::inverse(c.mirrors[k]);
+    c.deformations[k] = shape_deformation(system.h, system.u);
     c.h[k] = system.h;
     c.u[k] = system.u;
     kernel::norm(c.h[k]);

@@ -14,15 +14,16 @@ namespace twinning {
 struct TwinConstants {
   // build_twin_systems: each h and u normalised once from its integer indices.
   TwinSystemTable systems;
-  // systems[k].h and .u normalised once more: what schmid and strainenergy leave in the fresh
-  // copies that mjtmall and twin hand them, and then use.
+  // systems[k].h and .u normalised once more: what normalise_and_schmid_factor and
+  // normalise_and_resolved_shear_stress leave in the fresh copies that ranked_twin_matrices and
+  // ranked_shape_deformations hand them, and then use.
   std::array<kernel::Vec3, 12> h;
   std::array<kernel::Vec3, 12> u;
-  // mjtmatrix of system k from the once-normalised h, u and the frames of build_twin_frames.
+  // twin_mirror of system k from the once-normalised h, u and the frames of build_twin_frames.
   kernel::TwinMatrices mirrors;
   // kernel::inverse of each mirror.
   kernel::TwinMatrices mirrorInverses;
-  // deform of system k from the once-normalised h and u.
+  // shape_deformation of system k from the once-normalised h and u.
   kernel::TwinMatrices deformations;
   // The mirrors that differ in their bits: mirrorSystem[c] is the first system of class c (table
   // order), mirrorClass[k] the class of system k. Systems of one class share their mirror, its

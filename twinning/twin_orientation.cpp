@@ -52,36 +52,12 @@ void build_twin_frames(TwinFrameTable& frames) {
   }
 }
 
-void mjtmatrix(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
-               const kernel::Vec3& u, const kernel::Vec3& t) {
+void twin_mirror(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
+                 const kernel::Vec3& u, const kernel::Vec3& t) {
   const kernel::Mat3 M = from_columns(t, u, hneg);
-  kernel::Mat3 N;
-  kernel::inverse(M, N);
+  kernel::Mat3 N = kernel::inverse(M);
   const kernel::Mat3 B = from_columns(t, u, h);
-  kernel::matrix_matrix(B, N, T);
-}
-
-void mjtmall(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
-             LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
-  TwinFrameTable frames;
-  build_twin_frames(frames);
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    kernel::Mat3 T;
-    mjtmatrix(T, systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
-    kernel::Vec3 h = systems[k].h;
-    kernel::Vec3 u = systems[k].u;
-    if (code == kStressTensor) {
-      strainenergy(ranking[k].force, S, h, u);
-    } else {
-      schmid(ranking[k].force, a, h, u, code);
-    }
-    makearray(T, h, u, ranking, k + 1);
-  }
-  sort(ranking);
-  for (int n = 0; n < 12; ++n) twins[n] = ranking[n].matrix;
+  T = kernel::matrix_matrix(B, N);
 }
 
 }  // namespace twinning

@@ -25,16 +25,8 @@ void build_twin_frames(TwinFrameTable& frames);
 // T := B M^-1 with M = [t u hneg] and B = [t u h] (columns): the coordinates of a vector in the
 // frame (t, u, -h) rebuilt in (t, u, h), which is the mirror I - 2 h h^T in the twin plane. T
 // maps twin crystal components to parent components and back. No argument is changed.
-void mjtmatrix(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
-               const kernel::Vec3& u, const kernel::Vec3& t);
-
-// twins := the twelve twin matrices in rank order (position n holds the twin of the system
-// ranked n-th). With code 2 the driving force is the resolved shear stress of S and a is not
-// read; otherwise it is the Schmid factor along a, which comes back normalised.
-// The straightforward route, with every table rebuilt on each call (build_twin_systems,
-// build_twin_frames, mjtmatrix, schmid or strainenergy, makearray, sort): what the constant
-// mirrors in the order of rank_variants are checked against. The programs take that faster
-// route; they do not call this one.
-void mjtmall(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S, LoadingCode code);
+// Historical name: twin_mirror.
+void twin_mirror(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
+                 const kernel::Vec3& u, const kernel::Vec3& t);
 
 }  // namespace twinning

@@ -11,43 +11,22 @@
 #include "twinning/twin_system.h"
 
 namespace twinning {
-void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code) {
-  TwinSystemTable systems;
-  build_twin_systems(systems);
-  Ranking ranking;
-  for (int k = 0; k < 12; ++k) {
-    kernel::Mat3 D;
-    deform(D, systems[k].h, systems[k].u);
-    kernel::Vec3 h = systems[k].h;
-    kernel::Vec3 u = systems[k].u;
-    if (code == kStressTensor) {
-      strainenergy(ranking[k].force, S, h, u);
-    } else {
-      schmid(ranking[k].force, y, h, u, code);
-    }
-    makearray(D, h, u, ranking, k + 1);
-  }
-  sort(ranking);
-  for (int n = 0; n < 12; ++n) W[n] = ranking[n].matrix;
-}
 
-void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {
-  kernel::Mat3 Q;
-  kernel::inverse(G, Q);
+void sample_axes_in_crystal(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G) {
+  kernel::Mat3 Q = kernel::inverse(G);
   for (int k = 0; k < 3; ++k) {
     kernel::Vec3 e;
     e.v[k] = 1.0;
-    kernel::Vec3 column;
-    kernel::matrix_vector(Q, e, column);
-    kernel::matrix_vector(R, column, P[k]);
+    kernel::Vec3 column = kernel::matrix_vector(Q, e);
+    P[k] = kernel::matrix_vector(R, column);
   }
 }
 
 namespace {
 
-// fcovrt with W_j = deformation(j), j = 0 .. m - 1. Component by component in locals, the inputs
-// read before the result is stored; each component is the same sum in the same order as the
-// formula.
+// deformed_sample_axes with W_j = deformation(j), j = 0 .. m - 1. Component by component in locals,
+// the inputs read before the result is stored; each component is the same sum in the same order as
+// the formula.
 template <class Deformation>
 void deform_axes(Deformation deformation, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
                  const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
@@ -71,30 +50,30 @@ void deform_axes(Deformation deformation, const kernel::Mat3& Rinv, kernel::Axis
       a2 = a2 + fractions[j] * q2;
       a3 = a3 + fractions[j] * q3;
     }
-    kernel::Vec3 b;
-    kernel::matrix_vector(back, kernel::Vec3{{a1, a2, a3}}, b);
-    kernel::matrix_vector(sample, b, result[k]);
+    kernel::Vec3 b = kernel::matrix_vector(back, kernel::Vec3{{a1, a2, a3}});
+    result[k] = kernel::matrix_vector(sample, b);
   }
   F = result;
 }
 
 }  // namespace
 
-void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
-            const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
-            double f, const kernel::Mat3& G) {
+void deformed_sample_axes(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv,
+                          kernel::AxisTriple& F, const VariantFractions& fractions,
+                          const kernel::AxisTriple& P, std::int32_t m, double f,
+                          const kernel::Mat3& G) {
   deform_axes([&W](int j) -> const kernel::Mat3& { return W[j]; }, Rinv, F, fractions, P, m, f, G);
 }
 
-void fcovrt_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
-                   const kernel::Mat3& Rinv, kernel::AxisTriple& F,
-                   const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
-                   double f, const kernel::Mat3& G) {
+void deformed_sample_axes_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
+                                 const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                                 const VariantFractions& fractions, const kernel::AxisTriple& P,
+                                 std::int32_t m, double f, const kernel::Mat3& G) {
   deform_axes([&table, &order](int j) -> const kernel::Mat3& { return table[order[j]]; }, Rinv, F,
               fractions, P, m, f, G);
 }
 
-void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F) {
+void add_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F) {
   for (int k = 0; k < 3; ++k) {
     for (int i = 0; i < 3; ++i) {
       A[k].v[i] = A[k].v[i] + F[k].v[i];
@@ -102,7 +81,7 @@ void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F) {
   }
 }
 
-void ffinal_weighted(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w) {
+void add_weighted_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w) {
   for (int k = 0; k < 3; ++k) {
     for (int i = 0; i < 3; ++i) {
       A[k].v[i] = A[k].v[i] + w * F[k].v[i];
@@ -110,11 +89,12 @@ void ffinal_weighted(kernel::AxisTriple& A, const kernel::AxisTriple& F, double 
   }
 }
 
-void strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out) {
-  strain(A, static_cast<double>(N), out);
+void print_polycrystal_strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out) {
+  print_polycrystal_strain(A, static_cast<double>(N), out);
 }
 
-void strain(const kernel::AxisTriple& A, double weightSum, runtime::Channel& out) {
+void print_polycrystal_strain(const kernel::AxisTriple& A, double weightSum,
+                              runtime::Channel& out) {
   static const runtime::Format kAxisRecord(
       "('--------------------------------------------------',/,'net P:','[',3F12.4,']',"
       "' MAGF=',F12.4,' MAGA=',F12.4)");

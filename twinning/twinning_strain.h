@@ -15,41 +15,39 @@ namespace twinning {
 // Volume fractions of the operating variants, index j-1 for the variant ranked j-th.
 using VariantFractions = std::array<double, 12>;
 
-// W := the shape deformations of the twelve systems in rank order (W[n-1] belongs to the
-// system ranked n-th). y, the loading axis in crystal axes, is read and left normalised when
-// code is not 2; S, the stress tensor in crystal axes, is read only when code is 2.
-// The straightforward route, with every table rebuilt on each call (build_twin_systems,
-// deform, schmid or strainenergy, makearray, sort): what the constant deformations in the order
-// of rank_variants (texpole::grain_strain) are checked against. The programs do not call it.
-void twin(kernel::TwinMatrices& W, kernel::Vec3& y, const kernel::Mat3& S, LoadingCode code);
-
 // P[k-1] := R G^-1 e_k, the grain's crystal components of sample axis k.
-void find_ptrans(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G);
+// Historical name: sample_axes_in_crystal.
+void sample_axes_in_crystal(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G);
 
 // F[k-1] := G R^-1 ((1 - f) P_k + sum_{j<=m} fractions[j-1] W_j P_k): sample axis k deformed by
 // the grain's mean deformation, in sample components. f is the total twinned fraction; it is
 // not checked against the fractions.
-void fcovrt(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv, kernel::AxisTriple& F,
-            const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
-            double f, const kernel::Mat3& G);
+// Historical name: deformed_sample_axes.
+void deformed_sample_axes(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv,
+                          kernel::AxisTriple& F, const VariantFractions& fractions,
+                          const kernel::AxisTriple& P, std::int32_t m, double f,
+                          const kernel::Mat3& G);
 
-// fcovrt with W_j the matrix of table for the system ranked j-th, table[order[j-1]]: the
-// ranked shape deformations read where they are. m is at most 12.
-void fcovrt_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
-                   const kernel::Mat3& Rinv, kernel::AxisTriple& F,
-                   const VariantFractions& fractions, const kernel::AxisTriple& P, std::int32_t m,
-                   double f, const kernel::Mat3& G);
+// deformed_sample_axes with W_j the matrix of table for the system ranked j-th, table[order[j-1]]:
+// the ranked shape deformations read where they are. m is at most 12.
+void deformed_sample_axes_ranked(const kernel::TwinMatrices& table, const VariantOrder& order,
+                                 const kernel::Mat3& Rinv, kernel::AxisTriple& F,
+                                 const VariantFractions& fractions, const kernel::AxisTriple& P,
+                                 std::int32_t m, double f, const kernel::Mat3& G);
 
 // A_k := A_k + F_k, component by component.
-void ffinal(kernel::AxisTriple& A, const kernel::AxisTriple& F);
+// Historical name: add_grain_axes.
+void add_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F);
 // A_k := A_k + w F_k, component by component: a grain of weight w (a listed grain).
-void ffinal_weighted(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w);
+// Historical name: add_weighted_grain_axes.
+void add_weighted_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w);
 
 // The polycrystal report for N grains: per sample axis, the accumulated axis with its length and
 // N, then the true strain ln(|A_k| / N). N = 0 gives NaN strains, reported as such.
-void strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out);
+// Historical name: strain.
+void print_polycrystal_strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out);
 // The same for weighted grains, with the sum of their weights in place of N (MAGA); the count
 // form is this one with N as a double.
-void strain(const kernel::AxisTriple& A, double weightSum, runtime::Channel& out);
+void print_polycrystal_strain(const kernel::AxisTriple& A, double weightSum, runtime::Channel& out);
 
 }  // namespace twinning

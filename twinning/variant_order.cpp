@@ -1,7 +1,7 @@
 // The driving forces of the twelve systems and their sorted order, from the constant tables.
-// schmid normalises its loading axis on each of its twelve calls; norm is not idempotent to the
-// last bit in general, so the axis is normalised until one normalisation leaves it unchanged,
-// after which every later one would too.
+// normalise_and_schmid_factor normalises its loading axis on each of its twelve calls; norm is not
+// idempotent to the last bit in general, so the axis is normalised until one normalisation leaves
+// it unchanged, after which every later one would too.
 #include "twinning/variant_order.h"
 
 #include "kernel/algebra.h"
@@ -45,7 +45,7 @@ void rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
   const TwinConstants& c = twin_constants();
   std::array<double, 12> forces;
   if (code == kStressTensor) {
-    for (int k = 0; k < 12; ++k) resolved_shear_stress(forces[k], S, c.h[k], c.u[k]);
+    for (int k = 0; k < 12; ++k) forces[k] = resolved_shear_stress(S, c.h[k], c.u[k]);
   } else {
     // Factor k takes the axis after the k-th normalisation, until one leaves it unchanged.
     // Settled at the first or second normalisation: every factor sees the first result, and
@@ -55,7 +55,7 @@ void rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
     bool settled = same_bits(next, a);
     a = next;
     if (!settled) {
-      schmid_factor(forces[0], a, c.h[0], c.u[0], code);  // along the first result
+      forces[0] = schmid_factor(a, c.h[0], c.u[0], code);  // along the first result
       kernel::norm(next);
       settled = same_bits(next, a);
       a = next;
@@ -71,7 +71,7 @@ void rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
         forces[k] = scale * cosPhi * cosLambda;
       }
     } else {
-      schmid_factor(forces[1], a, c.h[1], c.u[1], code);  // along the second result
+      forces[1] = schmid_factor(a, c.h[1], c.u[1], code);  // along the second result
       for (int k = 2; k < 12; ++k) {
         if (!settled) {
           next = a;
@@ -79,7 +79,7 @@ void rank(VariantOrder& order, kernel::Vec3& a, const kernel::Mat3& S, LoadingCo
           settled = same_bits(next, a);
           a = next;
         }
-        schmid_factor(forces[k], a, c.h[k], c.u[k], code);
+        forces[k] = schmid_factor(a, c.h[k], c.u[k], code);
       }
     }
   }

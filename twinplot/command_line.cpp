@@ -1,16 +1,19 @@
-// The command line of twinplot. Options may stand anywhere after the subcommand; a word
-// that is not an option is the input (DIR or FILE), at most one. The long options are the
-// ones of kProgramInfo, which --help lists; -o is the short form of --output.
+// The command line of twinplot, through the runtime's parser. The first word names the picture;
+// options may stand anywhere after it, and a word that is not an option is the input (DIR or
+// FILE), at most one. The long options are the ones --help lists; -o is the short form of
+// --output. Which picture takes which option is its row in pictures.cpp.
 #include "twinplot/command_line.h"
 
 #include <charconv>
+
+#include "twinplot/pictures.h"
 
 namespace twinplot {
 
 namespace {
 
 constexpr runtime::OptionSpec kOptions[] = {
-    {"output", "FILE", "write the picture to FILE (also -o FILE)"},
+    {"output", "FILE", "write the picture to FILE (also -o FILE)", 'o'},
     {"force", "", "replace the picture (and the --data file) if it exists"},
     {"family", "F", "the pole family, 100, 110 or 111 (poles, density)"},
     {"variant", "N", "twin variant N (rank 1 to 12) only; poles and section with the matrix"},
@@ -21,94 +24,82 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"data", "FILE", "also write the density grid as text to FILE (density)"},
 };
 
-constexpr const char* kSummary =
+constexpr std::string_view kSummaryHead =
     "Draws the result files of texpole, strainsweep and axisprobe as pictures: one picture\n"
     "per command, written to the current folder; the extension of its name picks the\n"
     "format, .png, .pdf or .svg. DIR defaults to the current folder.\n"
     "\n"
-    "Commands:\n"
-    "  poles [DIR] [--variant N] [--family F]                          writes poles.svg\n"
-    "      pole figure of 100-, 110- or 111-MATRIX.TXT and its -TWIN-01..12.TXT files;\n"
-    "      with ORIENTATIONS.TXT of the run in DIR, only the variants with volume are drawn\n"
-    "  section [DIR] [--variant N]                                   writes section.svg\n"
-    "      phi2 = 45 degree section of PHIS-MATRIX.TXT and PHIS-TWIN-01..12.TXT, records\n"
-    "      with 40 <= phi2 <= 45; these angles are folded, which places about half of\n"
-    "      the grains wrongly (section45 is sound)\n"
-    "  sweep FILE                                                      writes sweep.svg\n"
-    "      true strains E1, E2, E3 against the scatter angle of a strainsweep file such\n"
-    "      as STRAIN-GOSS.TXT or a-FIBRE.TXT\n"
-    "  surface [FILE]                                                writes surface.svg\n"
-    "      strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
-    "      map in crystal axes, coloured by the magnitude of the strain\n"
-    "  density [DIR] --family F [--halfwidth DEG] [--projection P] [--data FILE]\n"
-    "          [--matrix | --twins | --variant N]                    writes density.png\n"
-    "      pole-figure density in MRD of the {F} poles of ORIENTATIONS.TXT (texpole\n"
-    "      --orientations), upper hemisphere, RD right, TD up: grains and operating\n"
-    "      twins weighted by volume, or the part chosen, unweighted\n"
-    "  section45 [DIR] [--matrix | --twins | --variant N]          writes section45.png\n"
-    "      phi2 = 45 degree section of ORIENTATIONS.TXT, every orientation reduced by\n"
-    "      cubic crystal and orthorhombic sample symmetry, copies within 45 +- 5 degrees\n"
+    "Commands:\n";
+
+constexpr std::string_view kSummaryFoot =
     "\n"
     "Records that are not finite are skipped and counted in the legend. Above 20000\n"
     "markers only every k-th grain is drawn, as the picture says. A missing file, a line\n"
     "that is not a record or a run with nothing to draw ends twinplot with status 2.\n";
 
+// The column at which "writes <default output>" ends in the list of commands.
+constexpr std::size_t kCommandLineEnd = 82;
+
+// Each text line with the indent before it.
+std::string indented(std::string_view text, std::string_view indent) {
+  std::string lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines += std::string(indent) + std::string(text.substr(0, end)) + "\n";
+    text = end == text.npos ? std::string_view() : text.substr(end + 1);
+  }
+  return lines;
+}
+
+std::string summary() {
+  std::string text(kSummaryHead);
+  for (const PictureRow& row : picture_rows()) {
+    std::string usage = indented(row.usage, "  ");
+    usage.pop_back();  // the last line ends with what the command writes
+    const std::string writes = "writes " + std::string(row.defaultOutput);
+    const std::size_t last = usage.size() - (usage.rfind('\n') + 1);
+    const std::size_t used = last + writes.size();
+    text += usage + std::string(used < kCommandLineEnd ? kCommandLineEnd - used : 1, ' ') + writes +
+            "\n" + indented(row.about, "      ");
+  }
+  return text + std::string(kSummaryFoot);
+}
+
+// "poles, section, ... or section45".
+std::string picture_names() {
+  std::string names;
+  const std::span<const PictureRow> rows = picture_rows();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (k > 0) names += k + 1 == rows.size() ? " or " : ", ";
+    names += rows[k].word;
+  }
+  return names;
+}
+
 [[noreturn]] void usage_error(const std::string& message) {
   throw runtime::UsageError{message};
 }
 
-bool parse_picture_kind(const std::string& word, PictureKind& kind) {
-  if (word == "poles") {
-    kind = PictureKind::poles;
-  } else if (word == "section") {
-    kind = PictureKind::section;
-  } else if (word == "sweep") {
-    kind = PictureKind::sweep;
-  } else if (word == "surface") {
-    kind = PictureKind::surface;
-  } else if (word == "density") {
-    kind = PictureKind::density;
-  } else if (word == "section45") {
-    kind = PictureKind::section45;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-int parse_whole_number(const std::string& option, const std::string& text) {
-  int value = 0;
+// text as a number of type T, all of it; otherwise "<option> needs <what>, not '<text>'".
+template <typename T>
+T parse_number(const std::string& option, const std::string& text, const char* what) {
+  T value{};
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) {
-    usage_error(option + " needs a whole number, not '" + text + "'");
+    usage_error(option + " needs " + what + ", not '" + text + "'");
   }
   return value;
-}
-
-double parse_degrees(const std::string& option, const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) {
-    usage_error(option + " needs a number of degrees, not '" + text + "'");
-  }
-  return value;
-}
-
-constexpr const char* kPictureNames = "poles, section, sweep, surface, density or section45";
-
-const runtime::OptionSpec* find_option(std::string_view name) {
-  for (const runtime::OptionSpec& option : kOptions) {
-    if (option.name == name) return &option;
-  }
-  return nullptr;
 }
 
 }  // namespace
 
-const runtime::ProgramInfo kProgramInfo{"twinplot", kSummary, kOptions,
-                                        "COMMAND [DIR | FILE] [OPTION]..."};
+const runtime::ProgramInfo& program_info() {
+  static const std::string text = summary();
+  static const runtime::ProgramInfo info{"twinplot", text, kOptions,
+                                         "COMMAND [DIR | FILE] [OPTION]...", true};
+  return info;
+}
 
 Options parse_command_line(const std::vector<std::string>& args) {
   Options options;
@@ -121,10 +112,15 @@ Options parse_command_line(const std::vector<std::string>& args) {
     if (word == "--version") options.version = true;
   }
   if (options.version) return options;
-  if (args.empty()) usage_error(std::string("no picture named: give ") + kPictureNames);
-  if (!parse_picture_kind(args[0], options.kind)) {
-    usage_error("unknown picture '" + args[0] + "': give " + kPictureNames);
+  if (args.empty()) usage_error("no picture named: give " + picture_names());
+  options.picture = find_picture(args[0]);
+  if (options.picture == nullptr) {
+    usage_error("unknown picture '" + args[0] + "': give " + picture_names());
   }
+  const PictureRow& row = *options.picture;
+
+  std::vector<const char*> words;
+  for (std::size_t i = 1; i < args.size(); ++i) words.push_back(args[i].c_str());
   bool partGiven = false;
   bool projectionGiven = false;
   const auto choosePart = [&](PartChoice part, const std::string& word) {
@@ -132,67 +128,33 @@ Options parse_command_line(const std::vector<std::string>& args) {
     partGiven = true;
     options.part = part;
   };
-
   bool haveInput = false;
-  bool onlyInputs = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    const bool isOption = !onlyInputs && word.size() > 1 && word[0] == '-';
-    if (!isOption) {
+  // Each word checked as it is read: the first fault of the command line is the one reported.
+  const auto check = [&](const runtime::GivenWord& given) {
+    const std::string& name = given.name;
+    const std::string& value = given.value;
+    const std::string& shown = given.written;
+    if (name.empty()) {
       if (haveInput) {
-        usage_error("more than one input given: '" + options.input + "' and '" + word + "'");
+        usage_error("more than one input given: '" + options.input + "' and '" + value + "'");
       }
-      options.input = word;
+      options.input = value;
       haveInput = true;
-      continue;
-    }
-    if (word == "--") {
-      onlyInputs = true;
-      continue;
-    }
-    // "-o FILE", "--name", "--name VALUE" or "--name=VALUE".
-    std::string name;
-    std::string value;
-    bool valueGiven = false;
-    if (word == "-o") {
-      name = "output";
-    } else if (word.starts_with("--")) {
-      const std::size_t equals = word.find('=');
-      name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-      if (equals != std::string::npos) {
-        value = word.substr(equals + 1);
-        valueGiven = true;
-      }
-    }
-    const runtime::OptionSpec* option = find_option(name);
-    if (option == nullptr) usage_error("unknown option '" + word + "'");
-    const std::string shown = word == "-o" ? word : "--" + name;
-    if (option->valueName.empty()) {
-      if (valueGiven) usage_error(shown + " takes no value");
-    } else if (!valueGiven) {
-      if (i + 1 >= args.size()) {
-        usage_error(shown + " needs a value (" + std::string(option->valueName) + ")");
-      }
-      value = args[++i];
-    }
-
-    if (name == "output") {
+    } else if (name == "output") {
       if (value.empty()) usage_error(shown + " needs a file name");
       options.output = value;
     } else if (name == "force") {
       options.force = true;
     } else if (name == "variant") {
-      options.variant = parse_whole_number(shown, value);
+      options.variant = parse_number<int>(shown, value, "a whole number");
       if (options.variant < 1 || options.variant > 12) {
         usage_error("--variant must be a rank from 1 to 12");
       }
-      if (options.kind == PictureKind::density || options.kind == PictureKind::section45) {
-        choosePart(PartChoice::variant, shown);
-      }
+      if (row.takes(kTakesPart)) choosePart(PartChoice::variant, shown);
     } else if (name == "matrix" || name == "twins") {
       choosePart(name == "matrix" ? PartChoice::matrix : PartChoice::twins, shown);
     } else if (name == "halfwidth") {
-      options.halfwidth = parse_degrees(shown, value);
+      options.halfwidth = parse_number<double>(shown, value, "a number of degrees");
       if (!(options.halfwidth >= 2.0 && options.halfwidth <= 20.0)) {
         usage_error("--halfwidth must lie between 2 and 20 degrees");
       }
@@ -209,69 +171,40 @@ Options parse_command_line(const std::vector<std::string>& args) {
       if (value.empty()) usage_error("--data needs a file name");
       options.data = value;
     } else if (name == "family") {
-      options.family = parse_whole_number(shown, value);
+      options.family = parse_number<int>(shown, value, "a whole number");
       if (options.family != 100 && options.family != 110 && options.family != 111) {
         usage_error("--family must be 100, 110 or 111");
       }
     }
-  }
+  };
+  runtime::parse_arguments(program_info(), words, check);
 
-  const bool orientations =
-      options.kind == PictureKind::density || options.kind == PictureKind::section45;
-  const bool takesVariant =
-      options.kind == PictureKind::poles || options.kind == PictureKind::section || orientations;
-  if (options.variant != 0 && !takesVariant) {
-    usage_error("--variant belongs to poles, section, density and section45");
+  if (options.variant != 0 && !row.takes(kTakesVariant)) {
+    usage_error("--variant belongs to " + pictures_taking(kTakesVariant));
   }
-  if (options.family != 0 && options.kind != PictureKind::poles &&
-      options.kind != PictureKind::density) {
-    usage_error("--family belongs to poles and density");
+  if (options.family != 0 && !row.takes(kTakesFamily)) {
+    usage_error("--family belongs to " + pictures_taking(kTakesFamily));
   }
-  if (partGiven && !orientations)
-    usage_error("--matrix and --twins belong to density and section45");
-  if (options.kind != PictureKind::density) {
-    if (options.halfwidth != 0.0) usage_error("--halfwidth belongs to density");
-    if (projectionGiven) usage_error("--projection belongs to density");
-    if (!options.data.empty()) usage_error("--data belongs to density");
+  if (partGiven && !row.takes(kTakesPart)) {
+    usage_error("--matrix and --twins belong to " + pictures_taking(kTakesPart));
   }
-  if (options.kind == PictureKind::density && options.family == 0) {
-    usage_error("density needs --family 100, 110 or 111");
+  if (!row.takes(kTakesKernel)) {
+    const std::string owners = pictures_taking(kTakesKernel);
+    if (options.halfwidth != 0.0) usage_error("--halfwidth belongs to " + owners);
+    if (projectionGiven) usage_error("--projection belongs to " + owners);
+    if (!options.data.empty()) usage_error("--data belongs to " + owners);
+  }
+  if (row.takes(kNeedsFamily) && options.family == 0) {
+    usage_error(std::string(row.word) + " needs --family 100, 110 or 111");
   }
   if (!haveInput) {
-    switch (options.kind) {
-      case PictureKind::poles:
-      case PictureKind::section:
-      case PictureKind::density:
-      case PictureKind::section45:
-        options.input = ".";
-        break;
-      case PictureKind::sweep:
-        usage_error("sweep needs the strain file to draw, for instance STRAIN-CUBE.TXT");
-      case PictureKind::surface:
-        options.input = "ALL-DIRECTION.TXT";
-        break;
+    if (row.defaultInput.empty()) {
+      usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));
     }
+    options.input = row.defaultInput;
   }
-  if (options.output.empty()) options.output = default_output_name(options.kind);
+  if (options.output.empty()) options.output = row.defaultOutput;
   return options;
-}
-
-std::string default_output_name(PictureKind kind) {
-  switch (kind) {
-    case PictureKind::poles:
-      return "poles.svg";
-    case PictureKind::section:
-      return "section.svg";
-    case PictureKind::sweep:
-      return "sweep.svg";
-    case PictureKind::surface:
-      return "surface.svg";
-    case PictureKind::density:
-      return "density.png";
-    case PictureKind::section45:
-      return "section45.png";
-  }
-  return "twinplot.svg";
 }
 
 }  // namespace twinplot

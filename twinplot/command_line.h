@@ -9,15 +9,15 @@
 
 namespace twinplot {
 
-enum class PictureKind { poles, section, sweep, surface, density, section45 };
+struct PictureRow;
 
 // Which orientations of ORIENTATIONS.TXT count (density, section45).
 enum class PartChoice { weighted, matrix, twins, variant };
 
 struct Options {
-  bool help = false;     // --help or -h: print the help, draw nothing
-  bool version = false;  // --version
-  PictureKind kind = PictureKind::poles;
+  bool help = false;                    // --help or -h: print the help, draw nothing
+  bool version = false;                 // --version
+  const PictureRow* picture = nullptr;  // the row of the picture named
   std::string input;   // DIR (poles, section, density, section45) or FILE (sweep, surface)
   std::string output;  // the picture to create; its extension gives the format
   bool force = false;  // replace an existing output file
@@ -30,12 +30,10 @@ struct Options {
 };
 
 // The name, the commands and the options, for --help and --version.
-extern const runtime::ProgramInfo kProgramInfo;
+const runtime::ProgramInfo& program_info();
 
 // args are the words after the program name. Throws runtime::UsageError for a command line
 // that is not understood; its message says what is wrong.
 Options parse_command_line(const std::vector<std::string>& args);
-
-std::string default_output_name(PictureKind kind);
 
 }  // namespace twinplot

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "twinplot/disc_frame.h"
 #include "twinplot/legend.h"
 
 namespace twinplot {
@@ -19,9 +20,7 @@ namespace {
 constexpr double kRadian = std::numbers::pi / 180.0;
 constexpr int kPageWidth = 820;
 constexpr int kPageHeight = 660;
-constexpr double kCentreX = 320.0;
-constexpr double kCentreY = 350.0;
-constexpr double kRadius = 250.0;
+constexpr Disc kDisc = kDensityDisc;
 constexpr int kRasterScale = 2;
 constexpr double kBarX = 650.0;
 constexpr double kBarTop = 110.0;
@@ -59,20 +58,20 @@ int band_of(double mrd) {
 }
 
 Point page_point(Projection projection, double polarDeg, double azimuthDeg) {
-  const double r = projected_radius(projection, polarDeg) * kRadius;
-  return {kCentreX + r * std::cos(azimuthDeg * kRadian),
-          kCentreY - r * std::sin(azimuthDeg * kRadian)};
+  const double r = projected_radius(projection, polarDeg) * kDisc.radius;
+  return {kDisc.centreX + r * std::cos(azimuthDeg * kRadian),
+          kDisc.centreY - r * std::sin(azimuthDeg * kRadian)};
 }
 
 void draw_raster(Picture& picture, const DensityFigure& figure) {
-  const int side = static_cast<int>(2.0 * kRadius) * kRasterScale;
+  const int side = static_cast<int>(2.0 * kDisc.radius) * kRasterScale;
   Shape& raster = picture.add(ShapeKind::raster, "density-levels");
-  raster.x = kCentreX - kRadius;
-  raster.y = kCentreY - kRadius;
-  raster.width = raster.height = 2.0 * kRadius;
+  raster.x = kDisc.centreX - kDisc.radius;
+  raster.y = kDisc.centreY - kDisc.radius;
+  raster.width = raster.height = 2.0 * kDisc.radius;
   raster.rasterWidth = raster.rasterHeight = side;
-  raster.points = {{kCentreX, kCentreY}};
-  raster.r = kRadius;
+  raster.points = {{kDisc.centreX, kDisc.centreY}};
+  raster.r = kDisc.radius;
   raster.pixels.assign(static_cast<std::size_t>(side) * side, 0xffffff);
   for (int row = 0; row < side; ++row) {
     const double y = 1.0 - (row + 0.5) / (side / 2.0);
@@ -246,23 +245,8 @@ Picture draw_density_figure(const DensityFigure& figure) {
       if (level == 1.0) shape.dash = 3.0;
     }
   }
-  Shape& across = picture.add(ShapeKind::line, "axis");
-  across.points = {{kCentreX - kRadius, kCentreY}, {kCentreX + kRadius, kCentreY}};
-  across.stroke = "#999999";
-  across.strokeWidth = 0.6;
-  Shape& up = picture.add(ShapeKind::line, "axis");
-  up.points = {{kCentreX, kCentreY - kRadius}, {kCentreX, kCentreY + kRadius}};
-  up.stroke = "#999999";
-  up.strokeWidth = 0.6;
-  picture.circle("unit-circle", kCentreX, kCentreY, kRadius, "", "#000000", 1.5);
-  const auto label = [&picture](const char* name, double x, double y, Anchor anchor) {
-    Shape& text = picture.text("axis-label", name, x, y, anchor, 15);
-    text.bold = true;
-    text.halo = true;
-  };
-  label("RD", kCentreX + kRadius + 10.0, kCentreY + 5.0, Anchor::start);
-  label("TD", kCentreX, kCentreY - kRadius - 10.0, Anchor::middle);
-  label("ND", kCentreX + 8.0, kCentreY + 18.0, Anchor::start);
+  draw_disc_frame(picture, kDisc, {"#999999", 0.6, 0.0});
+  draw_disc_labels(picture, kDisc, "TD");
 
   draw_colour_bar(picture, maximum);
   picture

@@ -46,8 +46,7 @@ std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g) {
   static constexpr double kSampleSigns[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
   std::vector<kernel::BungeAngles> copies;
   for (const kernel::Mat3& s : cubic_rotations()) {
-    kernel::Mat3 sg;
-    kernel::matrix_matrix(s, g, sg);
+    kernel::Mat3 sg = kernel::matrix_matrix(s, g);
     for (const auto& d : kSampleSigns) {
       kernel::Mat3 h = sg;
       for (int row = 0; row < 3; ++row) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "runtime/result_files.h"
 #include "twinplot/legend.h"
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
@@ -18,12 +19,6 @@ namespace {
 
 using F = SectionFrame;
 constexpr double kLargestMarkerRadius = 3.0;
-
-std::string twin_file_name(int rank) {
-  char name[32];
-  std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", rank);
-  return name;
-}
 
 // Records are (Phi, phi1, phi2), in that order.
 SectionSeries read_series(const std::filesystem::path& file, int rank) {
@@ -59,10 +54,10 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant) {
   check_input_folder(dir);
   EulerSection section;
   section.variant = variant;
-  section.series.push_back(read_series(dir / "PHIS-MATRIX.TXT", 0));
-  for (int rank = 1; rank <= 12; ++rank) {
+  section.series.push_back(read_series(dir / runtime::euler_file_name(0), 0));
+  for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
     if (variant == 0 || variant == rank) {
-      section.series.push_back(read_series(dir / twin_file_name(rank), rank));
+      section.series.push_back(read_series(dir / runtime::euler_file_name(rank), rank));
     }
   }
   return section;
@@ -138,7 +133,8 @@ Picture draw_euler_section(const EulerSection& section) {
   legend_note(picture, F::kLegendX, y + 8.0, "folded angles: about half");
   legend_note(picture, F::kLegendX, y + 24.0, "of the grains misplaced;");
   legend_note(picture, F::kLegendX, y + 40.0, "twinplot section45 draws");
-  legend_note(picture, F::kLegendX, y + 56.0, "ORIENTATIONS.TXT soundly");
+  legend_note(picture, F::kLegendX, y + 56.0,
+              std::string(runtime::kOrientationFileName) + " soundly");
   return picture;
 }
 

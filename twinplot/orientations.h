@@ -13,8 +13,6 @@
 
 namespace twinplot {
 
-inline constexpr const char* kOrientationsFileName = "ORIENTATIONS.TXT";
-
 struct OrientationRow {
   int grain = 0;
   int variant = 0;  // 0 the grain itself, n the twin variant ranked n

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "runtime/result_files.h"
+#include "twinplot/disc_frame.h"
 #include "twinplot/legend.h"
 #include "twinplot/orientations.h"
 #include "twinplot/palette.h"
@@ -20,21 +22,9 @@ namespace {
 
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 640;
-constexpr double kCentreX = 320.0;
-constexpr double kCentreY = 340.0;
-constexpr double kRadius = 250.0;
+constexpr Disc kDisc = kScatterDisc;
 constexpr double kLargestMarkerRadius = 2.5;
 constexpr double kLegendX = 615.0;
-
-std::string matrix_file_name(int family) {
-  return std::to_string(family) + "-MATRIX.TXT";
-}
-
-std::string twin_file_name(const std::string& prefix, int rank) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", prefix.c_str(), rank);
-  return name;
-}
 
 bool empty_file(const std::filesystem::path& file) {
   std::error_code error;
@@ -45,17 +35,20 @@ bool empty_file(const std::filesystem::path& file) {
 int find_family(const std::filesystem::path& dir) {
   std::vector<int> found;
   std::vector<int> empty;
-  for (int family : {100, 110, 111}) {
-    const std::filesystem::path file = dir / matrix_file_name(family);
+  for (int family : runtime::kPoleFamilies) {
+    const std::filesystem::path file = dir / runtime::pole_file_name(family, 0);
     if (!std::filesystem::exists(file)) continue;
     (empty_file(file) ? empty : found).push_back(family);
   }
   if (found.empty() && empty.empty()) {
-    throw PlotError("no pole-figure files in " + display_name(dir) +
-                    ": found none of 100-MATRIX.TXT, 110-MATRIX.TXT, 111-MATRIX.TXT");
+    std::string names;
+    for (int family : runtime::kPoleFamilies) {
+      names += (names.empty() ? "" : ", ") + runtime::pole_file_name(family, 0);
+    }
+    throw PlotError("no pole-figure files in " + display_name(dir) + ": found none of " + names);
   }
   if (found.empty()) {
-    throw PlotError(display_name(dir / matrix_file_name(empty.front())) +
+    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
                     " is empty: a run of 0 grains, or one that failed, has no poles to draw");
   }
   std::string families;
@@ -63,7 +56,7 @@ int find_family(const std::filesystem::path& dir) {
   if (!empty.empty()) {
     // Most likely a second run in the same folder that stopped: which run is meant is the user's
     // to say.
-    throw PlotError(display_name(dir / matrix_file_name(empty.front())) +
+    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
                     " is empty (a run of 0 grains, or one that failed), beside the pole-figure "
                     "files of the family " +
                     families + ": choose one with --family");
@@ -99,23 +92,24 @@ std::string series_class(int rank) {
 
 // The variants without volume in ORIENTATIONS.TXT beside the files, if it is of this run.
 void use_orientations(const std::filesystem::path& dir, PoleFigure& figure) {
-  const std::filesystem::path file = dir / kOrientationsFileName;
+  const std::filesystem::path file = dir / runtime::kOrientationFileName;
   if (!std::filesystem::exists(file)) return;
   Orientations orientations;
   try {
     orientations = read_orientations(file);
   } catch (const PlotError&) {
-    figure.orientationsNote = "ORIENTATIONS.TXT not read: all variants drawn";
+    figure.orientationsNote =
+        std::string(runtime::kOrientationFileName) + " not read: all variants drawn";
     return;
   }
   if (orientations.grainCount != figure.grainCount) {
-    figure.orientationsNote = "ORIENTATIONS.TXT is of another run (" +
+    figure.orientationsNote = std::string(runtime::kOrientationFileName) + " is of another run (" +
                               plural(orientations.grainCount, "grain", "grains") +
                               "): all variants drawn";
     return;
   }
   const std::vector<bool> carries = variants_with_volume(orientations);
-  for (int rank = 1; rank <= 12; ++rank) {
+  for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
     if (!carries[static_cast<std::size_t>(rank - 1)]) figure.ranksWithoutVolume.push_back(rank);
   }
 }
@@ -125,31 +119,6 @@ bool without_volume(const PoleFigure& figure, int rank) {
     if (r == rank) return true;
   }
   return false;
-}
-
-void draw_frame(Picture& picture) {
-  Shape& across = picture.add(ShapeKind::line, "axis");
-  across.points = {{kCentreX - kRadius, kCentreY}, {kCentreX + kRadius, kCentreY}};
-  across.stroke = "#bbbbbb";
-  across.dash = 4.0;
-  Shape& up = picture.add(ShapeKind::line, "axis");
-  up.points = {{kCentreX, kCentreY - kRadius}, {kCentreX, kCentreY + kRadius}};
-  up.stroke = "#bbbbbb";
-  up.dash = 4.0;
-  picture.circle("unit-circle", kCentreX, kCentreY, kRadius, "", "#000000", 1.5);
-}
-
-// Drawn over the markers, with a white outline so that they stay legible in a dense figure.
-void draw_axis_labels(Picture& picture) {
-  const auto label = [&picture](const char* name, double x, double y, Anchor anchor) {
-    Shape& text = picture.text("axis-label", name, x, y, anchor, 15);
-    text.bold = true;
-    text.halo = true;
-  };
-  label("RD", kCentreX + kRadius + 10.0, kCentreY + 5.0, Anchor::start);
-  // The files' axis 2 is d x n, which is minus TD of the right-handed frame.
-  label("−TD", kCentreX, kCentreY - kRadius - 10.0, Anchor::middle);
-  label("ND", kCentreX + 8.0, kCentreY + 18.0, Anchor::start);
 }
 
 }  // namespace
@@ -171,18 +140,18 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
   PoleFigure figure;
   figure.family = family == 0 ? find_family(dir) : family;
   figure.variant = variant;
-  const std::string prefix = std::to_string(figure.family);
 
-  figure.series.push_back(read_series(dir / matrix_file_name(figure.family), 0));
+  figure.series.push_back(read_series(dir / runtime::pole_file_name(figure.family, 0), 0));
   const PoleSeries& matrix = figure.series.front();
   const int records = static_cast<int>(matrix.records.size());
   const int perGrain = poles_of_family(figure.family);
   figure.grainCount = records / perGrain;
   figure.lastGrainIncomplete = records % perGrain != 0;
   if (variant == 0) use_orientations(dir, figure);
-  for (int rank = 1; rank <= 12; ++rank) {
+  for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
     if ((variant == 0 && !without_volume(figure, rank)) || variant == rank) {
-      figure.series.push_back(read_series(dir / twin_file_name(prefix, rank), rank));
+      figure.series.push_back(
+          read_series(dir / runtime::pole_file_name(figure.family, rank), rank));
     }
   }
   return figure;
@@ -200,7 +169,7 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   draw_title(picture, title,
              "stereographic projection along ND; RD = sample axis 1, −TD = sample axis 2 "
              "(d × n), ND = sample axis 3");
-  draw_frame(picture);
+  draw_disc_frame(picture, kDisc, {"#bbbbbb", 1.0, 4.0});
 
   const std::size_t perGrain = static_cast<std::size_t>(poles_of_family(figure.family));
   std::size_t total = 0;
@@ -212,13 +181,13 @@ Picture draw_pole_figure(const PoleFigure& figure) {
     const auto& records = figure.series[s].records;
     for (std::size_t i = 0; i < records.size(); ++i) {
       if ((i / perGrain) % step != 0 || std::isnan(records[i][0])) continue;
-      points[s].push_back({kCentreX + kRadius * records[i][0], kCentreY - kRadius * records[i][1]});
+      points[s].push_back(kDisc.page_point(records[i][0], records[i][1]));
     }
     drawn[s] = points[s].size();
   }
   std::size_t allDrawn = 0;
   for (std::size_t n : drawn) allDrawn += n;
-  const double r = marker_radius(allDrawn, kLargestMarkerRadius, kRadius);
+  const double r = marker_radius(allDrawn, kLargestMarkerRadius, kDisc.radius);
 
   // Rank 12 first and rank 1 last, so that the higher-ranked twins lie on top; the matrix
   // over all of them.
@@ -228,7 +197,8 @@ Picture draw_pole_figure(const PoleFigure& figure) {
     markers.r = r;
     markers.fill = std::string(rank_colour(figure.series[s].rank));
   }
-  draw_axis_labels(picture);
+  // The files' axis 2 is d x n, which is minus TD of the right-handed frame.
+  draw_disc_labels(picture, kDisc, "−TD");
 
   double y = 100.0;
   int skipped = 0;

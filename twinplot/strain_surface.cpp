@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "twinplot/axis_ticks.h"
+#include "twinplot/disc_frame.h"
 #include "twinplot/legend.h"
 #include "twinplot/palette.h"
 #include "twinplot/record_reader.h"
@@ -19,9 +20,7 @@ namespace {
 
 constexpr int kPageWidth = 800;
 constexpr int kPageHeight = 640;
-constexpr double kCentreX = 320.0;
-constexpr double kCentreY = 340.0;
-constexpr double kRadius = 250.0;
+constexpr Disc kDisc = kScatterDisc;
 constexpr double kLargestMarkerRadius = 2.5;
 constexpr double kScaleX = 640.0;
 constexpr double kScaleTop = 120.0;
@@ -45,8 +44,7 @@ void reference_direction(Picture& picture, const char* label, double a, double b
   double x = 0.0;
   double y = 0.0;
   project_upper_hemisphere(a, b, c, x, y);
-  const double px = kCentreX + kRadius * x;
-  const double py = kCentreY - kRadius * y;
+  const auto [px, py] = kDisc.page_point(x, y);
   picture.line("reference", px - 5.0, py, px + 5.0, py, "#000000", 1.5);
   picture.line("reference", px, py - 5.0, px, py + 5.0, "#000000", 1.5);
   Shape& text = picture.text("axis-label", label, px + dx, py + dy, anchor, 14);
@@ -131,7 +129,7 @@ Picture draw_strain_surface(const StrainSurface& surface) {
                  surface.file + ")",
              "loading directions in crystal axes, upper-hemisphere stereographic projection "
              "(a direction and its opposite are one point)");
-  picture.circle("unit-circle", kCentreX, kCentreY, kRadius, "", "#000000", 1.5);
+  draw_disc_frame(picture, kDisc, {});
 
   double largest = 0.0;
   for (const SurfacePoint& point : surface.points) largest = std::max(largest, point.magnitude);
@@ -144,10 +142,10 @@ Picture draw_strain_surface(const StrainSurface& surface) {
   for (std::size_t i = 0; i < count; i += step) {
     const SurfacePoint& point = surface.points[i];
     byBin[static_cast<std::size_t>(bin_of(point.magnitude, scale.high))].push_back(
-        {kCentreX + kRadius * point.x, kCentreY - kRadius * point.y});
+        kDisc.page_point(point.x, point.y));
     ++drawn;
   }
-  const double r = marker_radius(drawn, kLargestMarkerRadius, kRadius);
+  const double r = marker_radius(drawn, kLargestMarkerRadius, kDisc.radius);
   for (int bin = 0; bin < kScaleBins; ++bin) {
     if (byBin[static_cast<std::size_t>(bin)].empty()) continue;
     Shape& markers = picture.add(ShapeKind::markers, "direction");

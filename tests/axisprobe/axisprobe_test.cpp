@@ -20,8 +20,7 @@ using test_support::TempDir;
 // Along [0 0 1] in compression systems 1, 5, 8 and 10 tie at 2/(3 sqrt 2); the lowest wins.
 TEST(AxisprobeTwin, CompressionAlongCubeAxisTakesSystemOne) {
   kernel::Vec3 v{{0.0, 0.0, 2.0}};
-  kernel::Mat3 D;
-  twin(D, v, -1);
+  const kernel::Mat3 D = most_favoured_deformation(v, -1);
   EXPECT_EQ(v.v[2], 1.0);  // left normalised
   const double expected[9] = {7.0 / 6, 1.0 / 6,  1.0 / 6,  1.0 / 6, 7.0 / 6,
                               1.0 / 6, -1.0 / 3, -1.0 / 3, 2.0 / 3};
@@ -30,23 +29,22 @@ TEST(AxisprobeTwin, CompressionAlongCubeAxisTakesSystemOne) {
   std::string out;
   runtime::Channel console;
   runtime::Channel::capture(console, &out, "standard output");
-  double eps;
-  strain(D, v, eps, console);
+  const double eps = report_true_strain(D, v, console);
   console.flush();
   EXPECT_NEAR(eps, std::log(std::sqrt(0.5)), 1e-15);
   EXPECT_EQ(out, "the true strain is:  -0.3466\n\n");
 }
 
-TEST(AxisprobeTwin, FindmaxTakesOnlyStrictlyGreaterFactors) {
+TEST(AxisprobeTwin, TakeIfGreaterTakesOnlyStrictlyGreaterFactors) {
   const kernel::Mat3 first = kernel::identity_matrix();
   kernel::Mat3 second;
   second.a[0] = 2.0;
   double best;
   kernel::Mat3 selected;
-  initmax(0.25, first, best, selected);
-  findmax(0.25, second, best, selected);
+  take_first_system(0.25, first, best, selected);
+  take_if_greater(0.25, second, best, selected);
   EXPECT_EQ(selected.a[0], 1.0);
-  findmax(0.3, second, best, selected);
+  take_if_greater(0.3, second, best, selected);
   EXPECT_EQ(selected.a[0], 2.0);
   EXPECT_EQ(best, 0.3);
 }

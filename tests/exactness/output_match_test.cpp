@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "kernel/uniform_draw.h"
 #include "runtime/console.h"
 #include "strainsweep/dialogue.h"
 #include "tests/exactness/straightforward_runs.h"
@@ -70,7 +69,6 @@ TEST(OutputMatch, TexpoleFilesAndConsole) {
     texpole::RunSettings settings;
     {
       runtime::Console console(input, &console_text);
-      kernel::restart_uniform_draws();
       ASSERT_TRUE(texpole::run_dialogue(console, settings));
       console.out().flush();
     }
@@ -123,7 +121,6 @@ TEST(OutputMatch, StrainsweepRowsAndConsole) {
       const int scratch_fd = ::open(scratch.path().c_str(), O_RDONLY | O_DIRECTORY);
       runtime::Console console(input, &console_text);
       runtime::Channel strain_file;
-      kernel::restart_uniform_draws();
       ASSERT_TRUE(strainsweep::run_dialogue(console, settings, strain_file, scratch_fd));
       console.out().flush();
       strain_file.close();

@@ -168,15 +168,15 @@ TEST(RoutinesMatch, TwinMatricesAndShapeDeformationsInRankOrder) {
     TwinMatrices twins, twinsRef, W;
     for (int n = 0; n < 12; ++n) twins[n] = c.mirrors[order[n]];
     for (int n = 0; n < 12; ++n) W[n] = c.deformations[order[n]];
-    twinning::mjtmall(twinsRef, aRef, S, code);
+    straightforward::ranked_twin_matrices(twinsRef, aRef, S, code);
     ASSERT_TRUE(same(twins, twinsRef)) << "mirrors, axis " << bits(axis) << " code " << code;
     ASSERT_TRUE(same(a, aRef)) << "ranked axis " << bits(axis);
 
     Vec3 yRef = axis;
     TwinMatrices WRef;
-    twinning::twin(WRef, yRef, S, code);
+    straightforward::ranked_shape_deformations(WRef, yRef, S, code);
     ASSERT_TRUE(same(W, WRef)) << "deformations, axis " << bits(axis) << " code " << code;
-    ASSERT_TRUE(same(a, yRef)) << "twin's axis " << bits(axis);
+    ASSERT_TRUE(same(a, yRef)) << "ranked_shape_deformations' axis " << bits(axis);
   }
   EXPECT_GT(unsettled, 1000);
 }
@@ -200,7 +200,7 @@ TEST(RoutinesMatch, RankingWithTheAxisFedBack) {
     twinning::VariantOrder order;
     twinning::rank_variants(order, a, S, code);
     TwinMatrices twinsRef;
-    twinning::mjtmall(twinsRef, aRef, S, code);
+    straightforward::ranked_twin_matrices(twinsRef, aRef, S, code);
     for (int n = 0; n < 12; ++n) {
       ASSERT_TRUE(same(c.mirrors[order[n]], twinsRef[n])) << "call " << i << " position " << n;
     }
@@ -212,7 +212,7 @@ TEST(RoutinesMatch, RankingWithTheAxisFedBack) {
       twinning::rank_variants(strainOrder, y, S, code);
       TwinMatrices W, WRef;
       for (int n = 0; n < 12; ++n) W[n] = c.deformations[strainOrder[n]];
-      twinning::twin(WRef, yRef, S, code);
+      straightforward::ranked_shape_deformations(WRef, yRef, S, code);
       ASSERT_TRUE(same(W, WRef)) << "call " << i;
       ASSERT_TRUE(same(y, yRef)) << "call " << i;
     }
@@ -230,14 +230,14 @@ TEST(RoutinesMatch, SortOrderOnTiesNaNAndDistinctForces) {
       f = mode == 0 ? in.uniform(-0.5, 0.5) : values[in.pick(mode == 1 ? 5 : 10)];
     }
     // sort on whole entries filled in table order, each carrying its index.
-    twinning::Ranking ranking;
+    straightforward::Ranking ranking;
     for (int k = 0; k < 12; ++k) {
       kernel::Mat3 tag;
       tag.a[0] = k;
-      twinning::makearray(tag, Vec3{}, Vec3{}, ranking, k + 1);
+      straightforward::set_ranking_entry(tag, Vec3{}, Vec3{}, ranking, k + 1);
       ranking[k].force = forces[k];
     }
-    twinning::sort(ranking);
+    straightforward::sort_ranking(ranking);
     std::array<int, 12> expected;
     for (int n = 0; n < 12; ++n) expected[n] = static_cast<int>(ranking[n].matrix.a[0]);
     twinning::VariantOrder order;
@@ -263,19 +263,19 @@ TEST(RoutinesMatch, PoleFigurePointsFromPreparedMatrices) {
     if (in.pick(2) == 0) kernel::norm(p);
 
     std::array<double, 12> X, Y, XRef, YRef;
-    kernel::tpog2(TW, p, R, G, XRef, YRef);
+    straightforward::variant_pole_points(TW, p, R, G, XRef, YRef);
     Mat3 Rinv, A[12];
-    kernel::inverse(R, Rinv);
+    Rinv = kernel::inverse(R);
     for (int k = 0; k < 12; ++k) kernel::twin_pole_matrix(Rinv, TW[k], G, A[k]);
     kernel::pole_points(A, 12, p, X.data(), Y.data());
-    ASSERT_TRUE(same(X, XRef) && same(Y, YRef)) << "prepared tpog2, case " << i;
+    ASSERT_TRUE(same(X, XRef) && same(Y, YRef)) << "prepared variant_pole_points, case " << i;
 
     double x, y, xRef, yRef;
-    kernel::mpog2(p, R, G, xRef, yRef);
+    straightforward::grain_pole_point(p, R, G, xRef, yRef);
     Mat3 M;
     kernel::grain_pole_matrix(Rinv, G, M);
-    kernel::mpog2_point(M, p, x, y);
-    ASSERT_TRUE(same(x, xRef) && same(y, yRef)) << "prepared mpog2, case " << i;
+    kernel::pole_point(M, p, x, y);
+    ASSERT_TRUE(same(x, xRef) && same(y, yRef)) << "prepared grain_pole_point, case " << i;
   }
 }
 
@@ -297,7 +297,8 @@ TEST(RoutinesMatch, EulerAnglesFromTheMirrorInverses) {
     }
     kernel::VariantAngles PhiT, phi1T, phi2T, PhiTRef, phi1TRef, phi2TRef;
     double Phi, phi1, phi2, PhiRef, phi1Ref, phi2Ref;
-    kernel::caleulerangle(d, n, R, TW, PhiTRef, phi1TRef, phi2TRef, PhiRef, phi1Ref, phi2Ref);
+    straightforward::grain_and_variant_euler_angles(d, n, R, TW, PhiTRef, phi1TRef, phi2TRef,
+                                                    PhiRef, phi1Ref, phi2Ref);
     Vec3 u, w;
     kernel::grain_frame_angles(d, n, R, u, w, Phi, phi1, phi2);
     for (int k = 0; k < 12; ++k) {

@@ -1,19 +1,20 @@
 // The run after the final "Y", straightforwardly: per pole the orientation matrix, the stress in
 // the crystal frame and the twin matrices recomputed from scratch through the library's plain
-// routines (mjtmall, tpog2, mpog2, caleulerangle, twin), every record rendered alone.
+// routines (ranked_twin_matrices, variant_pole_points, grain_pole_point,
+// grain_and_variant_euler_angles, twin), every record rendered alone.
 #include "tests/exactness/straightforward_runs.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
+#include "grains/orientation_step.h"
 #include "kernel/algebra.h"
 #include "kernel/euler.h"
 #include "kernel/orientation.h"
 #include "kernel/pole_figure.h"
+#include "runtime/result_files.h"
 #include "tests/exactness/straightforward.h"
-#include "texpole/orientation_step.h"
 #include "twinning/twin_orientation.h"
 #include "twinning/twinning_strain.h"
 
@@ -53,17 +54,17 @@ void add_strain(Vec3& d, Vec3& n, const Mat3& R, Vec3& y, std::int32_t code, con
   Mat3 G, Rinv, Ginv, partial, S;
   AxisTriple P, F;
   TwinMatrices W;
-  kernel::sjgmatrix(d, n, G);
-  twinning::find_ptrans(R, P, G);
-  kernel::inverse(R, Rinv);
+  kernel::orientation_matrix(d, n, G);
+  twinning::sample_axes_in_crystal(R, P, G);
+  Rinv = kernel::inverse(R);
   if (code == 2) {
-    kernel::inverse(G, Ginv);
-    kernel::similarity_matrix(Ginv, T, partial);
-    kernel::similarity_matrix(R, partial, S);
+    Ginv = kernel::inverse(G);
+    partial = kernel::similarity_matrix(Ginv, T);
+    S = kernel::similarity_matrix(R, partial);
   }
-  twinning::twin(W, y, code == 2 ? S : T, code);
-  twinning::fcovrt(W, Rinv, F, fractions, P, m, f, G);
-  twinning::ffinal(accumulator, F);
+  straightforward::ranked_shape_deformations(W, y, code == 2 ? S : T, code);
+  twinning::deformed_sample_axes(W, Rinv, F, fractions, P, m, f, G);
+  twinning::add_grain_axes(accumulator, F);
 }
 
 }  // namespace
@@ -72,15 +73,9 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
                  std::string& report) {
   std::string* pole[13];
   std::string* euler[13];
-  const std::string family = std::to_string(s.poleFamily);
-  pole[0] = &files[family + "-MATRIX.TXT"];
-  euler[0] = &files["PHIS-MATRIX.TXT"];
-  for (int v = 1; v <= 12; ++v) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", family.c_str(), v);
-    pole[v] = &files[name];
-    std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", v);
-    euler[v] = &files[name];
+  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    pole[v] = &files[runtime::pole_file_name(s.poleFamily, v)];
+    euler[v] = &files[runtime::euler_file_name(v)];
   }
   const int(*poles)[3] = s.poleFamily == 100   ? kPoles100
                          : s.poleFamily == 110 ? kPoles110
@@ -93,31 +88,33 @@ void texpole_run(const texpole::RunSettings& s, std::map<std::string, std::strin
   Mat3 R, G, Ginv, S, partial;
   TwinMatrices TW;
   Angles X, Y, PhiT, phi1T, phi2T;
+  kernel::DrawStream stream;
   for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-    texpole::orientation_step(s, s.maxRotationAngle, g, d, n, R, y);
+    grains::orientation_step(stream, s, s.maxRotationAngle, g, d, n, R, y);
     for (int j = 0; j < count; ++j) {
       Vec3 p{{static_cast<double>(poles[j][0]), static_cast<double>(poles[j][1]),
               static_cast<double>(poles[j][2])}};
       kernel::norm(p);
-      kernel::sjgmatrix(d, n, G);
+      kernel::orientation_matrix(d, n, G);
       if (tensor) {
-        kernel::inverse(G, Ginv);
-        kernel::similarity_matrix(Ginv, s.stressTensor, S);
+        Ginv = kernel::inverse(G);
+        S = kernel::similarity_matrix(Ginv, s.stressTensor);
         if (g >= 2) {
           partial = S;
-          kernel::similarity_matrix(R, partial, S);
+          S = kernel::similarity_matrix(R, partial);
         }
       }
-      twinning::mjtmall(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
-      kernel::tpog2(TW, p, R, G, X, Y);
+      straightforward::ranked_twin_matrices(TW, y, tensor ? S : s.stressTensor, s.loadingCode);
+      straightforward::variant_pole_points(TW, p, R, G, X, Y);
       for (int v = 1; v <= 12; ++v) *pole[v] += point(X[v - 1], Y[v - 1]);
-      kernel::sjgmatrix(d, n, G);
+      kernel::orientation_matrix(d, n, G);
       double x, yy;
-      kernel::mpog2(p, R, G, x, yy);
+      straightforward::grain_pole_point(p, R, G, x, yy);
       *pole[0] += point(x, yy);
     }
     double Phi, phi1, phi2;
-    kernel::caleulerangle(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1, phi2);
+    straightforward::grain_and_variant_euler_angles(d, n, R, TW, PhiT, phi1T, phi2T, Phi, phi1,
+                                                    phi2);
     if (s.eulerOutput == 1 || s.eulerOutput == 2) {
       const bool section = s.eulerOutput == 2;
       if (!section || in_section(phi2)) *euler[0] += angles(Phi, phi1, phi2);
@@ -145,10 +142,11 @@ void strainsweep_run(const strainsweep::RunSettings& s, std::string& rows) {
   AxisTriple accumulator{};
   Vec3 d, n, y;
   Mat3 R;
+  kernel::DrawStream stream;
   for (std::int32_t k = 1; k <= s.stepCount; ++k) {
     const double theta = static_cast<double>(k - 1) * s.angleInterval;
     for (std::int32_t g = 1; g <= s.grainCount; ++g) {
-      texpole::orientation_step(s, theta, g, d, n, R, y);
+      grains::orientation_step(stream, s, theta, g, d, n, R, y);
       add_strain(d, n, R, y, s.loadingCode, s.stressTensor, s.volumeFractions, s.variantCount,
                  s.totalFraction, accumulator);
     }

@@ -1,6 +1,7 @@
-// The threaded grain loops against the sequential ones: for 2, 3 and 8 threads and chunks of the
-// default size and of 1, 3 and 7 grains, every file and the console byte for byte as one thread
-// writes them. In process for the chunk sizes, and once through the programs' --threads.
+// The grain loop and the sweep on a pool of threads against the calling thread alone: for 2, 3
+// and 8 threads and chunks of the default size and of 1, 3 and 7 grains, every file and the
+// console byte for byte as one thread writes them. In process for the chunk sizes, and once through
+// the programs' --threads.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "kernel/uniform_draw.h"
 #include "runtime/channel.h"
 #include "runtime/console.h"
 #include "strainsweep/dialogue.h"
@@ -129,12 +129,10 @@ RunOutput run_texpole(const TexpoleCase& c, int threads, std::size_t chunkGrains
   {
     CurrentFolder folder(dir.path());
     runtime::Console console(lines(c.answers), &output.console);
-    kernel::restart_uniform_draws();
     texpole::RunSettings settings;
     const bool confirmed = texpole::run_dialogue(
         console, settings, list ? texpole::GrainSource::List : texpole::GrainSource::Texture);
     EXPECT_TRUE(confirmed);
-    if (list) settings.grainCount = static_cast<std::int32_t>(list->grains.size());
     texpole::LoopOptions options;
     options.threads = threads;
     options.chunkGrains = chunkGrains;
@@ -153,11 +151,11 @@ constexpr std::size_t kChunkGrains[] = {0, 1, 3, 7};  // 0: the loop's own choic
 TEST(ThreadIdentity, TexpoleFilesAndConsoleForEveryThreadCountAndChunkSize) {
   for (const TexpoleCase& c : kTexpoleCases) {
     SCOPED_TRACE(c.what);
-    const RunOutput sequential = run_texpole(c, 1, 0);
-    ASSERT_GE(sequential.files.size(), 26u);
+    const RunOutput oneThread = run_texpole(c, 1, 0);
+    ASSERT_GE(oneThread.files.size(), 26u);
     for (int threads : kThreads) {
       for (std::size_t chunk : kChunkGrains) {
-        EXPECT_EQ(first_difference(sequential, run_texpole(c, threads, chunk)), "")
+        EXPECT_EQ(first_difference(oneThread, run_texpole(c, threads, chunk)), "")
             << threads << " threads, chunks of " << chunk;
       }
     }
@@ -193,7 +191,6 @@ RunOutput run_strainsweep(const StrainsweepCase& c, int threads, std::size_t chu
     const int dirFd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
     runtime::Console console(lines(c.answers), &output.console);
     runtime::Channel strainFile;
-    kernel::restart_uniform_draws();
     strainsweep::RunSettings settings;
     const bool confirmed = strainsweep::run_dialogue(console, settings, strainFile, dirFd);
     EXPECT_TRUE(confirmed);
@@ -209,11 +206,11 @@ RunOutput run_strainsweep(const StrainsweepCase& c, int threads, std::size_t chu
 TEST(ThreadIdentity, StrainsweepRowsForEveryThreadCountAndChunkSize) {
   for (const StrainsweepCase& c : strainsweep_cases()) {
     SCOPED_TRACE(c.what);
-    const RunOutput sequential = run_strainsweep(c, 1, 0);
-    ASSERT_EQ(sequential.files.size(), 1u);
+    const RunOutput oneThread = run_strainsweep(c, 1, 0);
+    ASSERT_EQ(oneThread.files.size(), 1u);
     for (int threads : kThreads) {
       for (std::size_t chunk : kChunkGrains) {
-        EXPECT_EQ(first_difference(sequential, run_strainsweep(c, threads, chunk)), "")
+        EXPECT_EQ(first_difference(oneThread, run_strainsweep(c, threads, chunk)), "")
             << threads << " threads, chunks of " << chunk;
       }
     }
@@ -243,7 +240,7 @@ TEST(ThreadIdentity, ProgramsGiveTheSameBytesForEveryThreadsOption) {
   };
   for (const Run& run : runs) {
     SCOPED_TRACE(run.what);
-    RunOutput sequential;
+    RunOutput oneThread;
     for (const char* threads : {"1", "2", "3", "8"}) {
       TempDir dir;
       RunOptions options;
@@ -253,9 +250,9 @@ TEST(ThreadIdentity, ProgramsGiveTheSameBytesForEveryThreadsOption) {
       ASSERT_EQ(result.status, 0) << result.err;
       RunOutput output{folder_files(dir.path()), result.out};
       if (std::string(threads) == "1") {
-        sequential = output;
+        oneThread = output;
       } else {
-        EXPECT_EQ(first_difference(sequential, output), "") << threads << " threads";
+        EXPECT_EQ(first_difference(oneThread, output), "") << threads << " threads";
       }
     }
   }

@@ -36,7 +36,7 @@ struct Count {
 };
 
 const Count kTexpoleGrains{"texpole_grains", TEXPOLE_EXE,       true,
-                           texpole_answers,  "PHIS-MATRIX.TXT", 28};
+                           texpole_answers,  "PHIS-MATRIX.TXT", runtime::kEulerRecordWidth};
 const Count kStrainsweepRows{
     "strainsweep_rows", STRAINSWEEP_EXE, true, [](long long n) { return strainsweep_answers(n); },
     "STRAIN-CUBE.TXT",  kStrainRowWidth};

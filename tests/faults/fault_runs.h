@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "runtime/result_files.h"
 #include "tests/support/program_runner.h"
 
 namespace faults {
@@ -30,15 +31,11 @@ struct OutputFile {
 };
 inline std::vector<OutputFile> texpole_files() {
   std::vector<OutputFile> files;
-  for (int n = 0; n <= 12; ++n) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, n == 0 ? "MATRIX.TXT" : "TWIN-%02d.TXT", n);
-    files.push_back({std::string("100-") + suffix, 18});
+  for (int n = 0; n <= runtime::kTwinVariantCount; ++n) {
+    files.push_back({runtime::pole_file_name(100, n), runtime::kPoleRecordWidth});
   }
-  for (int n = 0; n <= 12; ++n) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, n == 0 ? "MATRIX.TXT" : "TWIN-%02d.TXT", n);
-    files.push_back({std::string("PHIS-") + suffix, 28});
+  for (int n = 0; n <= runtime::kTwinVariantCount; ++n) {
+    files.push_back({runtime::euler_file_name(n), runtime::kEulerRecordWidth});
   }
   return files;
 }
@@ -50,12 +47,12 @@ inline std::string strainsweep_answers(long long maximum, long long grainsPerRow
   return "1\n1\n" + std::to_string(maximum) + "\n1\n" + std::to_string(grainsPerRow) +
          "\n1\nY\n1\nY\n";
 }
-constexpr std::size_t kStrainRowWidth = 70;  // (F16.9,2X,F16.9,2X,F16.9,2X,F16.9)
+using runtime::kStrainRowWidth;
 
 inline std::string axisprobe_answers(long long directions) {
   return std::to_string(directions) + "\n1\n";
 }
-constexpr std::size_t kDirectionWidth = 28;  // (F8.4,2X,F8.4,2X,F8.4)
+constexpr std::size_t kDirectionWidth = runtime::kDirectionRecordWidth;
 
 // The number of records of a file, after checking that each one is a whole line of its width.
 inline std::size_t whole_records(const fs::path& path, std::size_t width) {

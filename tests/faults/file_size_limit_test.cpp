@@ -43,9 +43,9 @@ TEST_P(FileSizeLimit, TheGrainLoopStopsWithTheWriteErrorAndKeepsEveryWholeRecord
     const std::string whole = read_file(full / file.name);
     const std::size_t records = whole_records(limited / file.name, file.width);
     EXPECT_EQ(whole.compare(0, kept.size(), kept), 0) << "not what the full run wrote";
-    if (file.width == 18) {
+    if (file.width == runtime::kPoleRecordWidth) {
       // Every pole-figure file reached the limit: as many whole records as fit under it.
-      EXPECT_EQ(records, kLimit / 19);
+      EXPECT_EQ(records, kLimit / (runtime::kPoleRecordWidth + 1));
     } else {
       // The Euler-angle files were still in their buffers: flushed on the way out, one record
       // for every grain finished before the error, at least the grains that fit the limit.

@@ -30,7 +30,7 @@ TEST_P(Interrupt, TexpoleStopsBetweenGrainsWithEveryFileFlushed) {
   EXPECT_EQ(result.err, "Interrupt\n");
   EXPECT_EQ(result.out.find("the total elongation"), std::string::npos);
   // The loop stops between grains: every file has the records of the same whole grains...
-  const std::size_t grains = whole_records(dir / "PHIS-MATRIX.TXT", 28);
+  const std::size_t grains = whole_records(dir / "PHIS-MATRIX.TXT", runtime::kEulerRecordWidth);
   ASSERT_GT(grains, 0u);
   for (const OutputFile& file : texpole_files()) {
     EXPECT_EQ(whole_records(dir / file.name, file.width),

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "kernel/algebra.h"
+#include "tests/exactness/straightforward.h"
 
 namespace kernel {
 namespace {
@@ -19,7 +20,8 @@ struct Angles {
 
 Angles unrotated(Vec3 d, Vec3 n, const TwinMatrices& TW) {
   Angles a;
-  caleulerangle(d, n, identity_matrix(), TW, a.PhiT, a.phi1T, a.phi2T, a.Phi, a.phi1, a.phi2);
+  straightforward::grain_and_variant_euler_angles(d, n, identity_matrix(), TW, a.PhiT, a.phi1T,
+                                                  a.phi2T, a.Phi, a.phi1, a.phi2);
   return a;
 }
 
@@ -91,13 +93,13 @@ TEST(Caleulerangle, ReadsDAndNThroughTheGrainRotation) {
   // R maps the Cube pair onto the Brass frame's u and w: the Brass angles result.
   Vec3 u = unit(Vec3{{1, 1, -2}});
   Vec3 w = unit(Vec3{{1, -1, 0}});
-  Vec3 t;
-  cross(u, w, t);
+  Vec3 t = cross(u, w);
   // R d = u, R n = w for d = [1 0 0], n = (0 0 1): columns u, -t (any), w.
   const Mat3 R{{u.v[0], -t.v[0], w.v[0], u.v[1], -t.v[1], w.v[1], u.v[2], -t.v[2], w.v[2]}};
   Angles a;
   const Vec3 d{{1, 0, 0}}, n{{0, 0, 1}};
-  caleulerangle(d, n, R, identities(), a.PhiT, a.phi1T, a.phi2T, a.Phi, a.phi1, a.phi2);
+  straightforward::grain_and_variant_euler_angles(d, n, R, identities(), a.PhiT, a.phi1T, a.phi2T,
+                                                  a.Phi, a.phi1, a.phi2);
   EXPECT_NEAR(a.Phi, 89.9998, kFourPlaces);
   EXPECT_NEAR(a.phi2, 45.0003, kFourPlaces);
   EXPECT_NEAR(a.phi1, 54.7355, kFourPlaces);

@@ -14,7 +14,7 @@ TEST(Sjgmatrix, NormalisesTheCallersVectorsAndHasRowsDThenDCrossNThenN) {
   Vec3 d{{2, 0, 0}};
   Vec3 n{{0, 0, 5}};
   Mat3 G;
-  sjgmatrix(d, n, G);
+  orientation_matrix(d, n, G);
   EXPECT_EQ(d.v[0], 1.0);
   EXPECT_EQ(n.v[2], 1.0);
   const Mat3 expected{{1, 0, 0, 0, -1, 0, 0, 0, 1}};
@@ -25,7 +25,7 @@ TEST(Sjgmatrix, GossPairGivesALeftHandedFrame) {
   Vec3 d{{0, 0, 1}};
   Vec3 n{{1, 1, 0}};
   Mat3 G;
-  sjgmatrix(d, n, G);
+  orientation_matrix(d, n, G);
   // n is normalised in place, once: the caller sees the first-pass bits.
   EXPECT_EQ(n.v[0], 0.7071067811865475);
   EXPECT_EQ(n.v[1], 0.7071067811865475);
@@ -41,11 +41,10 @@ TEST(Sjgmatrix, ForAnObliquePairReturnsTheInverseNotTheTranspose) {
   Vec3 d{{1, 0, 0}};
   Vec3 n{{1, 0, 1}};
   Mat3 G;
-  sjgmatrix(d, n, G);
+  orientation_matrix(d, n, G);
   // B has the columns d, t = d x n / |d x n| = (0, -1, 0), n.
   const Mat3 B{{1, 0, n.v[0], 0, -1, 0, 0, 0, n.v[2]}};
-  Mat3 product;
-  matrix_matrix(G, B, product);
+  Mat3 product = matrix_matrix(G, B);
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(product.a[k], I.a[k], 1e-15) << "element " << k + 1;
   EXPECT_NEAR(G.at(1, 3), -1.0, 1e-15);  // the transpose would hold 0 here
@@ -55,7 +54,7 @@ TEST(RotOri, GivesTheIdentityAndACopyOfX) {
   Mat3 R{{9, 9, 9, 9, 9, 9, 9, 9, 9}};
   Vec3 y;
   const Vec3 x{{0.3, -2.0, 5.0}};
-  rot_ori(R, y, x);
+  identity_rotation(R, y, x);
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_EQ(R.a[k], I.a[k]);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(y.v[i], x.v[i]);

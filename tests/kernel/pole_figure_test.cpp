@@ -8,6 +8,7 @@
 #include "kernel/algebra.h"
 #include "kernel/orientation.h"
 #include "kernel/sampling.h"
+#include "tests/exactness/straightforward.h"
 
 namespace kernel {
 namespace {
@@ -67,7 +68,7 @@ TEST(Tdttd, ProjectsEachHemisphereFromItsOppositePole) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.s.v[0] << " " << c.s.v[1] << " " << c.s.v[2]);
     double X = 9, Y = 9;
-    tdttd(c.s, X, Y);
+    stereographic_point(c.s, X, Y);
     EXPECT_NEAR(X, c.X, 1e-16);
     EXPECT_NEAR(Y, c.Y, 1e-16);
   }
@@ -76,13 +77,13 @@ TEST(Tdttd, ProjectsEachHemisphereFromItsOppositePole) {
 TEST(Mpog2, CubeGrainPlotsItsSixCubePoles) {
   Vec3 d{{1, 0, 0}}, n{{0, 0, 1}};
   Mat3 G;
-  sjgmatrix(d, n, G);
+  orientation_matrix(d, n, G);
   const double expected[6][2] = {{1, 0}, {0, -1}, {0, 0}, {-1, 0}, {0, 1}, {0, 0}};
   int j = 0;
   for (const Vec3& pole : pole_family(100)) {
     SCOPED_TRACE(j + 1);
     double X = 9, Y = 9;
-    mpog2(unit(pole), identity_matrix(), G, X, Y);
+    straightforward::grain_pole_point(unit(pole), identity_matrix(), G, X, Y);
     EXPECT_EQ(X, expected[j][0]);
     EXPECT_EQ(Y, expected[j][1]);
     ++j;
@@ -94,12 +95,12 @@ TEST(Mpog2, TheRotatedLoadingAxisPlotsOnSampleAxisOne) {
   // G R^-1 R d = G d = (1, 0, 0).
   Vec3 d{{1, 1, -2}}, n{{1, -1, 0}};
   Mat3 G;
-  sjgmatrix(d, n, G);
+  orientation_matrix(d, n, G);
   Mat3 R;
   Vec3 y;
-  rot_textured_from_draws(R, y, d, 25.0, 0.9, 0.3, 0.7, 0.95);
+  scattered_rotation_from_draws(R, y, d, 25.0, 0.9, 0.3, 0.7, 0.95);
   double X = 9, Y = 9;
-  mpog2(y, R, G, X, Y);
+  straightforward::grain_pole_point(y, R, G, X, Y);
   EXPECT_NEAR(X, 1.0, 1e-15);
   EXPECT_NEAR(Y, 0.0, 1e-15);
 }
@@ -107,24 +108,23 @@ TEST(Mpog2, TheRotatedLoadingAxisPlotsOnSampleAxisOne) {
 TEST(Tpog2, PlotsPoleThroughEachVariantsOwnTwinMatrix) {
   Vec3 d{{1, 1, -2}}, n{{1, -1, 0}};
   Mat3 G;
-  sjgmatrix(d, n, G);
+  orientation_matrix(d, n, G);
   Mat3 R;
   Vec3 y;
-  rot_textured_from_draws(R, y, d, 25.0, 0.9, 0.3, 0.7, 0.95);
+  scattered_rotation_from_draws(R, y, d, 25.0, 0.9, 0.3, 0.7, 0.95);
   TwinMatrices TW;
   for (int k = 0; k < 12; ++k) {
-    rot_textured_from_draws(TW[k], y, d, 60.0, 0.1 + 0.07 * k, 0.8, 0.35, 0.9 - 0.05 * k);
+    scattered_rotation_from_draws(TW[k], y, d, 60.0, 0.1 + 0.07 * k, 0.8, 0.35, 0.9 - 0.05 * k);
   }
   const Vec3 p = unit(Vec3{{1, 1, 1}});
   std::array<double, 12> X{}, Y{};
-  tpog2(TW, p, R, G, X, Y);
+  straightforward::variant_pole_points(TW, p, R, G, X, Y);
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     // TW_n carries p into the grain's crystal frame; the grain's own rule does the rest.
-    Vec3 inGrain;
-    matrix_vector(TW[k], p, inGrain);
+    Vec3 inGrain = matrix_vector(TW[k], p);
     double gx = 9, gy = 9;
-    mpog2(inGrain, R, G, gx, gy);
+    straightforward::grain_pole_point(inGrain, R, G, gx, gy);
     EXPECT_NEAR(X[k], gx, 1e-15);
     EXPECT_NEAR(Y[k], gy, 1e-15);
   }
@@ -133,14 +133,14 @@ TEST(Tpog2, PlotsPoleThroughEachVariantsOwnTwinMatrix) {
 TEST(Tpog2, IdentityTwinsRepeatTheGrainsPoint) {
   Vec3 d{{0, 0, 1}}, n{{1, 1, 0}};
   Mat3 G;
-  sjgmatrix(d, n, G);
+  orientation_matrix(d, n, G);
   TwinMatrices TW;
   TW.fill(identity_matrix());
   const Vec3 p = unit(Vec3{{1, 1, 0}});
   std::array<double, 12> X{}, Y{};
-  tpog2(TW, p, identity_matrix(), G, X, Y);
+  straightforward::variant_pole_points(TW, p, identity_matrix(), G, X, Y);
   double gx = 9, gy = 9;
-  mpog2(p, identity_matrix(), G, gx, gy);
+  straightforward::grain_pole_point(p, identity_matrix(), G, gx, gy);
   for (int k = 0; k < 12; ++k) {
     EXPECT_EQ(X[k], gx);
     EXPECT_EQ(Y[k], gy);

@@ -25,7 +25,7 @@ void expect_proper_rotation(const Mat3& R) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) Rt.at(i, j) = R.at(j, i);
   Mat3 product;
-  matrix_matrix(R, Rt, product);
+  product = matrix_matrix(R, Rt);
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(product.a[k], I.a[k], 1e-14);
   const double det = R.a[0] * (R.a[4] * R.a[8] - R.a[5] * R.a[7]) -
@@ -38,38 +38,42 @@ const Vec3 kX{{0.4082482904638631, 0.4082482904638631, -0.8164965809277261}};
 
 TEST(RotRand, TakesThreeDrawsInOrder) {
   const auto draws = first_draws(5);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  rot_rand(R, y, kX);
-  EXPECT_TRUE(stream_has_used(draws, 3));
+  random_rotation(stream, R, y, kX);
+  EXPECT_TRUE(stream_has_used(stream, draws, 3));
   Mat3 expected;
   Vec3 expectedY;
-  rot_rand_from_draws(expected, expectedY, kX, draws[0], draws[1], draws[2]);
+  random_rotation_from_draws(expected, expectedY, kX, draws[0], draws[1], draws[2]);
   EXPECT_TRUE(same_bits(R, expected));
   Vec3 Rx;
-  matrix_vector(R, kX, Rx);
+  Rx = matrix_vector(R, kX);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(y.v[i], Rx.v[i]);
 }
 
 TEST(RotTextured, TakesFourDrawsInOrder) {
   const auto draws = first_draws(6);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  rot_textured(R, y, kX, 30.0);
-  EXPECT_TRUE(stream_has_used(draws, 4));
+  scattered_rotation(stream, R, y, kX, 30.0);
+  EXPECT_TRUE(stream_has_used(stream, draws, 4));
   Mat3 expected;
   Vec3 expectedY;
-  rot_textured_from_draws(expected, expectedY, kX, 30.0, draws[0], draws[1], draws[2], draws[3]);
+  scattered_rotation_from_draws(expected, expectedY, kX, 30.0, draws[0], draws[1], draws[2],
+                                draws[3]);
   EXPECT_TRUE(same_bits(R, expected));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(y.v[i], expectedY.v[i]);
 }
 
 TEST(RotTextured, ZeroAngleGivesExactlyTheIdentityAndStillDrawsFour) {
   const auto draws = first_draws(6);
+  DrawStream stream;
   Mat3 R;
   Vec3 y;
-  rot_textured(R, y, kX, 0.0);
-  EXPECT_TRUE(stream_has_used(draws, 4));
+  scattered_rotation(stream, R, y, kX, 0.0);
+  EXPECT_TRUE(stream_has_used(stream, draws, 4));
   // Equal in value: an off-diagonal element may be a zero of either sign (theta = -0).
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_EQ(R.a[k], I.a[k]) << "element " << k + 1;
@@ -89,7 +93,7 @@ TEST(RotTextured, ExtremeDrawsGiveMinusAndPlusTheMaximumAngleAboutTheDrawnAxis) 
     SCOPED_TRACE(c.r4);
     Mat3 R;
     Vec3 y;
-    rot_textured_from_draws(R, y, kX, 30.0, 1.0, 1.0, 1.0, c.r4);
+    scattered_rotation_from_draws(R, y, kX, 30.0, 1.0, 1.0, 1.0, c.r4);
     EXPECT_NEAR((R.a[0] + R.a[4] + R.a[8] - 1.0) / 2.0, std::cos(c.theta), 1e-13);
     EXPECT_NEAR((R.a[1] - R.a[3]) / (2.0 * e3), std::sin(c.theta), 1e-13);
     expect_proper_rotation(R);
@@ -100,7 +104,7 @@ TEST(RotRand, MiddleDrawsGiveTheQuarterTurnAboutAxisOne) {
   // alpha = gamma = 0 and mu = 0: Phi is 90 degrees.
   Mat3 R;
   Vec3 y;
-  rot_rand_from_draws(R, y, kX, 0.5, 0.5, 0.5);
+  random_rotation_from_draws(R, y, kX, 0.5, 0.5, 0.5);
   const Mat3 expected{{1, 0, 0, 0, 0, 1, 0, -1, 0}};
   for (int k = 0; k < 9; ++k) EXPECT_EQ(R.a[k], expected.a[k]) << "element " << k + 1;
 }
@@ -112,28 +116,28 @@ TEST(RotRand, ExtremeDrawsTurnByAQuarterOfTheSinglePrecisionFullTurn) {
   const double quarter = kFullTurnSingle / 4.0;
   Mat3 R;
   Vec3 y;
-  rot_rand_from_draws(R, y, kX, 1.0, 0.5, 0.5);
+  random_rotation_from_draws(R, y, kX, 1.0, 0.5, 0.5);
   EXPECT_EQ(R.at(3, 1), std::sin(quarter));
   EXPECT_EQ(R.at(3, 2), -std::cos(quarter));
   EXPECT_LT(R.at(3, 2), -7e-8);
-  rot_rand_from_draws(R, y, kX, 0.5, 0.5, 0.0);
+  random_rotation_from_draws(R, y, kX, 0.5, 0.5, 0.0);
   EXPECT_EQ(R.at(1, 3), -std::sin(quarter));
   EXPECT_EQ(R.at(2, 3), std::cos(quarter));
   EXPECT_GT(R.at(2, 3), 7e-8);
-  rot_rand_from_draws(R, y, kX, 0.5, 1.0, 0.5);  // mu = 1: Phi = 0, the identity
+  random_rotation_from_draws(R, y, kX, 0.5, 1.0, 0.5);  // mu = 1: Phi = 0, the identity
   const Mat3 I = identity_matrix();
   for (int k = 0; k < 9; ++k) EXPECT_EQ(R.a[k], I.a[k]) << "element " << k + 1;
 }
 
 TEST(Sampling, DrawnMatricesAreProperRotations) {
-  restart_uniform_draws();
+  DrawStream stream;
   for (int i = 0; i < 50; ++i) {
     SCOPED_TRACE(i);
     Mat3 R;
     Vec3 y;
-    rot_rand(R, y, kX);
+    random_rotation(stream, R, y, kX);
     expect_proper_rotation(R);
-    rot_textured(R, y, kX, 40.0);
+    scattered_rotation(stream, R, y, kX, 40.0);
     expect_proper_rotation(R);
   }
 }

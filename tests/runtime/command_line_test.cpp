@@ -58,11 +58,46 @@ TEST(CommandLine, RefusedWithAMessage) {
   }
 }
 
+// A program that takes words (twinplot): the words and options in command-line order, each
+// option as written.
+TEST(CommandLine, WordsAndShortFormsInOrder) {
+  constexpr OptionSpec kWordOptions[] = {{"output", "FILE", "the output", 'o'},
+                                         {"flag", "", "a flag"}};
+  const ProgramInfo words{"plot", "Draws.\n", kWordOptions, "WORD...", true};
+  const auto given = [&](std::vector<const char*> list) {
+    std::vector<std::string> seen;
+    const Arguments arguments = parse_arguments(words, list);
+    for (const GivenWord& word : arguments.given()) {
+      seen.push_back(word.name + "|" + word.value + "|" + word.written);
+    }
+    return seen;
+  };
+  using Seen = std::vector<std::string>;
+  EXPECT_EQ(given({"a", "-o", "x.svg", "-", "--flag"}),
+            (Seen{"|a|", "output|x.svg|-o", "|-|", "flag||--flag"}));
+  EXPECT_EQ(given({"--output=-y", "--", "--flag", "--"}),
+            (Seen{"output|-y|--output", "|--flag|", "|--|"}));
+  for (const auto& [list, message] :
+       std::initializer_list<std::pair<std::vector<const char*>, const char*>>{
+           {{"-x"}, "unknown option '-x'"},
+           {{"-o=a"}, "unknown option '-o=a'"},
+           {{"a", "-o"}, "-o needs a value (FILE)"},
+           {{"--flag=1"}, "--flag takes no value"}}) {
+    try {
+      parse_arguments(words, list);
+      ADD_FAILURE() << message;
+    } catch (const UsageError& error) {
+      EXPECT_EQ(error.what, message);
+    }
+  }
+}
+
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string help = help_text(kInfo);
   EXPECT_TRUE(help.starts_with("Usage: prog [OPTION]... < ANSWERS\nDoes things.\n"));
-  for (const char* line : {"  --flag     a flag\n", "  --count N  a count\n",
-                           "  --help     show this help and exit\n"}) {
+  for (const char* line :
+       {"  --flag     a flag\n", "  --count N  a count\n", "  --help     show this help and exit\n",
+        "share/doc/fcc_twinning/docs/"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(version_text(kInfo),

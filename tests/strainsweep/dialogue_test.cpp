@@ -13,8 +13,8 @@
 
 #include "runtime/channel.h"
 #include "runtime/console.h"
+#include "strainsweep/strain_file.h"
 #include "strainsweep/sweep_range_prompt.h"
-#include "strainsweep/texture_menu.h"
 #include "tests/support/program_runner.h"
 
 namespace strainsweep {

@@ -14,6 +14,7 @@
 
 #include "kernel/bunge.h"
 #include "kernel/orientation.h"
+#include "runtime/result_files.h"
 #include "tests/support/program_runner.h"
 
 namespace texpole {
@@ -47,7 +48,7 @@ std::string rows_of(const kernel::Mat3& g, const std::array<double, 12>& forces,
 TEST(OrientationFile, RowsOfTheUnrotatedCopperGrain) {
   kernel::Vec3 d{{1, 1, -1}}, n{{1, 1, 2}};
   kernel::Mat3 G;
-  kernel::sjgmatrix(d, n, G);  // normalises d and n
+  kernel::orientation_matrix(d, n, G);  // normalises d and n
   const kernel::Mat3 g = grain_orientation(G, kernel::identity_matrix());
   // d along RD, n along ND: (112)[11-1] is (270, 35.26, 45); its twin on (111) the Copper twin
   // (552)[-1-15] at (90, 74.21, 45).
@@ -156,10 +157,11 @@ TEST(OrientationFile, WholeRunWritesOneMoreFile) {
     EXPECT_EQ(test_support::read_file(with / name), test_support::read_file(without / name))
         << name;
   }
-  names.push_back(std::string(kOrientationFileName));
+  names.push_back(std::string(runtime::kOrientationFileName));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(test_support::list_files(with.path()), names);
-  const std::string text = test_support::read_file(with / std::string(kOrientationFileName));
+  const std::string text =
+      test_support::read_file(with / std::string(runtime::kOrientationFileName));
   ASSERT_TRUE(text.starts_with(orientation_file_header()));
   const std::vector<std::string> rows = lines_of(text.substr(orientation_file_header().size()));
   ASSERT_EQ(rows.size(), 4u * 13u);

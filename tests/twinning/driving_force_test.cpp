@@ -33,9 +33,9 @@ Ranked rank(kernel::Vec3 a, const kernel::Mat3& S, twinning::LoadingCode code) {
   for (int k = 0; k < 12; ++k) {
     double force = 0.0;
     if (code == twinning::kStressTensor) {
-      twinning::resolved_shear_stress(force, S, c.h[k], c.u[k]);
+      force = twinning::resolved_shear_stress(S, c.h[k], c.u[k]);
     } else {
-      twinning::schmid_factor(force, a, c.h[k], c.u[k], code);
+      force = twinning::schmid_factor(a, c.h[k], c.u[k], code);
     }
     result.force_by_system.push_back(force);
   }
@@ -120,18 +120,18 @@ TEST(Schmid, NormalisesItsVectorsInPlaceAndScalesByTheCode) {
   kernel::Vec3 a{{0.0, 0.0, 2.0}};
   kernel::Vec3 h{{1.0, 1.0, 1.0}};
   kernel::Vec3 u{{1.0, 1.0, -2.0}};
-  double m = 0.0;
-  twinning::schmid(m, a, h, u, 3);
+  double m = twinning::normalise_and_schmid_factor(a, h, u, 3);
   EXPECT_EQ(a.v[2], 1.0);
   EXPECT_EQ(h.v[0], 1.0 / std::sqrt(3.0));
   EXPECT_EQ(u.v[2], -2.0 / std::sqrt(6.0));
   EXPECT_NEAR(m, -3.0 * kHigh, 1e-15);
 
-  twinning::schmid(m, a, h, u, 0);  // code 0 is taken as a factor, not rejected
+  m = twinning::normalise_and_schmid_factor(a, h, u,
+                                            0);  // code 0 is taken as a factor, not rejected
   EXPECT_EQ(m, 0.0);
 
   kernel::Vec3 zero;
-  twinning::schmid(m, zero, h, u, 1);
+  m = twinning::normalise_and_schmid_factor(zero, h, u, 1);
   EXPECT_TRUE(std::isnan(m));
 }
 
@@ -145,9 +145,10 @@ TEST(Strainenergy, UniaxialTensionTensorMatchesTheSchmidFactors) {
   kernel::Mat3 S;
   S.at(3, 3) = 1.0;
   const Ranked stress = rank(kernel::Vec3{}, S, twinning::kStressTensor);
-  const Ranked schmid = rank_schmid(kernel::Vec3{{0, 0, 1}}, 1);
+  const Ranked normalise_and_schmid_factor = rank_schmid(kernel::Vec3{{0, 0, 1}}, 1);
   for (int k = 0; k < 12; ++k) {
-    EXPECT_NEAR(stress.force_by_system[k], schmid.force_by_system[k], 1e-15) << k + 1;
+    EXPECT_NEAR(stress.force_by_system[k], normalise_and_schmid_factor.force_by_system[k], 1e-15)
+        << k + 1;
   }
 }
 
@@ -156,14 +157,11 @@ TEST(Strainenergy, ResolvesAGeneralTensorOnThePlaneAlongTheDirection) {
   kernel::Mat3 S{{0.3, 0.2, -0.5, 0.2, -1.0, 0.4, -0.5, 0.4, 2.0}};
   kernel::Vec3 h{{1.0, -1.0, -1.0}};
   kernel::Vec3 u{{1.0, 2.0, -1.0}};
-  double F = 0.0;
-  twinning::strainenergy(F, S, h, u);
+  double F = twinning::normalise_and_resolved_shear_stress(S, h, u);
   EXPECT_NEAR(h.v[0] * h.v[0] + h.v[1] * h.v[1] + h.v[2] * h.v[2], 1.0, 1e-15);
   EXPECT_EQ(u.v[1], 2.0 / std::sqrt(6.0));
-  kernel::Vec3 traction;
-  kernel::matrix_vector(S, h, traction);
-  double expected = 0.0;
-  kernel::dot(traction, u, expected);
+  kernel::Vec3 traction = kernel::matrix_vector(S, h);
+  double expected = kernel::dot(traction, u);
   EXPECT_NEAR(F, expected, 1e-15);
   EXPECT_NE(F, 0.0);
 }

@@ -11,28 +11,30 @@
 #include <ostream>
 #include <vector>
 
+#include "tests/exactness/straightforward.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Fills position k with system k: its force, and k in the first element of matrix, h and u so
 // that the test can follow each entry.
-twinning::Ranking ranking_of(const std::array<double, 12>& forces) {
-  twinning::Ranking ranking;
+straightforward::Ranking ranking_of(const std::array<double, 12>& forces) {
+  straightforward::Ranking ranking;
   for (int k = 1; k <= 12; ++k) {
     kernel::Mat3 M;
     M.a[0] = k;
     const kernel::Vec3 h{{static_cast<double>(k), 0.0, 0.0}};
     const kernel::Vec3 u{{0.0, static_cast<double>(k), 0.0}};
     ranking[k - 1].force = forces[k - 1];
-    twinning::makearray(M, h, u, ranking, k);
+    straightforward::set_ranking_entry(M, h, u, ranking, k);
   }
   return ranking;
 }
 
-std::vector<int> systems_of(const twinning::Ranking& ranking) {
+std::vector<int> systems_of(const straightforward::Ranking& ranking) {
   std::vector<int> systems;
-  for (const twinning::TwinVariant& entry : ranking) {
+  for (const straightforward::TwinVariant& entry : ranking) {
     systems.push_back(static_cast<int>(entry.matrix.a[0]));
     // The entry moved as a whole.
     EXPECT_EQ(entry.h.v[0], entry.matrix.a[0]);
@@ -42,12 +44,12 @@ std::vector<int> systems_of(const twinning::Ranking& ranking) {
 }
 
 TEST(Makearray, CopiesTheEntryAndLeavesItsForce) {
-  twinning::Ranking ranking;
+  straightforward::Ranking ranking;
   ranking[4].force = 0.25;
   kernel::Mat3 M = kernel::identity_matrix();
   M.a[5] = 3.0;
   const kernel::Vec3 h{{1.0, 2.0, 3.0}}, u{{4.0, 5.0, 6.0}};
-  twinning::makearray(M, h, u, ranking, 5);
+  straightforward::set_ranking_entry(M, h, u, ranking, 5);
   EXPECT_EQ(ranking[4].force, 0.25);
   EXPECT_EQ(ranking[4].matrix.a[5], 3.0);
   EXPECT_EQ(ranking[4].h.v[2], 3.0);
@@ -85,8 +87,8 @@ TEST_P(SortOrder, SortOrderFollowsTheFixedPasses) {
 }
 
 TEST_P(SortOrder, FollowsTheFixedPasses) {
-  twinning::Ranking ranking = ranking_of(GetParam().forces);
-  twinning::sort(ranking);
+  straightforward::Ranking ranking = ranking_of(GetParam().forces);
+  straightforward::sort_ranking(ranking);
   EXPECT_EQ(systems_of(ranking), GetParam().systems);
 }
 

@@ -1,4 +1,5 @@
-// Twin matrices: each is the mirror in its twin plane, and mjtmall returns them in rank order.
+// Twin matrices: each is the mirror in its twin plane, and ranked_twin_matrices returns them in
+// rank order.
 #include "twinning/twin_orientation.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "kernel/algebra.h"
+#include "tests/exactness/straightforward.h"
 #include "twinning/twin_system.h"
 
 namespace {
@@ -21,7 +23,7 @@ kernel::TwinMatrices table_mirrors() {
   twinning::build_twin_frames(frames);
   kernel::TwinMatrices T;
   for (int k = 0; k < 12; ++k) {
-    twinning::mjtmatrix(T[k], systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
+    twinning::twin_mirror(T[k], systems[k].h, frames[k].hneg, systems[k].u, frames[k].t);
   }
   return T;
 }
@@ -44,9 +46,9 @@ TEST(TwinFrames, AreTheNegatedNormalAndAnInPlaneVectorNormalToTheShear) {
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     double th = 1.0, tu = 1.0, tt = 0.0;
-    kernel::dot(frames[k].t, systems[k].h, th);
-    kernel::dot(frames[k].t, systems[k].u, tu);
-    kernel::dot(frames[k].t, frames[k].t, tt);
+    th = kernel::dot(frames[k].t, systems[k].h);
+    tu = kernel::dot(frames[k].t, systems[k].u);
+    tt = kernel::dot(frames[k].t, frames[k].t);
     EXPECT_NEAR(th, 0.0, 1e-15);
     EXPECT_NEAR(tu, 0.0, 1e-15);
     EXPECT_NEAR(tt, 1.0, 1e-15);
@@ -61,8 +63,7 @@ TEST(Mjtmatrix, IsTheMirrorInTheTwinPlaneForEverySystem) {
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     const kernel::Vec3& h = systems[k].h;
-    kernel::Mat3 square;
-    kernel::matrix_matrix(T[k], T[k], square);
+    kernel::Mat3 square = kernel::matrix_matrix(T[k], T[k]);
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j) {
         const double delta = (i == j) ? 1.0 : 0.0;
@@ -81,15 +82,16 @@ TEST(Mjtmatrix, SystemOneReversesItsNormalAndKeepsItsShearDirection) {
   twinning::build_twin_systems(systems);
   const kernel::TwinMatrices T = table_mirrors();
   kernel::Vec3 th, tu;
-  kernel::matrix_vector(T[0], systems[0].h, th);
-  kernel::matrix_vector(T[0], systems[0].u, tu);
+  th = kernel::matrix_vector(T[0], systems[0].h);
+  tu = kernel::matrix_vector(T[0], systems[0].u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(th.v[i], -systems[0].h.v[i], kUlps);
     EXPECT_NEAR(tu.v[i], systems[0].u.v[i], kUlps);
   }
 }
 
-// Position n of mjtmall's result must be, bit for bit, the mirror of the system ranked n-th.
+// Position n of ranked_twin_matrices's result must be, bit for bit, the mirror of the system ranked
+// n-th.
 void expect_rank_order(const kernel::TwinMatrices& twins, const std::vector<int>& systems) {
   const kernel::TwinMatrices T = table_mirrors();
   for (int n = 0; n < 12; ++n) {
@@ -101,7 +103,7 @@ void expect_rank_order(const kernel::TwinMatrices& twins, const std::vector<int>
 TEST(Mjtmall, TensionAlong001GivesTheMirrorsInRankOrderAndNormalisesTheAxis) {
   kernel::TwinMatrices twins;
   kernel::Vec3 a{{0.0, 0.0, 2.0}};
-  twinning::mjtmall(twins, a, kernel::Mat3{}, 1);
+  straightforward::ranked_twin_matrices(twins, a, kernel::Mat3{}, 1);
   expect_rank_order(twins, {12, 11, 9, 7, 6, 4, 3, 2, 10, 8, 5, 1});
   EXPECT_EQ(a.v[2], 1.0);
 }
@@ -109,7 +111,8 @@ TEST(Mjtmall, TensionAlong001GivesTheMirrorsInRankOrderAndNormalisesTheAxis) {
 TEST(Mjtmall, IdentityStressRanksAllSystemsEqualAndLeavesTheAxis) {
   kernel::TwinMatrices twins;
   kernel::Vec3 a{{0.0, 3.0, 4.0}};
-  twinning::mjtmall(twins, a, kernel::identity_matrix(), twinning::kStressTensor);
+  straightforward::ranked_twin_matrices(twins, a, kernel::identity_matrix(),
+                                        twinning::kStressTensor);
   expect_rank_order(twins, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
   EXPECT_EQ(a.v[0], 0.0);
   EXPECT_EQ(a.v[1], 3.0);
@@ -119,7 +122,7 @@ TEST(Mjtmall, IdentityStressRanksAllSystemsEqualAndLeavesTheAxis) {
 TEST(Mjtmall, ZeroLoadingAxisGivesNaNForcesAndTheTableOrder) {
   kernel::TwinMatrices twins;
   kernel::Vec3 a;
-  twinning::mjtmall(twins, a, kernel::Mat3{}, -1);
+  straightforward::ranked_twin_matrices(twins, a, kernel::Mat3{}, -1);
   expect_rank_order(twins, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   EXPECT_TRUE(std::isnan(a.v[0]));
 }

@@ -10,21 +10,15 @@
 
 namespace {
 
-double dot(const kernel::Vec3& a, const kernel::Vec3& b) {
-  double s = 0.0;
-  kernel::dot(a, b, s);
-  return s;
-}
-
 TEST(TwinSystemTable, RowsAreNumberedUnitAndShearInTheirPlane) {
   twinning::TwinSystemTable table;
   twinning::build_twin_systems(table);
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     EXPECT_EQ(table[k].number, k + 1);
-    EXPECT_NEAR(dot(table[k].h, table[k].h), 1.0, 1e-15);
-    EXPECT_NEAR(dot(table[k].u, table[k].u), 1.0, 1e-15);
-    EXPECT_NEAR(dot(table[k].h, table[k].u), 0.0, 1e-15);
+    EXPECT_NEAR(kernel::dot(table[k].h, table[k].h), 1.0, 1e-15);
+    EXPECT_NEAR(kernel::dot(table[k].u, table[k].u), 1.0, 1e-15);
+    EXPECT_NEAR(kernel::dot(table[k].h, table[k].u), 0.0, 1e-15);
     // (h k l)/sqrt(3) and [u v w]/sqrt(6): every component of h has magnitude 1/sqrt(3).
     for (int i = 0; i < 3; ++i)
       EXPECT_NEAR(std::fabs(table[k].h.v[i]), 1.0 / std::sqrt(3.0), 1e-15);
@@ -43,7 +37,7 @@ TEST(TwinSystemTable, ThreeConsecutiveSystemsShareAPlaneAndTheirDirectionsSumToZ
       EXPECT_NEAR(rows[0].u.v[i] + rows[1].u.v[i] + rows[2].u.v[i], 0.0, 1e-15);
     }
     if (plane > 0) {
-      EXPECT_NEAR(dot(rows[0].h, table[0].h), -1.0 / 3.0, 1e-15);  // four distinct {111}
+      EXPECT_NEAR(kernel::dot(rows[0].h, table[0].h), -1.0 / 3.0, 1e-15);  // four distinct {111}
     }
   }
   // The twinning sense of the first system: [1 1 -2], not its reverse.

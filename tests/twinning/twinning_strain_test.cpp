@@ -11,6 +11,7 @@
 
 #include "kernel/algebra.h"
 #include "runtime/channel.h"
+#include "tests/exactness/straightforward.h"
 #include "twinning/deformation.h"
 #include "twinning/twin_system.h"
 
@@ -25,18 +26,18 @@ struct Grain {
   kernel::Vec3 y{{1.0, 0.0, 0.0}};  // R d
 };
 
-// The grain loop's sequence for one grain: find_ptrans, twin, fcovrt, ffinal.
+// The grain loop's sequence for one grain: sample_axes_in_crystal, ranked_shape_deformations,
+// deformed_sample_axes, add_grain_axes.
 void add_grain(kernel::AxisTriple& A, Grain grain, const twinning::VariantFractions& fractions,
                std::int32_t m, double f, kernel::AxisTriple* F_out = nullptr) {
   kernel::AxisTriple P;
-  twinning::find_ptrans(grain.R, P, grain.G);
+  twinning::sample_axes_in_crystal(grain.R, P, grain.G);
   kernel::TwinMatrices W;
-  twinning::twin(W, grain.y, kernel::Mat3{}, 1);
-  kernel::Mat3 Rinv;
-  kernel::inverse(grain.R, Rinv);
+  straightforward::ranked_shape_deformations(W, grain.y, kernel::Mat3{}, 1);
+  kernel::Mat3 Rinv = kernel::inverse(grain.R);
   kernel::AxisTriple F;
-  twinning::fcovrt(W, Rinv, F, fractions, P, m, f, grain.G);
-  twinning::ffinal(A, F);
+  twinning::deformed_sample_axes(W, Rinv, F, fractions, P, m, f, grain.G);
+  twinning::add_grain_axes(A, F);
   if (F_out != nullptr) *F_out = F;
 }
 
@@ -45,7 +46,7 @@ std::string report(const kernel::AxisTriple& A, std::int32_t N) {
   {
     runtime::Channel out;
     runtime::Channel::capture(out, &text, "standard output");
-    twinning::strain(A, N, out);
+    twinning::print_polycrystal_strain(A, N, out);
     out.flush();
   }
   return text;
@@ -61,7 +62,7 @@ TEST(FindPtrans, GivesTheSampleAxesInGrainCrystalComponents) {
   const kernel::Mat3 G{{0.0, 0.0, 1.0, -s, s, 0.0, s, s, 0.0}};
   const kernel::Mat3 R{{0.0, -1.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0}};
   kernel::AxisTriple P;
-  twinning::find_ptrans(R, P, G);
+  twinning::sample_axes_in_crystal(R, P, G);
   const double expected[3][3] = {{0.0, 0.0, 1.0}, {-s, -s, 0.0}, {-s, s, 0.0}};
   for (int k = 0; k < 3; ++k) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(P[k].v[i], expected[k][i], 1e-15) << k + 1;
@@ -72,24 +73,24 @@ TEST(Twin, RanksTheShapeDeformationsAndNormalisesTheAxisOnlyForAnAxialLoad) {
   twinning::TwinSystemTable systems;
   twinning::build_twin_systems(systems);
   kernel::Mat3 D11, D10;
-  twinning::deform(D11, systems[10].h, systems[10].u);
-  twinning::deform(D10, systems[9].h, systems[9].u);
+  D11 = twinning::shape_deformation(systems[10].h, systems[10].u);
+  D10 = twinning::shape_deformation(systems[9].h, systems[9].u);
 
   // Tension along [1 0 0] ranks system 11 first and system 10 second.
   kernel::TwinMatrices W;
   kernel::Vec3 y{{2.0, 0.0, 0.0}};
-  twinning::twin(W, y, kernel::Mat3{}, 1);
+  straightforward::ranked_shape_deformations(W, y, kernel::Mat3{}, 1);
   EXPECT_EQ(std::memcmp(W[0].a, D11.a, sizeof D11.a), 0);
   EXPECT_EQ(std::memcmp(W[1].a, D10.a, sizeof D10.a), 0);
   EXPECT_EQ(y.v[0], 1.0);
 
   // A stress tensor: y is neither read nor changed; the identity ties all twelve.
   kernel::Vec3 untouched{{0.0, 0.0, 7.0}};
-  twinning::twin(W, untouched, kernel::identity_matrix(), twinning::kStressTensor);
+  straightforward::ranked_shape_deformations(W, untouched, kernel::identity_matrix(),
+                                             twinning::kStressTensor);
   EXPECT_EQ(untouched.v[2], 7.0);
   for (int n = 0; n < 12; ++n) {
-    kernel::Mat3 D;
-    twinning::deform(D, systems[11 - n].h, systems[11 - n].u);
+    kernel::Mat3 D = twinning::shape_deformation(systems[11 - n].h, systems[11 - n].u);
     EXPECT_EQ(std::memcmp(W[n].a, D.a, sizeof D.a), 0) << "position " << n + 1;
   }
 }

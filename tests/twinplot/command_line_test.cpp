@@ -6,15 +6,16 @@
 
 #include <sstream>
 
+#include "twinplot/pictures.h"
+
 namespace {
 
 using twinplot::Options;
 using twinplot::parse_command_line;
-using twinplot::PictureKind;
 
 struct Accepted {
   std::vector<std::string> args;
-  PictureKind kind;
+  std::string_view picture;
   std::string input;
   std::string output;
   bool force;
@@ -24,49 +25,31 @@ struct Accepted {
 
 TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
   const Accepted cases[] = {
-      {{"poles"}, PictureKind::poles, ".", "poles.svg", false, 0, 0},
+      {{"poles"}, "poles", ".", "poles.svg", false, 0, 0},
       {{"poles", "run1", "--variant", "3", "-o", "v3.svg", "--force"},
-       PictureKind::poles,
+       "poles",
        "run1",
        "v3.svg",
        true,
        3,
        0},
       {{"poles", "--variant=12", "--family", "110", "run"},
-       PictureKind::poles,
+       "poles",
        "run",
        "poles.svg",
        false,
        12,
        110},
-      {{"section"}, PictureKind::section, ".", "section.svg", false, 0, 0},
-      {{"section", "--variant", "1", "out"},
-       PictureKind::section,
-       "out",
-       "section.svg",
-       false,
-       1,
-       0},
-      {{"sweep", "STRAIN-GOSS.TXT"},
-       PictureKind::sweep,
-       "STRAIN-GOSS.TXT",
-       "sweep.svg",
-       false,
-       0,
-       0},
-      {{"sweep", "--", "-odd name.TXT"},
-       PictureKind::sweep,
-       "-odd name.TXT",
-       "sweep.svg",
-       false,
-       0,
-       0},
-      {{"surface"}, PictureKind::surface, "ALL-DIRECTION.TXT", "surface.svg", false, 0, 0},
-      {{"density", "--family", "110"}, PictureKind::density, ".", "density.png", false, 0, 110},
-      {{"section45", "run", "-o", "s.pdf"}, PictureKind::section45, "run", "s.pdf", false, 0, 0},
-      {{"poles", "--output=p.pdf"}, PictureKind::poles, ".", "p.pdf", false, 0, 0},
+      {{"section"}, "section", ".", "section.svg", false, 0, 0},
+      {{"section", "--variant", "1", "out"}, "section", "out", "section.svg", false, 1, 0},
+      {{"sweep", "STRAIN-GOSS.TXT"}, "sweep", "STRAIN-GOSS.TXT", "sweep.svg", false, 0, 0},
+      {{"sweep", "--", "-odd name.TXT"}, "sweep", "-odd name.TXT", "sweep.svg", false, 0, 0},
+      {{"surface"}, "surface", "ALL-DIRECTION.TXT", "surface.svg", false, 0, 0},
+      {{"density", "--family", "110"}, "density", ".", "density.png", false, 0, 110},
+      {{"section45", "run", "-o", "s.pdf"}, "section45", "run", "s.pdf", false, 0, 0},
+      {{"poles", "--output=p.pdf"}, "poles", ".", "p.pdf", false, 0, 0},
       {{"surface", "-o", "s.svg", "probe/ALL-DIRECTION.TXT"},
-       PictureKind::surface,
+       "surface",
        "probe/ALL-DIRECTION.TXT",
        "s.svg",
        false,
@@ -77,7 +60,8 @@ TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
     SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
     const Options options = parse_command_line(c.args);
     EXPECT_FALSE(options.help);
-    EXPECT_EQ(options.kind, c.kind);
+    ASSERT_NE(options.picture, nullptr);
+    EXPECT_EQ(options.picture->word, c.picture);
     EXPECT_EQ(options.input, c.input);
     EXPECT_EQ(options.output, c.output);
     EXPECT_EQ(options.force, c.force);
@@ -91,7 +75,7 @@ TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
   EXPECT_TRUE(parse_command_line({"sweep", "-h"}).help);  // even without the sweep's FILE
   EXPECT_TRUE(parse_command_line({"density", "--version"}).version);
   EXPECT_EQ(parse_command_line({"sweep", "--", "--help"}).input, "--help") << "a file's name";
-  const std::string help = runtime::help_text(twinplot::kProgramInfo);
+  const std::string help = runtime::help_text(twinplot::program_info());
   EXPECT_TRUE(help.starts_with("Usage: twinplot COMMAND [DIR | FILE] [OPTION]...\n")) << help;
   for (const char* name :
        {"  poles [DIR]",     "  section [DIR]",   "  sweep FILE", "  surface [FILE]",

@@ -59,8 +59,7 @@ Vec3 unit_at(double polar, double azimuth) {
 
 // The angle between two axes (p and -p alike).
 double axis_angle(const Vec3& a, const Vec3& b) {
-  double c = 0.0;
-  kernel::dot(a, b, c);
+  double c = kernel::dot(a, b);
   return std::acos(std::min(1.0, std::fabs(c))) * kDegree;
 }
 

@@ -8,6 +8,7 @@
 
 #include "fixture_files.h"
 #include "picture_scan.h"
+#include "runtime/result_files.h"
 #include "twinplot/plot_error.h"
 
 namespace {
@@ -21,9 +22,7 @@ using twinplot_test::text_shape;
 using twinplot_test::triple_record;
 
 std::string twin_name(int rank) {
-  char name[32];
-  std::snprintf(name, sizeof name, "PHIS-TWIN-%02d.TXT", rank);
-  return name;
+  return runtime::euler_file_name(rank);
 }
 
 // A Goss run written with the full Euler space: the unrotated first grain, scattered grains

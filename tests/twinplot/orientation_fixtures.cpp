@@ -1,6 +1,6 @@
-// ORIENTATIONS.TXT fixtures. sjgmatrix gives G (sample = G crystal) with rows d, d x n, n in
-// the left-handed frame of the result files; its second row negated is the right-handed TD,
-// and g is the transpose.
+// ORIENTATIONS.TXT fixtures. orientation_matrix gives G (sample = G crystal) with rows d, d x n, n
+// in the left-handed frame of the result files; its second row negated is the right-handed TD, and
+// g is the transpose.
 #include "orientation_fixtures.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ kernel::Mat3 axis_rotation(const double e[3], double angle) {
 
 kernel::Mat3 ideal_orientation(kernel::Vec3 d, kernel::Vec3 n) {
   kernel::Mat3 G;
-  kernel::sjgmatrix(d, n, G);
+  kernel::orientation_matrix(d, n, G);
   for (int j = 0; j < 3; ++j) G.a[3 + j] = -G.a[3 + j];
   return transpose(G);
 }
@@ -65,8 +65,7 @@ kernel::Mat3 scattered(const kernel::Mat3& g, double maxDeg, std::mt19937& engin
   kernel::Vec3 e{{normal(engine), normal(engine), normal(engine)}};
   kernel::norm(e);
   const kernel::Mat3 R = axis_rotation(e.v, uniform(engine) * maxDeg / kDegree);
-  kernel::Mat3 out;
-  kernel::matrix_matrix(R, g, out);
+  kernel::Mat3 out = kernel::matrix_matrix(R, g);
   return out;
 }
 
@@ -76,8 +75,7 @@ kernel::Mat3 twin_of(const kernel::Mat3& g, kernel::Vec3 m) {
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) T.a[i * 3 + j] = 2.0 * m.v[i] * m.v[j] - (i == j ? 1.0 : 0.0);
   }
-  kernel::Mat3 out;
-  kernel::matrix_matrix(T, g, out);
+  kernel::Mat3 out = kernel::matrix_matrix(T, g);
   return out;
 }
 

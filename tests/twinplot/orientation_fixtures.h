@@ -1,5 +1,5 @@
 // ORIENTATIONS.TXT fixtures: orientations built from Miller indices with the kernel's own
-// sjgmatrix, random ones, small scatter about them, and their twins, written in the file's
+// orientation_matrix, random ones, small scatter about them, and their twins, written in the file's
 // row format.
 #pragma once
 

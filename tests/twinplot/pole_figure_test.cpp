@@ -9,6 +9,7 @@
 
 #include "fixture_files.h"
 #include "picture_scan.h"
+#include "runtime/result_files.h"
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
 
@@ -28,9 +29,7 @@ Picture draw(const FixtureFolder& folder, int family = 0, int variant = 0) {
 }
 
 std::string twin_name(int family, int rank) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%d-TWIN-%02d.TXT", family, rank);
-  return name;
+  return runtime::pole_file_name(family, rank);
 }
 
 std::string variant_class(int rank) {

@@ -1,0 +1,101 @@
+// The single questions of the dialogues, in the order texpole asks them.
+#include "dialogue/questions.h"
+
+#include "dialogue/yes_no_answer.h"
+#include "runtime/record_format.h"
+
+namespace dialogue {
+
+// One formatted record: an empty line, then eight lines of two blanks and a 57-character
+// literal (the last one all blanks).
+void show_banner(runtime::Console& console) {
+  static const runtime::Format banner(
+      "(/,2X,'*********************************************************',"
+      "/,2X,'*********************************************************',"
+      "/,2X,'*                  TEXTURE PREDICTION                   *',"
+      "/,2X,'*                    Tamsin Velloro                     *',"
+      "/,2X,'*                      and Ru Tal                       *',"
+      "/,2X,'*           DQR, WENK, LORVANE, EAST MIRONA             *',"
+      "/,2X,'*********************************************************',"
+      "/,2X,'                                                         ')");
+  console.write(banner);
+}
+
+std::int32_t run_euler_space_prompt(runtime::Console& console, Remembered<std::int32_t>& last) {
+  console.say("  FULL EULER SPACE or 45 SECTION?");
+  console.say("    1 : FULL EULER SPACE");
+  console.say("    2 : 45 SECTION");
+  return read_integer_value(console, last);
+}
+
+// Only the three families whose pole lists exist are accepted; the loop back is the
+// dialogue's business.
+std::optional<std::int32_t> run_pole_family_prompt(runtime::Console& console,
+                                                   Remembered<std::int32_t>& last) {
+  console.say("  WHICH POLE FIGURE DO YOU WANT TO CALCULATE?");
+  console.say("  FOR (100) POLE FIG PUT 100 :");
+  console.say("  FOR (110) POLE FIG PUT 110 :");
+  console.say("  FOR (111) POLE FIG PUT 111 :");
+  const std::optional<std::int32_t> family = read_choice(console, last);
+  if (family == 100 || family == 110 || family == 111) return family;
+  console.say("  WARNING INPUT!!!!");
+  return std::nullopt;
+}
+
+double run_scatter_angle_prompt(runtime::Console& console, Remembered<double>& last) {
+  console.say("  WHAT IS THE MAXIMUM ROTATION ANGLE?");
+  console.say("  USUALLY LESS THAN 45 DEGREE");
+  return read_real_value(console, last);
+}
+
+std::int32_t run_grain_count_prompt(runtime::Console& console, Remembered<std::int32_t>& last) {
+  console.say("  PLEASE INPUT THE NUMBER OF GRAINS");
+  return read_integer_value(console, last);
+}
+
+std::int32_t run_variant_count_prompt(runtime::Console& console, Remembered<std::int32_t>& last) {
+  for (;;) {
+    console.say("  HOW MANY TWIN VARIANTS ARE OPERATING?");
+    console.say("  1,2,3,4,5,6,7,8,9,10,11,12");
+    const std::optional<std::int32_t> count = read_choice(console, last);
+    if (count && *count >= 1 && *count <= 12) return *count;
+    console.say("WRONG INPUT!!!");
+  }
+}
+
+// The total is summed in double precision in entry order, first fraction first; a sum of
+// exactly 1 is accepted.
+void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answers,
+                               std::int32_t variantCount, std::array<double, 12>& volumeFractions,
+                               double& totalFraction) {
+  for (;;) {
+    console.say("  TO CALCULATE THE STRAIN, PLZ INPUT THE VOLUME");
+    console.say("  OF EACH TWINS, PRESS ENTER AFTER EACH INPUTE");
+    totalFraction = 0.0;
+    for (std::int32_t i = 0; i < variantCount; ++i) {
+      volumeFractions[i] = read_real_value(console, answers[i]);
+      totalFraction += volumeFractions[i];
+    }
+    if (!(totalFraction > 1.0)) return;
+    console.say("WRONG INPUT");
+  }
+}
+
+bool run_final_confirmation(runtime::Console& console, Remembered<std::string>& last) {
+  for (;;) {
+    console.say("  MAKE SURE THAT YOU ARE NOT MAKING ANY ERRORS.");
+    console.say("  Y: ALL INPUT PARAMETERS ARE CORRECT");
+    console.say("  N: NOT CORRECT, WANT TO INPUT AGAIN");
+    switch (read_yes_no(console, last)) {
+      case YesNo::yes:
+        return true;
+      case YesNo::no:
+        return false;
+      case YesNo::neither:
+        console.say("WRONG INPUT!!!");
+        break;
+    }
+  }
+}
+
+}  // namespace dialogue

@@ -1,0 +1,36 @@
+// One grain's strain: sample axes into the grain, the ranked shape deformations applied with
+// their volume fractions, the deformed axes back in sample components.
+#include "grains/grain_strain.h"
+
+#include <algorithm>
+
+#include "kernel/algebra.h"
+#include "kernel/orientation.h"
+#include "twinning/twin_constants.h"
+#include "twinning/twinning_strain.h"
+
+namespace grains {
+
+void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const kernel::Mat3& Rinv,
+                  kernel::Vec3& y, const SharedSettings& settings, kernel::AxisTriple& F) {
+  kernel::Mat3 G, Ginv, partial, S;
+  kernel::AxisTriple P;
+  kernel::orientation_matrix(d, n, G);
+  twinning::sample_axes_in_crystal(R, P, G);
+  const bool tensor = settings.loadingCode == twinning::kStressTensor;
+  if (tensor) {
+    // The sample-frame stress in the grain's crystal frame, for every grain (R G^-1 T G R^-1).
+    Ginv = kernel::inverse(G);
+    partial = kernel::similarity_matrix(Ginv, settings.stressTensor);
+    S = kernel::similarity_matrix(R, partial);
+  }
+  // ranked_shape_deformations' matrices in rank order, read in place (the operating ones only).
+  twinning::VariantOrder order;
+  twinning::rank_variants(order, y, tensor ? S : settings.stressTensor, settings.loadingCode);
+  const twinning::TwinConstants& c = twinning::twin_constants();
+  const int operating = std::clamp(settings.variantCount, 0, 12);
+  twinning::deformed_sample_axes_ranked(c.deformations, order, Rinv, F, settings.volumeFractions, P,
+                                        operating, settings.totalFraction, G);
+}
+
+}  // namespace grains

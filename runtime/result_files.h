@@ -1,0 +1,70 @@
+// The result files of texpole, strainsweep and axisprobe: their names and the widths of their
+// records, the one place that the writers, twinplot, the fuzz targets and the tests take them
+// from.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "runtime/fixed_format.h"
+
+namespace runtime {
+
+// The twin variants of a grain, ranked 1..12; rank 0 in a file name is the grain (the matrix).
+inline constexpr int kTwinVariantCount = 12;
+
+// The pole families of the pole-figure files.
+inline constexpr std::array<int, 3> kPoleFamilies = {100, 110, 111};
+
+// "MATRIX.TXT" for rank 0, "TWIN-01.TXT" .. "TWIN-12.TXT" for the variants.
+inline std::string variant_file_suffix(int rank) {
+  if (rank == 0) return "MATRIX.TXT";
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "TWIN-%02d.TXT", rank);
+  return suffix;
+}
+
+// texpole's pole-figure file of a family and rank: "111-MATRIX.TXT", "111-TWIN-07.TXT".
+inline std::string pole_file_name(int family, int rank) {
+  return std::to_string(family) + "-" + variant_file_suffix(rank);
+}
+
+// texpole's Euler-angle file of a rank: "PHIS-MATRIX.TXT", "PHIS-TWIN-07.TXT".
+inline std::string euler_file_name(int rank) {
+  return "PHIS-" + variant_file_suffix(rank);
+}
+
+// texpole --orientations: every grain and its variants as Euler angles.
+inline constexpr std::string_view kOrientationFileName = "ORIENTATIONS.TXT";
+
+// axisprobe: the strain of every loading direction.
+inline constexpr std::string_view kDirectionFileName = "ALL-DIRECTION.TXT";
+
+// strainsweep: the strain file of each texture choice 0..11 (11 the E orientation).
+inline constexpr std::array<std::string_view, 12> kStrainFileNames = {
+    "STRAIN-RANDOM.TXT",        // 0
+    "STRAIN-CUBE.TXT",          // 1
+    "STRAIN-GOSS.TXT",          // 2
+    "STRAIN-BRASS.TXT",         // 3
+    "STRAIN-COPPER.TXT",        // 4
+    "STRAIN-MULTI.TXT",         // 5
+    "a-FIBRE.TXT",              // 6
+    "STRAIN-HOT-ROLLING.TXT",   // 7
+    "STRAIN-COLD-ROLLING.TXT",  // 8
+    "STRAIN-TENSILE-TEST.TXT",  // 9
+    "r-FIBRE.TXT",              // 10
+    "STRAIN-E.TXT"};            // 11
+
+// The characters of one record, its line end not counted.
+inline constexpr std::size_t kPoleRecordWidth = 18;       // (F8.4,2X,F8.4): X, Y
+inline constexpr std::size_t kEulerRecordWidth = 28;      // (F8.4,2X,F8.4,2X,F8.4): Phi phi1 phi2
+inline constexpr std::size_t kDirectionRecordWidth = 28;  // (F8.4,2X,F8.4,2X,F8.4): |eps| v
+inline constexpr std::size_t kStrainRowWidth = 70;        // (F16.9,2X,F16.9,2X,F16.9,2X,F16.9)
+
+static_assert(kPoleRecordWidth + 1 == kPointRecordLength, "put_point_record writes one record");
+static_assert(kEulerRecordWidth + 1 == kAnglesRecordLength, "put_angles_record writes one record");
+
+}  // namespace runtime

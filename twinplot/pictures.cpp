@@ -1,0 +1,164 @@
+// The rows of the pictures and the routine of each: load the input, refuse one with nothing to
+// draw (a run of 0 grains, a failed run), draw.
+#include "twinplot/pictures.h"
+
+#include <filesystem>
+
+#include "runtime/result_files.h"
+#include "twinplot/density_figure.h"
+#include "twinplot/euler_section.h"
+#include "twinplot/orientation_section.h"
+#include "twinplot/orientations.h"
+#include "twinplot/output_file.h"
+#include "twinplot/plot_error.h"
+#include "twinplot/pole_figure.h"
+#include "twinplot/record_reader.h"
+#include "twinplot/strain_surface.h"
+#include "twinplot/strain_sweep.h"
+
+namespace twinplot {
+
+namespace {
+
+[[noreturn]] void nothing_to_draw(const std::string& what) {
+  throw PlotError(what + ": nothing to draw (a run of 0 grains, or one that failed?)");
+}
+
+RowChoice row_choice(const Options& options) {
+  RowChoice choice;
+  switch (options.part) {
+    case PartChoice::weighted:
+      choice.part = RowChoice::Part::weighted;
+      break;
+    case PartChoice::matrix:
+      choice.part = RowChoice::Part::matrix;
+      break;
+    case PartChoice::twins:
+      choice.part = RowChoice::Part::twins;
+      break;
+    case PartChoice::variant:
+      choice.part = RowChoice::Part::variant;
+      choice.variant = options.variant;
+      break;
+  }
+  return choice;
+}
+
+Orientations load_orientations(const std::string& dir) {
+  check_input_folder(dir);
+  Orientations orientations =
+      read_orientations(std::filesystem::path(dir) / runtime::kOrientationFileName);
+  if (orientations.grainCount == 0) nothing_to_draw(orientations.file + " holds no grain");
+  return orientations;
+}
+
+Drawn poles(const Options& options) {
+  const PoleFigure figure = load_pole_figure(options.input, options.family, options.variant);
+  if (figure.series.front().records.empty()) {
+    nothing_to_draw(figure.series.front().file + " is empty");
+  }
+  return {draw_pole_figure(figure), {}};
+}
+
+Drawn section(const Options& options) {
+  const EulerSection section = load_euler_section(options.input, options.variant);
+  if (record_count(section) == 0) nothing_to_draw("the Euler-angle files are empty");
+  return {draw_euler_section(section), {}};
+}
+
+Drawn sweep(const Options& options) {
+  const StrainSweep sweep = load_strain_sweep(options.input);
+  if (sweep.rows.empty()) nothing_to_draw(display_name(options.input) + " is empty");
+  return {draw_strain_sweep(sweep), {}};
+}
+
+Drawn surface(const Options& options) {
+  const StrainSurface surface = load_strain_surface(options.input);
+  if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
+    nothing_to_draw(display_name(options.input) + " is empty");
+  }
+  return {draw_strain_surface(surface), {}};
+}
+
+Drawn density(const Options& options) {
+  const Orientations orientations = load_orientations(options.input);
+  DensityFigure figure;
+  figure.family = options.family;
+  figure.halfwidthDeg = options.halfwidth > 0.0 ? options.halfwidth : kDefaultHalfwidthDeg;
+  figure.projection = options.stereographic ? Projection::stereographic : Projection::equal_area;
+  figure.choice = row_choice(options);
+  figure.file = orientations.file;
+  figure.grid = pole_density(orientations, figure.family, figure.halfwidthDeg, figure.choice);
+  Drawn drawn{draw_density_figure(figure), {}};
+  if (!options.data.empty()) drawn.data = density_data_text(figure);
+  return drawn;
+}
+
+Drawn section45(const Options& options) {
+  const Orientations orientations = load_orientations(options.input);
+  return {draw_orientation_section(build_orientation_section(orientations, row_choice(options))),
+          {}};
+}
+
+constexpr PictureRow kPictures[] = {
+    {"poles", ".", "", "poles.svg", kTakesVariant | kTakesFamily,
+     "poles [DIR] [--variant N] [--family F]",
+     "pole figure of 100-, 110- or 111-MATRIX.TXT and its -TWIN-01..12.TXT files;\n"
+     "with ORIENTATIONS.TXT of the run in DIR, only the variants with volume are drawn",
+     poles},
+    {"section", ".", "", "section.svg", kTakesVariant, "section [DIR] [--variant N]",
+     "phi2 = 45 degree section of PHIS-MATRIX.TXT and PHIS-TWIN-01..12.TXT, records\n"
+     "with 40 <= phi2 <= 45; these angles are folded, which places about half of\n"
+     "the grains wrongly (section45 is sound)",
+     section},
+    {"sweep", "", "the strain file to draw, for instance STRAIN-CUBE.TXT", "sweep.svg", 0,
+     "sweep FILE",
+     "true strains E1, E2, E3 against the scatter angle of a strainsweep file such\n"
+     "as STRAIN-GOSS.TXT or a-FIBRE.TXT",
+     sweep},
+    {"surface", runtime::kDirectionFileName, "", "surface.svg", 0, "surface [FILE]",
+     "strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
+     "map in crystal axes, coloured by the magnitude of the strain",
+     surface},
+    {"density", ".", "", "density.png",
+     kTakesVariant | kTakesFamily | kTakesPart | kTakesKernel | kNeedsFamily,
+     "density [DIR] --family F [--halfwidth DEG] [--projection P] [--data FILE]\n"
+     "        [--matrix | --twins | --variant N]",
+     "pole-figure density in MRD of the {F} poles of ORIENTATIONS.TXT (texpole\n"
+     "--orientations), upper hemisphere, RD right, TD up: grains and operating\n"
+     "twins weighted by volume, or the part chosen, unweighted",
+     density},
+    {"section45", ".", "", "section45.png", kTakesVariant | kTakesPart,
+     "section45 [DIR] [--matrix | --twins | --variant N]",
+     "phi2 = 45 degree section of ORIENTATIONS.TXT, every orientation reduced by\n"
+     "cubic crystal and orthorhombic sample symmetry, copies within 45 +- 5 degrees",
+     section45},
+};
+
+}  // namespace
+
+std::span<const PictureRow> picture_rows() {
+  return kPictures;
+}
+
+const PictureRow* find_picture(std::string_view word) {
+  for (const PictureRow& row : kPictures) {
+    if (row.word == word) return &row;
+  }
+  return nullptr;
+}
+
+std::string pictures_taking(PictureOptions option) {
+  std::vector<std::string_view> words;
+  for (const PictureRow& row : kPictures) {
+    if (row.takes(option)) words.push_back(row.word);
+  }
+  std::string list;
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k > 0) list += k + 1 == words.size() ? " and " : ", ";
+    list += words[k];
+  }
+  return list;
+}
+
+}  // namespace twinplot
