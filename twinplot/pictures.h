@@ -14,16 +14,25 @@ namespace twinplot {
 
 // The options beyond --output and --force that a picture takes.
 enum PictureOptions : unsigned {
-  kTakesVariant = 1,  // --variant N
-  kTakesFamily = 2,   // --family F
-  kTakesPart = 4,     // --matrix, --twins; --variant chooses that variant's orientations
-  kTakesKernel = 8,   // --halfwidth, --projection, --data
-  kNeedsFamily = 16,  // --family must be given
+  kTakesVariant = 1,      // --variant N
+  kTakesFamily = 2,       // --family F
+  kTakesPart = 4,         // --matrix, --twins; --variant chooses that variant's orientations
+  kTakesKernel = 8,       // --halfwidth
+  kNeedsFamily = 16,      // --family must be given
+  kTakesProjection = 32,  // --projection
+  kTakesData = 64,        // --data
+  kTakesBefore = 128,     // --before, a part beside --matrix, --twins and --variant
+  kWideKernel = 256,      // --halfwidth up to 30 degrees, not 20
+  kTakesSections = 512,   // --sections, --sample-symmetry
+  kTakesRadius = 1024,    // --radius
+  kTakesAxis = 2048,      // --axis
+  kTakesThreads = 4096,   // --threads
 };
 
 struct Drawn {
   Picture picture;
-  std::string data;  // density --data text, if asked for
+  std::string data;     // the --data text, if asked for
+  std::string console;  // what standard output shows before the files written (odf, components)
 };
 
 struct PictureRow {

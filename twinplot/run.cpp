@@ -32,11 +32,10 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
     const Drawn drawn = options.picture->draw(options);
     const std::string bytes = render_picture(drawn.picture, format);
     write_output_file(options.output, bytes, options.force);
+    if (!options.data.empty()) write_output_file(options.data, drawn.data, options.force);
+    out << drawn.console;
     out << "twinplot: wrote " << options.output << "\n";
-    if (!options.data.empty()) {
-      write_output_file(options.data, drawn.data, options.force);
-      out << "twinplot: wrote " << options.data << "\n";
-    }
+    if (!options.data.empty()) out << "twinplot: wrote " << options.data << "\n";
     return 0;
   } catch (const runtime::UsageError& error) {
     err << "twinplot: " << error.what << " (see twinplot --help)\n";

@@ -1,11 +1,10 @@
 // The texture commands: read ORIENTATIONS.TXT, take the part, compute, draw.
 #include "twinplot/texture_commands.h"
 
-#include <charconv>
 #include <filesystem>
 
 #include "runtime/chunk_pipeline.h"
-#include "runtime/command_line.h"
+#include "runtime/result_files.h"
 #include "twinplot/components_figure.h"
 #include "twinplot/ipf_figure.h"
 #include "twinplot/odf_figure.h"
@@ -28,7 +27,7 @@ int threads_of(const TextureOptions& options) {
 Orientations load(const TextureOptions& options) {
   check_input_folder(options.input);
   Orientations orientations =
-      read_orientations(std::filesystem::path(options.input) / kOrientationsFileName);
+      read_orientations(std::filesystem::path(options.input) / runtime::kOrientationFileName);
   if (orientations.grainCount == 0) {
     throw PlotError(orientations.file +
                     " holds no grain: nothing to draw (a run of 0 grains, or one that failed?)");
@@ -44,10 +43,6 @@ std::vector<WeightedOrientation> take_part(const Orientations& orientations,
                     texture_part_description(part));
   }
   return taken;
-}
-
-[[noreturn]] void usage_error(const std::string& message) {
-  throw runtime::UsageError{message};
 }
 
 }  // namespace
@@ -91,45 +86,12 @@ TextureDrawn draw_ipf_command(const TextureOptions& options) {
   ipf.figure = inverse_pole_figure(
       taken, options.axis, options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultHalfwidthDeg,
       threads_of(options));
-  ipf.figure.loading =
-      loading_of_orientation_file(std::filesystem::path(options.input) / kOrientationsFileName);
+  ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(options.input) /
+                                                   runtime::kOrientationFileName);
   ipf.figure.choice = options.part;
   ipf.figure.file = orientations.file;
   ipf.grains = orientations.grainCount;
   return {draw_ipf_figure(ipf), ipf_data_text(ipf.figure), {}};
-}
-
-std::vector<double> parse_sections(const std::string& text) {
-  std::vector<double> sections;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    std::size_t end = text.find(',', at);
-    if (end == std::string::npos) end = text.size();
-    double value = 0.0;
-    const auto [stop, error] = std::from_chars(text.data() + at, text.data() + end, value);
-    if (end == at || error != std::errc() || stop != text.data() + end || !(value >= 0.0) ||
-        !(value <= 90.0)) {
-      usage_error("--sections needs phi2 values from 0 to 90 degrees separated by commas, not '" +
-                  text + "'");
-    }
-    sections.push_back(value);
-    at = end + 1;
-  }
-  if (sections.size() > 6) usage_error("--sections takes at most 6 sections");
-  return sections;
-}
-
-SampleSymmetry parse_sample_symmetry(const std::string& text) {
-  if (text == "orthorhombic") return SampleSymmetry::orthorhombic;
-  if (text == "none") return SampleSymmetry::none;
-  usage_error("--sample-symmetry must be orthorhombic or none, not '" + text + "'");
-}
-
-SampleAxis parse_sample_axis(const std::string& text) {
-  if (text == "RD") return SampleAxis::RD;
-  if (text == "TD") return SampleAxis::TD;
-  if (text == "ND") return SampleAxis::ND;
-  usage_error("--axis must be RD, TD or ND, not '" + text + "'");
 }
 
 }  // namespace twinplot

@@ -34,10 +34,4 @@ TextureDrawn draw_odf_command(const TextureOptions& options);
 TextureDrawn draw_components_command(const TextureOptions& options);
 TextureDrawn draw_ipf_command(const TextureOptions& options);
 
-// "0,45,65": phi2 values from 0 to 90 degrees, one to six of them. Throws
-// runtime::UsageError.
-std::vector<double> parse_sections(const std::string& text);
-SampleSymmetry parse_sample_symmetry(const std::string& text);
-SampleAxis parse_sample_axis(const std::string& text);
-
 }  // namespace twinplot
