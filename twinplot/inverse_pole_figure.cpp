@@ -106,23 +106,16 @@ kernel::Vec3 axis_in_triangle(const kernel::BungeAngles& angles, SampleAxis axis
   return reduced({{g.at(1, k), g.at(2, k), g.at(3, k)}});
 }
 
-InversePoleFigure inverse_pole_figure(const std::vector<WeightedOrientation>& orientations,
-                                      SampleAxis axis, double halfwidthDeg, int threads) {
-  InversePoleFigure figure;
-  figure.axis = axis;
-  figure.halfwidthDeg = halfwidthDeg;
-  // The cells: about the grid's points.
+void AxisCells::add(const std::vector<WeightedOrientation>& chunk, int threads) {
   constexpr int kRings = TriangleGrid::kPolarCount;
   constexpr int kAround = TriangleGrid::kAzimuthCount;
-  std::vector<kernel::Vec3> directions(orientations.size());
-  for_each_block(orientations.size(), threads, 16384, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      directions[i] = axis_in_triangle(orientations[i].angles, axis);
-    }
+  std::vector<kernel::Vec3> directions(chunk.size());
+  for_each_block(chunk.size(), threads, 8192, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i)
+      directions[i] = axis_in_triangle(chunk[i].angles, axis_);
   });
-  std::vector<double> cells(static_cast<std::size_t>(kRings) * kAround * 4, 0.0);
-  for (std::size_t i = 0; i < orientations.size(); ++i) {
-    const double w = orientations[i].weight;
+  for (std::size_t i = 0; i < chunk.size(); ++i) {
+    const double w = chunk[i].weight;
     const kernel::Vec3& d = directions[i];
     const double polar = std::acos(std::clamp(d.v[2], -1.0, 1.0)) / kRadian;
     const double azimuth = std::atan2(d.v[1], d.v[0]) / kRadian;
@@ -131,12 +124,29 @@ InversePoleFigure inverse_pole_figure(const std::vector<WeightedOrientation>& or
     const int a =
         std::clamp(static_cast<int>(std::lround(azimuth / TriangleGrid::kStepDeg)), 0, kAround - 1);
     double* cell =
-        &cells[(static_cast<std::size_t>(p) * kAround + static_cast<std::size_t>(a)) * 4];
+        &sums_[(static_cast<std::size_t>(p) * kAround + static_cast<std::size_t>(a)) * 4];
     cell[0] += w;
     for (int k = 0; k < 3; ++k) cell[k + 1] += w * d.v[k];
-    figure.totalWeight += w;
-    ++figure.orientations;
+    totalWeight_ += w;
+    ++orientations_;
   }
+}
+
+InversePoleFigure inverse_pole_figure(const std::vector<WeightedOrientation>& orientations,
+                                      SampleAxis axis, double halfwidthDeg, int threads) {
+  AxisCells cells(axis);
+  cells.add(orientations, threads);
+  return axis_density(cells, halfwidthDeg, threads);
+}
+
+InversePoleFigure axis_density(const AxisCells& counted, double halfwidthDeg, int threads) {
+  constexpr int kAround = TriangleGrid::kAzimuthCount;
+  InversePoleFigure figure;
+  figure.axis = counted.axis();
+  figure.halfwidthDeg = halfwidthDeg;
+  figure.totalWeight = counted.total_weight();
+  figure.orientations = counted.orientations();
+  const std::vector<double>& cells = counted.sums();
   if (figure.orientations == 0 || !(figure.totalWeight > 0.0)) return figure;
 
   const double kappa = kappa_of_halfwidth(halfwidthDeg);

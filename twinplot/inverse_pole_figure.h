@@ -57,7 +57,30 @@ struct InversePoleFigure {
   std::size_t orientations = 0;
 };
 
-// The density of the axis's directions of the orientations, on threads.
+// The axis's crystal directions counted into cells about the grid's points, each with the
+// weighted mean of its directions; chunks are added in their order.
+class AxisCells {
+ public:
+  explicit AxisCells(SampleAxis axis) : axis_(axis) {}
+  void add(const std::vector<WeightedOrientation>& chunk, int threads);
+  SampleAxis axis() const { return axis_; }
+  double total_weight() const { return totalWeight_; }
+  std::size_t orientations() const { return orientations_; }
+  // Per cell: the weight, then the weighted sums of x, y, z.
+  const std::vector<double>& sums() const { return sums_; }
+
+ private:
+  SampleAxis axis_;
+  std::vector<double> sums_ = std::vector<double>(
+      static_cast<std::size_t>(TriangleGrid::kPolarCount) * TriangleGrid::kAzimuthCount * 4, 0.0);
+  double totalWeight_ = 0.0;
+  std::size_t orientations_ = 0;
+};
+
+// The density of the counted directions, the grid points on threads.
+InversePoleFigure axis_density(const AxisCells& cells, double halfwidthDeg, int threads);
+
+// Both steps for one chunk of orientations.
 InversePoleFigure inverse_pole_figure(const std::vector<WeightedOrientation>& orientations,
                                       SampleAxis axis, double halfwidthDeg, int threads);
 

@@ -255,14 +255,19 @@ double odf_exact(const std::vector<WeightedOrientation>& orientations, const Odf
   return kernel.exactNormalisation * sum / (total * static_cast<double>(equivalents.size()));
 }
 
+void add_orientations(OrientationHistogram& histogram,
+                      const std::vector<WeightedOrientation>& chunk, int threads) {
+  std::vector<OrientationHistogram::Entry> entries(chunk.size());
+  for_each_block(chunk.size(), threads, 8192, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) entries[i] = histogram.entry_of(chunk[i]);
+  });
+  for (const OrientationHistogram::Entry& entry : entries) histogram.add(entry);
+}
+
 OrientationHistogram fill_histogram(const std::vector<WeightedOrientation>& orientations,
                                     double halfwidthDeg, SampleSymmetry symmetry, int threads) {
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidthDeg), symmetry);
-  std::vector<OrientationHistogram::Entry> entries(orientations.size());
-  for_each_block(orientations.size(), threads, 16384, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) entries[i] = histogram.entry_of(orientations[i]);
-  });
-  for (const OrientationHistogram::Entry& entry : entries) histogram.add(entry);
+  add_orientations(histogram, orientations, threads);
   histogram.finish();
   return histogram;
 }

@@ -135,7 +135,12 @@ struct OdfEstimate {
 OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel& kernel,
                          const std::vector<double>& sectionsDeg, int threads);
 
-// The histogram of the orientations, filled on threads in their order.
+// Adds a chunk of orientations in their order, the cells of the entries found on threads: the
+// histogram is the same for every chunking and every thread count.
+void add_orientations(OrientationHistogram& histogram,
+                      const std::vector<WeightedOrientation>& chunk, int threads);
+
+// The finished histogram of the orientations, in one chunk.
 OrientationHistogram fill_histogram(const std::vector<WeightedOrientation>& orientations,
                                     double halfwidthDeg, SampleSymmetry symmetry, int threads);
 

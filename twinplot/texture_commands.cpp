@@ -35,26 +35,49 @@ Orientations load(const TextureOptions& options) {
   return orientations;
 }
 
-std::vector<WeightedOrientation> take_part(const Orientations& orientations,
-                                           const PartChoiceOf& part) {
-  std::vector<WeightedOrientation> taken = part_orientations(orientations, part);
-  if (taken.empty()) {
+// Rows a chunk: the orientations of a part are handed on in chunks of about this many, so the
+// copies they need stay small whatever the run's size.
+constexpr std::size_t kChunkRows = 65536;
+
+// Gives the part's weighted orientations of the rows to use(chunk), chunk after chunk in file
+// order; refuses a part with no orientation of weight above 0.
+template <class Use>
+void for_each_chunk(const Orientations& orientations, const PartChoiceOf& part, Use&& use) {
+  PartCollector collector(part);
+  std::vector<WeightedOrientation> chunk;
+  bool any = false;
+  for (const OrientationRow& row : orientations.rows) {
+    collector.take(row, chunk);
+    if (chunk.size() >= kChunkRows) {
+      use(chunk);
+      chunk.clear();
+      any = true;
+    }
+  }
+  collector.finish(chunk);
+  if (!chunk.empty()) {
+    use(chunk);
+    any = true;
+  }
+  if (!any) {
     throw PlotError(orientations.file + " has no orientation with weight in " +
                     texture_part_description(part));
   }
-  return taken;
 }
 
 }  // namespace
 
 TextureDrawn draw_odf_command(const TextureOptions& options) {
   const Orientations orientations = load(options);
-  const std::vector<WeightedOrientation> taken = take_part(orientations, options.part);
   const double halfwidth =
       options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultOdfHalfwidthDeg;
   const int threads = threads_of(options);
-  const OrientationHistogram histogram =
-      fill_histogram(taken, halfwidth, options.symmetry, threads);
+  OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth),
+                                 options.symmetry);
+  for_each_chunk(orientations, options.part, [&](const std::vector<WeightedOrientation>& chunk) {
+    add_orientations(histogram, chunk, threads);
+  });
+  histogram.finish();
   OdfFigure figure;
   figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth), options.sectionsDeg, threads);
   figure.choice = options.part;
@@ -67,25 +90,31 @@ TextureDrawn draw_components_command(const TextureOptions& options) {
   const Orientations orientations = load(options);
   const int threads = threads_of(options);
   ComponentsFigure figure;
-  figure.table.radiusDeg = options.radiusDeg > 0.0 ? options.radiusDeg : kDefaultComponentRadiusDeg;
-  const ComponentTest test(figure.table.radiusDeg);
-  figure.table.before =
-      tally_components(take_part(orientations, {TexturePart::before, 0}), test, threads);
-  figure.table.after =
-      tally_components(take_part(orientations, {TexturePart::after, 0}), test, threads);
+  ComponentTable& table = figure.table;
+  table.radiusDeg = options.radiusDeg > 0.0 ? options.radiusDeg : kDefaultComponentRadiusDeg;
+  const ComponentTest test(table.radiusDeg);
+  for_each_chunk(orientations, {TexturePart::before, 0},
+                 [&](const std::vector<WeightedOrientation>& chunk) {
+                   tally_orientations(table.before, test, chunk, threads);
+                 });
+  for_each_chunk(orientations, {TexturePart::after, 0},
+                 [&](const std::vector<WeightedOrientation>& chunk) {
+                   tally_orientations(table.after, test, chunk, threads);
+                 });
   figure.file = orientations.file;
   figure.grains = orientations.grainCount;
-  return {draw_components_figure(figure), component_data_text(figure.table),
-          component_table_text(figure.table)};
+  return {draw_components_figure(figure), component_data_text(table), component_table_text(table)};
 }
 
 TextureDrawn draw_ipf_command(const TextureOptions& options) {
   const Orientations orientations = load(options);
-  const std::vector<WeightedOrientation> taken = take_part(orientations, options.part);
+  const int threads = threads_of(options);
+  AxisCells cells(options.axis);
+  for_each_chunk(orientations, options.part,
+                 [&](const std::vector<WeightedOrientation>& chunk) { cells.add(chunk, threads); });
   IpfFigure ipf;
-  ipf.figure = inverse_pole_figure(
-      taken, options.axis, options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultHalfwidthDeg,
-      threads_of(options));
+  ipf.figure = axis_density(
+      cells, options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultHalfwidthDeg, threads);
   ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(options.input) /
                                                    runtime::kOrientationFileName);
   ipf.figure.choice = options.part;

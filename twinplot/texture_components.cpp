@@ -108,18 +108,19 @@ void ComponentTally::add(const ComponentTally& partial) {
   total += partial.total;
 }
 
+void tally_orientations(ComponentTally& tally, const ComponentTest& test,
+                        const std::vector<WeightedOrientation>& chunk, int threads) {
+  std::vector<std::uint32_t> memberships(chunk.size());
+  for_each_block(chunk.size(), threads, 8192, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) memberships[i] = test.membership(chunk[i].angles);
+  });
+  for (std::size_t i = 0; i < chunk.size(); ++i) tally.add(memberships[i], chunk[i].weight);
+}
+
 ComponentTally tally_components(const std::vector<WeightedOrientation>& orientations,
                                 const ComponentTest& test, int threads) {
-  std::vector<std::uint32_t> memberships(orientations.size());
-  for_each_block(orientations.size(), threads, 16384, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      memberships[i] = test.membership(orientations[i].angles);
-    }
-  });
   ComponentTally tally;
-  for (std::size_t i = 0; i < orientations.size(); ++i) {
-    tally.add(memberships[i], orientations[i].weight);
-  }
+  tally_orientations(tally, test, orientations, threads);
   return tally;
 }
 

@@ -57,6 +57,9 @@ struct ComponentTally {
   double none_percent() const { return 100.0 * none / total; }
 };
 
+// Adds a chunk of orientations in their order, their memberships found on threads.
+void tally_orientations(ComponentTally& tally, const ComponentTest& test,
+                        const std::vector<WeightedOrientation>& chunk, int threads);
 ComponentTally tally_components(const std::vector<WeightedOrientation>& orientations,
                                 const ComponentTest& test, int threads);
 
