@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace kernel {
 
@@ -67,11 +68,16 @@ const std::array<Quaternion, 4>& orthorhombic_sample_rotations() {
 }
 
 double largest_cubic_cosine(const Quaternion& m) {
-  std::array<double, 4> c = {std::abs(m.w), std::abs(m.x), std::abs(m.y), std::abs(m.z)};
-  std::sort(c.begin(), c.end(), [](double u, double v) { return u > v; });
-  const double pair = (c[0] + c[1]) * (std::numbers::sqrt2 / 2.0);
-  const double all = (c[0] + c[1] + c[2] + c[3]) / 2.0;
-  return std::max({c[0], pair, all});
+  // The two largest of the four absolute components by a sorting network on pairs.
+  double p = std::abs(m.w), q = std::abs(m.x), r = std::abs(m.y), s = std::abs(m.z);
+  if (p < q) std::swap(p, q);
+  if (r < s) std::swap(r, s);
+  // p >= q, r >= s: the largest is max(p, r), the second max(min(p, r), max(q, s)).
+  const double a = std::max(p, r);
+  const double b = std::max(std::min(p, r), std::max(q, s));
+  const double pair = (a + b) * (std::numbers::sqrt2 / 2.0);
+  const double all = (p + q + r + s) / 2.0;
+  return std::max({a, pair, all});
 }
 
 double cubic_disorientation_deg(const Quaternion& p, const Quaternion& q) {

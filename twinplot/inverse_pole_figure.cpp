@@ -161,27 +161,55 @@ InversePoleFigure axis_density(const AxisCells& counted, double halfwidthDeg, in
   }
   const double nearest = std::cos(std::min(180.0, spread + reachDeg + 1.0) * kRadian);
   struct Image {
-    kernel::Vec3 v;
-    double weight;
+    double x, y, z, weight;
   };
+  // For a kernel wider than 5 degrees the cells are taken two by two in both angles (1 degree
+  // cells against a kernel of 3 degrees' standard deviation or more), the means kept.
+  const int merge = halfwidthDeg > 5.0 ? 2 : 1;
+  const int rings = (TriangleGrid::kPolarCount + merge - 1) / merge;
+  const int around = (kAround + merge - 1) / merge;
+  std::vector<double> merged(static_cast<std::size_t>(rings) * around * 4, 0.0);
+  for (int p = 0; p < TriangleGrid::kPolarCount; ++p) {
+    for (int a = 0; a < kAround; ++a) {
+      const double* from = &cells[(static_cast<std::size_t>(p) * kAround + a) * 4];
+      double* to = &merged[(static_cast<std::size_t>(p / merge) * around +
+                            static_cast<std::size_t>(a / merge)) *
+                           4];
+      for (int k = 0; k < 4; ++k) to[k] += from[k];
+    }
+  }
   std::vector<Image> near;
-  for (std::size_t c = 0; c < cells.size(); c += 4) {
-    if (!(cells[c] > 0.0)) continue;
-    const kernel::Vec3 mean = unit(cells[c + 1], cells[c + 2], cells[c + 3]);
+  for (std::size_t c = 0; c < merged.size(); c += 4) {
+    if (!(merged[c] > 0.0)) continue;
+    const kernel::Vec3 mean = unit(merged[c + 1], merged[c + 2], merged[c + 3]);
     for (const kernel::Vec3& v : images(mean)) {
-      if (dot(v, middle) >= nearest) near.push_back({v, cells[c]});
+      if (dot(v, middle) >= nearest) near.push_back({v.v[0], v.v[1], v.v[2], merged[c]});
     }
   }
   // 4 pi K / 48 over the total weight, 4 pi K(t) = 2 kappa exp(kappa (t - 1)) / (1 - e^-2kappa).
   const double scale = 2.0 * kappa / (48.0 * figure.totalWeight) / -std::expm1(-2.0 * kappa);
-  for_each_block(figure.grid.mrd.size(), threads, 256, [&](std::size_t begin, std::size_t end) {
+  // Only the grid points of the triangle and those one step outside it (the interpolation at
+  // its edges reads them) are summed; the rest stay 0.
+  const auto needed = [](int p, int a) {
+    for (int dp = -1; dp <= 1; ++dp) {
+      for (int da = -1; da <= 1; ++da) {
+        if (TriangleGrid::inside((p + dp) * TriangleGrid::kStepDeg,
+                                 (a + da) * TriangleGrid::kStepDeg)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  };
+  for_each_block(figure.grid.mrd.size(), threads, 64, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const int p = static_cast<int>(i / kAround), a = static_cast<int>(i % kAround);
+      if (!needed(p, a)) continue;
       const kernel::Vec3 x =
           TriangleGrid::direction(p * TriangleGrid::kStepDeg, a * TriangleGrid::kStepDeg);
       double sum = 0.0;
       for (const Image& image : near) {
-        const double t = dot(x, image.v);
+        const double t = x.v[0] * image.x + x.v[1] * image.y + x.v[2] * image.z;
         if (t >= smallestT) sum += image.weight * std::exp(kappa * (t - 1.0));
       }
       figure.grid.mrd[i] = sum * scale;

@@ -102,7 +102,7 @@ Quaternion reduced_orientation(const Quaternion& q, SampleSymmetry symmetry) {
 }
 
 double OrientationHistogram::cell_for_halfwidth(double halfwidthDeg) {
-  return halfwidthDeg / 5.0;
+  return halfwidthDeg / 7.0;
 }
 
 OrientationHistogram::OrientationHistogram(double cellDeg, SampleSymmetry symmetry)
@@ -295,9 +295,11 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
     }
   });
 
-  // J: the midpoint rule, a step of about a fifth of the kernel's reach (at most 5 degrees).
+  // J: the midpoint rule on a step of at most 0.85 of the kernel's standard deviation
+  // sigma = sqrt(2 / kappa) (7.1 degrees at the default half-width, 8.5 degrees of sigma), and
+  // at most 7.5 degrees; the rule's error on a smooth f^2 falls as exp(-(pi sigma / step)^2).
   const double sigmaDeg = std::sqrt(2.0 / kernel.kappa) / kRadian;
-  const int side = std::max(18, static_cast<int>(std::ceil(90.0 / (sigmaDeg / 1.7))));
+  const int side = std::max(12, static_cast<int>(std::ceil(90.0 / (0.85 * sigmaDeg))));
   const double step = 90.0 / side;
   const int around = estimate.symmetry == SampleSymmetry::orthorhombic ? side : 4 * side;
   const std::size_t points = static_cast<std::size_t>(around) * side * side;

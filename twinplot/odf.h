@@ -30,7 +30,7 @@ enum class SampleSymmetry { orthorhombic, none };
 // cos^{2 kappa}(h / 2) = 1/2. The kernel is cut where it falls below kKernelCut of its peak
 // (omega > reachDeg), and C normalises the cut kernel to 1, so the mean of f stays 1.
 struct OdfKernel {
-  static constexpr double kKernelCut = 1e-3;
+  static constexpr double kKernelCut = 1e-4;
   double halfwidthDeg = kDefaultOdfHalfwidthDeg;
   double kappa = 0.0;
   double normalisation = 0.0;       // C of the cut kernel

@@ -69,27 +69,39 @@ const std::vector<TextureComponent>& texture_components() {
 }
 
 ComponentTest::ComponentTest(double radiusDeg) : cosine_(std::cos(radiusDeg * kRadian / 2.0)) {
-  for (const TextureComponent& component : texture_components()) {
-    std::vector<Quaternion> against;
-    for (const Quaternion& c : component.centres) {
+  const auto& components = texture_components();
+  for (std::size_t k = 0; k < components.size(); ++k) {
+    for (const Quaternion& c : components[k].centres) {
       for (const Quaternion& t : kernel::orthorhombic_sample_rotations()) {
-        against.push_back(kernel::product(t, kernel::conjugate(c)));
+        const Quaternion p = kernel::product(t, kernel::conjugate(c));
+        w_.push_back(p.w);
+        x_.push_back(p.x);
+        y_.push_back(p.y);
+        z_.push_back(p.z);
+        bit_.push_back(1u << k);
       }
     }
-    against_.push_back(against);
   }
 }
 
 std::uint32_t ComponentTest::membership(const kernel::BungeAngles& angles) const {
   const Quaternion q = quaternion_of_angles(angles);
   std::uint32_t bits = 0;
-  for (std::size_t k = 0; k < against_.size(); ++k) {
-    for (const Quaternion& p : against_[k]) {
-      if (kernel::largest_cubic_cosine(kernel::product(q, p)) >= cosine_) {
-        bits |= 1u << k;
-        break;
-      }
-    }
+  const std::size_t count = w_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    // q p, and the largest cubic cosine of it (kernel::largest_cubic_cosine, written out).
+    const double mw = q.w * w_[i] - q.x * x_[i] - q.y * y_[i] - q.z * z_[i];
+    const double mx = q.w * x_[i] + q.x * w_[i] + q.y * z_[i] - q.z * y_[i];
+    const double my = q.w * y_[i] - q.x * z_[i] + q.y * w_[i] + q.z * x_[i];
+    const double mz = q.w * z_[i] + q.x * y_[i] - q.y * x_[i] + q.z * w_[i];
+    const double p0 = std::abs(mw), p1 = std::abs(mx), p2 = std::abs(my), p3 = std::abs(mz);
+    const double hi01 = std::max(p0, p1), lo01 = std::min(p0, p1);
+    const double hi23 = std::max(p2, p3), lo23 = std::min(p2, p3);
+    const double a = std::max(hi01, hi23);
+    const double b = std::max(std::min(hi01, hi23), std::max(lo01, lo23));
+    const double best =
+        std::max(std::max(a, (a + b) * (std::numbers::sqrt2 / 2.0)), (p0 + p1 + p2 + p3) / 2.0);
+    bits |= best >= cosine_ ? bit_[i] : 0u;
   }
   return bits;
 }

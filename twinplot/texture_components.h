@@ -40,9 +40,11 @@ class ComponentTest {
 
  private:
   double cosine_ = 1.0;  // cos(radius / 2)
-  // Per component, per centre c and sample turn t: t c^-1, so that q t c^-1 is the
-  // misorientation of q t against c.
-  std::vector<std::vector<kernel::Quaternion>> against_;
+  // Per component, per centre c and sample turn t: p = t c^-1, so that q p is the
+  // misorientation of q t against c; kept by component in one array per component of p, so
+  // that the loop over them runs in vector registers.
+  std::vector<double> w_, x_, y_, z_;
+  std::vector<std::uint32_t> bit_;
 };
 
 // Weights within each component and in none, summed row by row in the order given.
