@@ -281,14 +281,17 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
   estimate.orientations = histogram.orientations();
   OdfSections& sections = estimate.sections;
   sections.phi2 = sectionsDeg;
-  constexpr int kSide = OdfSections::kSide;
-  const std::size_t perSection = static_cast<std::size_t>(kSide) * kSide;
+  sections.phi1Count = estimate.symmetry == SampleSymmetry::orthorhombic
+                           ? OdfSections::kSide
+                           : 4 * OdfSections::kSide - 3;
+  const int across = sections.phi1Count;
+  const std::size_t perSection = sections.per_section();
   sections.f.assign(sectionsDeg.size() * perSection, 0.0);
   for_each_block(sections.f.size(), threads, 64, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const std::size_t section = i / perSection;
-      const int phi = static_cast<int>(i % perSection / kSide);
-      const int phi1 = static_cast<int>(i % kSide);
+      const int phi = static_cast<int>(i % perSection / static_cast<std::size_t>(across));
+      const int phi1 = static_cast<int>(i % perSection % static_cast<std::size_t>(across));
       const kernel::BungeAngles angles{phi1 * OdfSections::kStepDeg, phi * OdfSections::kStepDeg,
                                        sectionsDeg[section]};
       sections.f[i] = histogram.odf_at(kernel, quaternion_of_angles(angles));
@@ -327,8 +330,10 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
     if (sections.f[i] > estimate.maximum) {
       estimate.maximum = sections.f[i];
       const std::size_t section = i / perSection;
-      estimate.maximumAt = {static_cast<double>(i % kSide) * OdfSections::kStepDeg,
-                            static_cast<double>(i % perSection / kSide) * OdfSections::kStepDeg,
+      estimate.maximumAt = {static_cast<double>(i % perSection % static_cast<std::size_t>(across)) *
+                                OdfSections::kStepDeg,
+                            static_cast<double>(i % perSection / static_cast<std::size_t>(across)) *
+                                OdfSections::kStepDeg,
                             sectionsDeg[section]};
     }
   }

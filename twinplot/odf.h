@@ -106,14 +106,19 @@ class OrientationHistogram {
 double odf_exact(const std::vector<WeightedOrientation>& orientations, const OdfKernel& kernel,
                  SampleSymmetry symmetry, const kernel::Quaternion& g);
 
+// phi1 runs over 0 to 90 degrees with the orthorhombic sample symmetry (the rest repeats it)
+// and over 0 to 360 without it.
 struct OdfSections {
   static constexpr double kStepDeg = 2.5;
-  static constexpr int kSide = 37;  // 0, 2.5, ..., 90 degrees in phi1 and in Phi
+  static constexpr int kSide = 37;  // 0, 2.5, ..., 90 degrees in Phi (and phi1, orthorhombic)
+  int phi1Count = kSide;            // 37, or 145 for 0 .. 360 degrees
   std::vector<double> phi2;         // degrees, one per section
   std::vector<double> f;            // per section, per Phi (row), per phi1
 
+  double phi1_span_deg() const { return (phi1Count - 1) * kStepDeg; }
+  std::size_t per_section() const { return static_cast<std::size_t>(kSide) * phi1Count; }
   double at(std::size_t section, int phiIndex, int phi1Index) const {
-    return f[(section * kSide + static_cast<std::size_t>(phiIndex)) * kSide +
+    return f[section * per_section() + static_cast<std::size_t>(phiIndex) * phi1Count +
              static_cast<std::size_t>(phi1Index)];
   }
 };

@@ -33,88 +33,119 @@ const char* short_label(const std::string& name) {
   return "";
 }
 
-double section_x(std::size_t section) {
-  return kLeft + static_cast<double>(section) * (kSectionSide + kGap);
-}
+// Where the sections lie on the page: side by side as squares for phi1 0..90, one under the
+// other for phi1 0..360, 2.4 page units a degree of phi1 and 1.8 of Phi.
+struct Layout {
+  double width = kSectionSide, height = kSectionSide;
+  bool stacked = false;
+  double span = 90.0;  // phi1 degrees across
 
-Point page_point(std::size_t section, double phi1Deg, double phiDeg) {
-  return {section_x(section) + phi1Deg / 90.0 * kSectionSide, kTop + phiDeg / 90.0 * kSectionSide};
-}
+  explicit Layout(const OdfSections& sections) : span(sections.phi1_span_deg()) {
+    if (span > 90.0) {
+      stacked = true;
+      width = 2.4 * span;
+      height = 2.4 * 90.0 * 0.75;
+    }
+  }
+  double x(std::size_t section) const {
+    return stacked ? kLeft : kLeft + static_cast<double>(section) * (width + kGap);
+  }
+  double y(std::size_t section) const {
+    return stacked ? kTop + static_cast<double>(section) * (height + kGap + 12.0) : kTop;
+  }
+  Point page_point(std::size_t section, double phi1Deg, double phiDeg) const {
+    return {x(section) + phi1Deg / span * width, y(section) + phiDeg / 90.0 * height};
+  }
+};
 
 // f between the grid points of a section.
 double section_value(const OdfSections& sections, std::size_t section, double phi1, double phi) {
   constexpr int kLast = OdfSections::kSide - 1;
+  const int lastAcross = sections.phi1Count - 1;
   const double u = std::clamp(phi / OdfSections::kStepDeg, 0.0, static_cast<double>(kLast));
-  const double v = std::clamp(phi1 / OdfSections::kStepDeg, 0.0, static_cast<double>(kLast));
+  const double v = std::clamp(phi1 / OdfSections::kStepDeg, 0.0, static_cast<double>(lastAcross));
   const int i = std::min(static_cast<int>(u), kLast - 1),
-            j = std::min(static_cast<int>(v), kLast - 1);
+            j = std::min(static_cast<int>(v), lastAcross - 1);
   const double a = u - i, b = v - j;
   return (1 - a) * ((1 - b) * sections.at(section, i, j) + b * sections.at(section, i, j + 1)) +
          a * ((1 - b) * sections.at(section, i + 1, j) + b * sections.at(section, i + 1, j + 1));
 }
 
-void draw_section(Picture& picture, const OdfSections& sections, std::size_t section,
-                  double maximum) {
-  const double x0 = section_x(section);
-  const int side = static_cast<int>(kSectionSide) * kRasterScale;
+void draw_section(Picture& picture, const Layout& layout, const OdfSections& sections,
+                  std::size_t section, double maximum) {
+  const double x0 = layout.x(section), y0 = layout.y(section);
   Shape& raster = picture.add(ShapeKind::raster, "odf-levels");
   raster.x = x0;
-  raster.y = kTop;
-  raster.width = raster.height = kSectionSide;
-  raster.rasterWidth = raster.rasterHeight = side;
-  raster.pixels.resize(static_cast<std::size_t>(side) * side);
-  for (int row = 0; row < side; ++row) {
-    const double phi = (row + 0.5) / side * 90.0;
-    for (int column = 0; column < side; ++column) {
-      const double phi1 = (column + 0.5) / side * 90.0;
-      raster.pixels[static_cast<std::size_t>(row) * side + column] =
+  raster.y = y0;
+  raster.width = layout.width;
+  raster.height = layout.height;
+  raster.rasterWidth = static_cast<int>(layout.width) * kRasterScale;
+  raster.rasterHeight = static_cast<int>(layout.height) * kRasterScale;
+  raster.pixels.resize(static_cast<std::size_t>(raster.rasterWidth) * raster.rasterHeight);
+  for (int row = 0; row < raster.rasterHeight; ++row) {
+    const double phi = (row + 0.5) / raster.rasterHeight * 90.0;
+    for (int column = 0; column < raster.rasterWidth; ++column) {
+      const double phi1 = (column + 0.5) / raster.rasterWidth * layout.span;
+      raster.pixels[static_cast<std::size_t>(row) * raster.rasterWidth + column] =
           mrd_band_colour(mrd_band(section_value(sections, section, phi1, phi)));
     }
   }
-  const std::size_t perSection = static_cast<std::size_t>(OdfSections::kSide) * OdfSections::kSide;
+  const std::size_t perSection = sections.per_section();
   const std::vector<double> values(
       sections.f.begin() + static_cast<long>(section * perSection),
       sections.f.begin() + static_cast<long>((section + 1) * perSection));
   for (int edge = 2; edge < kBandEdgeCount; edge += 2) {
     const double level = band_edge(edge);
     if (level > maximum) break;
-    for (const auto& line : grid_contours(values, OdfSections::kSide, OdfSections::kSide, level)) {
+    for (const auto& line : grid_contours(values, OdfSections::kSide, sections.phi1Count, level)) {
       Shape& shape = picture.add(ShapeKind::polyline, "contour");
       for (const Point& p : line) {
         shape.points.push_back(
-            page_point(section, p[1] * OdfSections::kStepDeg, p[0] * OdfSections::kStepDeg));
+            layout.page_point(section, p[1] * OdfSections::kStepDeg, p[0] * OdfSections::kStepDeg));
       }
       shape.stroke = "#000000";
       shape.strokeWidth = level == 1.0 ? 0.7 : 1.0;
       if (level == 1.0) shape.dash = 3.0;
     }
   }
-  picture.rect("section-frame", x0, kTop, kSectionSide, kSectionSide, "", "#000000", 1.2);
-  for (int tick = 0; tick <= 90; tick += 15) {
-    const double at = tick / 90.0 * kSectionSide;
-    picture.line("tick phi1", x0 + at, kTop, x0 + at, kTop - 5.0, "#000000");
-    picture.line("tick Phi", x0, kTop + at, x0 - 5.0, kTop + at, "#000000");
+  picture.rect("section-frame", x0, y0, layout.width, layout.height, "", "#000000", 1.2);
+  for (int tick = 0; tick <= static_cast<int>(layout.span); tick += 15) {
+    const double at = tick / layout.span * layout.width;
+    picture.line("tick phi1", x0 + at, y0, x0 + at, y0 - 5.0, "#000000");
     if (tick % 30 == 0) {
-      picture.text("tick-label phi1", std::to_string(tick), x0 + at, kTop - 9.0, Anchor::middle,
-                   11);
-      picture.text("tick-label Phi", std::to_string(tick), x0 - 8.0, kTop + at + 4.0, Anchor::end,
+      picture.text("tick-label phi1", std::to_string(tick), x0 + at, y0 - 9.0, Anchor::middle, 11);
+    }
+  }
+  for (int tick = 0; tick <= 90; tick += 15) {
+    const double at = tick / 90.0 * layout.height;
+    picture.line("tick Phi", x0, y0 + at, x0 - 5.0, y0 + at, "#000000");
+    if (tick % 30 == 0) {
+      picture.text("tick-label Phi", std::to_string(tick), x0 - 8.0, y0 + at + 4.0, Anchor::end,
                    11);
     }
   }
-  picture.text("axis-label", "\u03c6\u2081 \u2192", x0 + kSectionSide - 2.0, kTop - 24.0,
-               Anchor::end, 12);
-  Shape& down = picture.text("axis-label", "\u03a6 \u2192", x0 - 30.0, kTop + kSectionSide - 2.0,
+  picture.text("axis-label", "\u03c6\u2081 \u2192", x0 + layout.width - 2.0, y0 - 24.0, Anchor::end,
+               12);
+  Shape& down = picture.text("axis-label", "\u03a6 \u2192", x0 - 30.0, y0 + layout.height - 2.0,
                              Anchor::end, 12);
   down.rotateDegrees = 90.0;
-  picture
-      .text("section-title", "\u03c6\u2082 = " + fixed_number(sections.phi2[section], 1) + "\u00b0",
-            x0 + kSectionSide / 2.0, kTop + kSectionSide + 24.0, Anchor::middle, 14)
-      .bold = true;
-  for (const ComponentMark& mark : component_marks(sections.phi2[section])) {
-    const Point p = page_point(section, mark.angles.phi1, mark.angles.Phi);
+  const std::string title = "\u03c6\u2082 = " + fixed_number(sections.phi2[section], 1) + "\u00b0";
+  if (layout.stacked) {
+    picture
+        .text("section-title", title, x0 + layout.width + 12.0, y0 + layout.height / 2.0,
+              Anchor::start, 14)
+        .bold = true;
+  } else {
+    picture
+        .text("section-title", title, x0 + layout.width / 2.0, y0 + layout.height + 24.0,
+              Anchor::middle, 14)
+        .bold = true;
+  }
+  for (const ComponentMark& mark : component_marks(sections.phi2[section], layout.span)) {
+    const Point p = layout.page_point(section, mark.angles.phi1, mark.angles.Phi);
     picture.circle(mark.twin ? "component-mark twin" : "component-mark", p[0], p[1], 4.5,
                    mark.twin ? "#ffffff" : "#1f4e9a", "#1f4e9a", 1.5);
-    const bool nearRight = p[0] > section_x(section) + kSectionSide - 30.0;
+    const bool nearRight = p[0] > x0 + layout.width - 30.0;
     Shape& label = picture.text("component-label", mark.label, p[0] + (nearRight ? -7.0 : 7.0),
                                 p[1] - 6.0, nearRight ? Anchor::end : Anchor::start, 11);
     label.halo = true;
@@ -128,10 +159,11 @@ std::string degrees(double value) {
 
 }  // namespace
 
-std::vector<ComponentMark> component_marks(double sectionPhi2Deg) {
+std::vector<ComponentMark> component_marks(double sectionPhi2Deg, double phi1SpanDeg) {
   constexpr double kSlack = 0.01;
   std::vector<ComponentMark> marks;
   const auto inBox = [](double v) { return v >= -kSlack && v <= 90.0 + kSlack; };
+  const auto inSpan = [&](double v) { return v >= -kSlack && v <= phi1SpanDeg + kSlack; };
   for (const TextureComponent& component : texture_components()) {
     const bool twin = component.miller.empty();
     const std::string label =
@@ -151,7 +183,7 @@ std::vector<ComponentMark> component_marks(double sectionPhi2Deg) {
             if (phi1 > 360.0 - kSlack) phi1 -= 360.0;
             a = {phi1, 0.0, sectionPhi2Deg};
           }
-          if (!inBox(a.phi1) || !inBox(a.Phi) || !inBox(a.phi2)) continue;
+          if (!inSpan(a.phi1) || !inBox(a.Phi) || !inBox(a.phi2)) continue;
           if (std::abs(a.phi2 - sectionPhi2Deg) > kComponentMarkWithinDeg + 1e-9) continue;
           const bool seen =
               std::any_of(found.begin(), found.end(), [&](const kernel::BungeAngles& b) {
@@ -164,7 +196,7 @@ std::vector<ComponentMark> component_marks(double sectionPhi2Deg) {
     }
     for (const kernel::BungeAngles& a : found) {
       marks.push_back({label,
-                       {std::clamp(a.phi1, 0.0, 90.0), std::clamp(a.Phi, 0.0, 90.0),
+                       {std::clamp(a.phi1, 0.0, phi1SpanDeg), std::clamp(a.Phi, 0.0, 90.0),
                         std::clamp(a.phi2, 0.0, 90.0)},
                        twin});
     }
@@ -176,9 +208,11 @@ Picture draw_odf_figure(const OdfFigure& figure) {
   const OdfEstimate& estimate = figure.estimate;
   const std::size_t count = estimate.sections.phi2.size();
   Picture picture;
-  const double barX = section_x(count) + 10.0;
+  const Layout layout(estimate.sections);
+  const double barX = layout.stacked ? layout.x(0) + layout.width + 110.0 : layout.x(count) + 10.0;
+  const double plotBottom = layout.y(count - 1) + layout.height;
   picture.width = static_cast<int>(barX + 90.0);
-  picture.height = static_cast<int>(kTop + kSectionSide + 130.0);
+  picture.height = static_cast<int>(plotBottom + 130.0);
   draw_title(picture,
              "ODF sections, " + plural(figure.grains, "grain", "grains") + " (" +
                  title_file_name(figure.file) + ")",
@@ -189,10 +223,10 @@ Picture draw_odf_figure(const OdfFigure& figure) {
   double sectionMaximum = 0.0;
   for (double f : estimate.sections.f) sectionMaximum = std::max(sectionMaximum, f);
   for (std::size_t section = 0; section < count; ++section) {
-    draw_section(picture, estimate.sections, section, sectionMaximum);
+    draw_section(picture, layout, estimate.sections, section, sectionMaximum);
   }
-  draw_mrd_bar(picture, barX, kTop, kTop + kSectionSide, sectionMaximum);
-  const double noteY = kTop + kSectionSide + 56.0;
+  draw_mrd_bar(picture, barX, kTop, std::max(kTop + kSectionSide, plotBottom), sectionMaximum);
+  const double noteY = plotBottom + 56.0;
   picture.text("legend maximum",
                "max f = " + fixed_number(estimate.maximum, 2) + " MRD at (" +
                    degrees(estimate.maximumAt.phi1) + ", " + degrees(estimate.maximumAt.Phi) +
@@ -234,10 +268,9 @@ std::string odf_data_text(const OdfFigure& figure) {
   text += line;
   text += "# texture index J = " + fixed_number(estimate.textureIndex, 4) + "; 1 MRD = random\n";
   text += "# grid step 2.5 degrees; phi1 Phi phi2 (Bunge, degrees) f (MRD)\n";
-  const int side = OdfSections::kSide;
   for (std::size_t section = 0; section < estimate.sections.phi2.size(); ++section) {
-    for (int i = 0; i < side; ++i) {
-      for (int j = 0; j < side; ++j) {
+    for (int i = 0; i < OdfSections::kSide; ++i) {
+      for (int j = 0; j < estimate.sections.phi1Count; ++j) {
         std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.4f\n", j * OdfSections::kStepDeg,
                       i * OdfSections::kStepDeg, estimate.sections.phi2[section],
                       estimate.sections.at(section, i, j));

@@ -22,7 +22,8 @@ struct OdfFigure {
   long long grains = 0;
 };
 
-// A component's equivalent inside the box phi1, Phi, phi2 in 0..90 for a section at phi2:
+// A component's equivalent inside the box phi1 0..span (90 or 360), Phi and phi2 0..90 for a
+// section at phi2:
 // those within kComponentMarkWithinDeg of it (and, on the Phi = 0 face, where only
 // phi1 + phi2 is fixed, the point of the section itself).
 struct ComponentMark {
@@ -30,7 +31,7 @@ struct ComponentMark {
   kernel::BungeAngles angles;
   bool twin = false;
 };
-std::vector<ComponentMark> component_marks(double sectionPhi2Deg);
+std::vector<ComponentMark> component_marks(double sectionPhi2Deg, double phi1SpanDeg);
 
 Picture draw_odf_figure(const OdfFigure& figure);
 
