@@ -53,7 +53,9 @@ struct OdfKernel {
 };
 OdfKernel odf_kernel(double halfwidthDeg);
 
-// The orientation under the symmetry nearest to the identity (largest |w| of s q t), w >= 0.
+// The one place of q in the histogram's region: of its equivalents s q t the one nearest to
+// the identity (largest |w|), w >= 0; with the orthorhombic sample, of the four such (t^-1 e t
+// keeps w) the one with x >= 0 and y >= 0.
 kernel::Quaternion reduced_orientation(const kernel::Quaternion& q, SampleSymmetry symmetry);
 
 kernel::Quaternion quaternion_of_angles(const kernel::BungeAngles& angles);

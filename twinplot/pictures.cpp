@@ -132,20 +132,16 @@ TextureOptions texture_options(const Options& options) {
   return texture;
 }
 
-Drawn from_texture(TextureDrawn drawn) {
-  return {std::move(drawn.picture), std::move(drawn.data), std::move(drawn.console)};
-}
-
 Drawn odf(const Options& options) {
-  return from_texture(draw_odf_command(texture_options(options)));
+  return draw_odf_command(texture_options(options));
 }
 
 Drawn components(const Options& options) {
-  return from_texture(draw_components_command(texture_options(options)));
+  return draw_components_command(texture_options(options));
 }
 
 Drawn ipf(const Options& options) {
-  return from_texture(draw_ipf_command(texture_options(options)));
+  return draw_ipf_command(texture_options(options));
 }
 
 constexpr PictureRow kPictures[] = {

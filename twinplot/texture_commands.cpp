@@ -42,7 +42,7 @@ constexpr std::size_t kChunkRows = 65536;
 // Gives the part's weighted orientations of the rows to use(chunk), chunk after chunk in file
 // order; refuses a part with no orientation of weight above 0.
 template <class Use>
-void for_each_chunk(const Orientations& orientations, const PartChoiceOf& part, Use&& use) {
+void for_each_chunk(const Orientations& orientations, const TexturePartChoice& part, Use&& use) {
   PartCollector collector(part);
   std::vector<WeightedOrientation> chunk;
   bool any = false;
@@ -67,7 +67,7 @@ void for_each_chunk(const Orientations& orientations, const PartChoiceOf& part, 
 
 }  // namespace
 
-TextureDrawn draw_odf_command(const TextureOptions& options) {
+Drawn draw_odf_command(const TextureOptions& options) {
   const Orientations orientations = load(options);
   const double halfwidth =
       options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultOdfHalfwidthDeg;
@@ -86,7 +86,7 @@ TextureDrawn draw_odf_command(const TextureOptions& options) {
   return {draw_odf_figure(figure), odf_data_text(figure), odf_summary_text(figure.estimate)};
 }
 
-TextureDrawn draw_components_command(const TextureOptions& options) {
+Drawn draw_components_command(const TextureOptions& options) {
   const Orientations orientations = load(options);
   const int threads = threads_of(options);
   ComponentsFigure figure;
@@ -106,7 +106,7 @@ TextureDrawn draw_components_command(const TextureOptions& options) {
   return {draw_components_figure(figure), component_data_text(table), component_table_text(table)};
 }
 
-TextureDrawn draw_ipf_command(const TextureOptions& options) {
+Drawn draw_ipf_command(const TextureOptions& options) {
   const Orientations orientations = load(options);
   const int threads = threads_of(options);
   AxisCells cells(options.axis);

@@ -8,14 +8,14 @@
 
 #include "twinplot/inverse_pole_figure.h"
 #include "twinplot/odf.h"
-#include "twinplot/picture.h"
+#include "twinplot/pictures.h"
 #include "twinplot/texture_part.h"
 
 namespace twinplot {
 
 struct TextureOptions {
   std::string input = ".";  // DIR holding ORIENTATIONS.TXT
-  PartChoiceOf part;
+  TexturePartChoice part;
   double halfwidthDeg = 0.0;  // 0: the picture's default
   SampleSymmetry symmetry = SampleSymmetry::orthorhombic;
   std::vector<double> sectionsDeg = {0.0, 45.0, 65.0};
@@ -24,14 +24,10 @@ struct TextureOptions {
   int threads = 0;  // 0: the default
 };
 
-struct TextureDrawn {
-  Picture picture;
-  std::string data;     // the --data text
-  std::string console;  // what standard output shows besides "wrote"
-};
-
-TextureDrawn draw_odf_command(const TextureOptions& options);
-TextureDrawn draw_components_command(const TextureOptions& options);
-TextureDrawn draw_ipf_command(const TextureOptions& options);
+// Each gives the picture, its --data text and what standard output shows (odf: the maximum
+// and J; components: the table).
+Drawn draw_odf_command(const TextureOptions& options);
+Drawn draw_components_command(const TextureOptions& options);
+Drawn draw_ipf_command(const TextureOptions& options);
 
 }  // namespace twinplot

@@ -3,7 +3,7 @@
 
 namespace twinplot {
 
-std::string texture_part_description(const PartChoiceOf& choice) {
+std::string texture_part_description(const TexturePartChoice& choice) {
   switch (choice.part) {
     case TexturePart::after:
       return "after twinning: grains and twins by volume fraction";
@@ -55,7 +55,7 @@ void PartCollector::finish(std::vector<WeightedOrientation>& out) {
 }
 
 std::vector<WeightedOrientation> part_orientations(const Orientations& orientations,
-                                                   PartChoiceOf choice) {
+                                                   TexturePartChoice choice) {
   std::vector<WeightedOrientation> out;
   PartCollector collector(choice);
   for (const OrientationRow& row : orientations.rows) collector.take(row, out);

@@ -14,7 +14,7 @@ namespace twinplot {
 
 enum class TexturePart { after, matrix, twins, variant, before };
 
-struct PartChoiceOf {
+struct TexturePartChoice {
   TexturePart part = TexturePart::after;
   int variant = 0;  // 1..12 for TexturePart::variant
 };
@@ -25,19 +25,19 @@ struct WeightedOrientation {
 };
 
 // "after twinning: every orientation by its volume fraction", ...
-std::string texture_part_description(const PartChoiceOf& choice);
+std::string texture_part_description(const TexturePartChoice& choice);
 
 // Takes the rows in file order and gives the weighted orientations of the part, those of
 // weight 0 left out. A grain's rows follow each other (its variant-0 row first), so `before`
 // gives a grain when its next grain starts, or at finish(): rows may arrive chunk by chunk.
 class PartCollector {
  public:
-  explicit PartCollector(PartChoiceOf choice) : choice_(choice) {}
+  explicit PartCollector(TexturePartChoice choice) : choice_(choice) {}
   void take(const OrientationRow& row, std::vector<WeightedOrientation>& out);
   void finish(std::vector<WeightedOrientation>& out);
 
  private:
-  PartChoiceOf choice_;
+  TexturePartChoice choice_;
   bool pending_ = false;
   int pendingGrain_ = 0;
   WeightedOrientation grain_;
@@ -45,6 +45,6 @@ class PartCollector {
 
 // Every weighted orientation of the part, in file order.
 std::vector<WeightedOrientation> part_orientations(const Orientations& orientations,
-                                                   PartChoiceOf choice);
+                                                   TexturePartChoice choice);
 
 }  // namespace twinplot

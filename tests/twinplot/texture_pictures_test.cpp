@@ -9,6 +9,7 @@
 #include "fixture_files.h"
 #include "kernel/bunge.h"
 #include "orientation_fixtures.h"
+#include "twinplot/odf_figure.h"
 #include "twinplot/run.h"
 
 namespace {
@@ -135,6 +136,37 @@ TEST(TexturePictures, SameBytesForEveryThreadCount) {
       } else {
         EXPECT_TRUE(bytes == first) << picture << " on " << threads << " threads";
       }
+    }
+  }
+}
+
+// The marks where a texture scientist looks for the components in the three sections.
+TEST(TexturePictures, ComponentMarksWhereTheSectionsShowThem) {
+  const struct {
+    double section;
+    const char* label;
+    double phi1, Phi;
+  } cases[] = {
+      {45.0, "Cu", 90.0, 35.26}, {45.0, "G", 90.0, 90.0},     {45.0, "B", 54.74, 90.0},
+      {45.0, "C", 45.0, 0.0},    {45.0, "Cu T", 90.0, 74.21}, {0.0, "G", 0.0, 45.0},
+      {0.0, "B", 35.26, 45.0},   {0.0, "C", 0.0, 0.0},        {0.0, "RC", 45.0, 0.0},
+      {65.0, "S", 58.98, 36.70}, {0.0, "C", 90.0, 90.0},
+  };
+  for (const auto& c : cases) {
+    bool found = false;
+    for (const twinplot::ComponentMark& mark : twinplot::component_marks(c.section, 90.0)) {
+      found = found || (mark.label == c.label && std::abs(mark.angles.phi1 - c.phi1) < 0.05 &&
+                        std::abs(mark.angles.Phi - c.Phi) < 0.05);
+    }
+    EXPECT_TRUE(found) << c.label << " at (" << c.phi1 << ", " << c.Phi
+                       << ") in phi2 = " << c.section;
+  }
+  // Every mark of a section lies within 2.5 degrees of its phi2, inside the box.
+  for (double section : {0.0, 20.0, 45.0, 65.0, 90.0}) {
+    for (const twinplot::ComponentMark& mark : twinplot::component_marks(section, 90.0)) {
+      EXPECT_LE(std::abs(mark.angles.phi2 - section), 2.5) << mark.label;
+      EXPECT_TRUE(mark.angles.phi1 >= 0.0 && mark.angles.phi1 <= 90.0) << mark.label;
+      EXPECT_TRUE(mark.angles.Phi >= 0.0 && mark.angles.Phi <= 90.0) << mark.label;
     }
   }
 }
