@@ -21,7 +21,8 @@ constexpr double kRadian = std::numbers::pi / 180.0;
 // The farthest any orientation nearest to the identity lies from it under cubic symmetry,
 // 62.8 degrees, with room to spare; its half-angle's sine bounds the vector part.
 constexpr double kRegionDeg = 63.0;
-// |x|, |y|, |z| <= tan(22.5) w in the region: sin(22.5) / sqrt(...) < 0.3827, with room.
+// In the region |x|, |y|, |z| <= tan(22.5 degrees) w (its faces against the 90-degree turns
+// about <100>), so each is at most sin(22.5 degrees) = 0.3827; 0.39 leaves room.
 constexpr double kRegionHalfSide = 0.39;
 constexpr int kLargestSide = 96;
 
