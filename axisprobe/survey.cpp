@@ -16,11 +16,12 @@ void ask_settings(runtime::Console& console, RunSettings& settings) {
       "(/,2X,'How many directions do you want to calculate?')");
   // A null answer keeps the setting, which starts at 0.
   console.write(kCountPrompt);
-  settings.directionCount = console.read_integer().value_or(settings.directionCount);
+  settings.directionCount =
+      console.read_integer("number of random loading directions").value_or(settings.directionCount);
   console.say("  TENSION OR COMPRESSION");
   console.say("  1:  TENSION");
   console.say(" -1:  COMPRESSION");
-  settings.sense = console.read_integer().value_or(settings.sense);
+  settings.sense = console.read_integer("tension or compression").value_or(settings.sense);
 }
 
 void run_survey(const RunSettings& settings, runtime::Console& console) {

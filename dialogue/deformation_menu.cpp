@@ -13,7 +13,7 @@ bool run_deformation_menu(runtime::Console& console, DeformationAnswers& answers
     console.say("    3 : STRESS TENSOR");
     console.say("    0 : QUIT");
     // A null answer with nothing to keep counts as an invalid answer (-1).
-    switch (read_choice(console, answers.choice).value_or(-1)) {
+    switch (read_choice(console, answers.choice, "deformation").value_or(-1)) {
       case 0:
         return false;
       case 1:

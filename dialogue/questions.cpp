@@ -1,6 +1,8 @@
 // The single questions of the dialogues, in the order texpole asks them.
 #include "dialogue/questions.h"
 
+#include <string>
+
 #include "dialogue/yes_no_answer.h"
 #include "runtime/record_format.h"
 
@@ -25,7 +27,7 @@ std::int32_t run_euler_space_prompt(runtime::Console& console, Remembered<std::i
   console.say("  FULL EULER SPACE or 45 SECTION?");
   console.say("    1 : FULL EULER SPACE");
   console.say("    2 : 45 SECTION");
-  return read_integer_value(console, last);
+  return read_integer_value(console, last, "full Euler space or the 45 section");
 }
 
 // Only the three families whose pole lists exist are accepted; the loop back is the
@@ -36,7 +38,7 @@ std::optional<std::int32_t> run_pole_family_prompt(runtime::Console& console,
   console.say("  FOR (100) POLE FIG PUT 100 :");
   console.say("  FOR (110) POLE FIG PUT 110 :");
   console.say("  FOR (111) POLE FIG PUT 111 :");
-  const std::optional<std::int32_t> family = read_choice(console, last);
+  const std::optional<std::int32_t> family = read_choice(console, last, "pole figure");
   if (family == 100 || family == 110 || family == 111) return family;
   console.say("  WARNING INPUT!!!!");
   return std::nullopt;
@@ -45,19 +47,19 @@ std::optional<std::int32_t> run_pole_family_prompt(runtime::Console& console,
 double run_scatter_angle_prompt(runtime::Console& console, Remembered<double>& last) {
   console.say("  WHAT IS THE MAXIMUM ROTATION ANGLE?");
   console.say("  USUALLY LESS THAN 45 DEGREE");
-  return read_real_value(console, last);
+  return read_real_value(console, last, "maximum rotation angle");
 }
 
 std::int32_t run_grain_count_prompt(runtime::Console& console, Remembered<std::int32_t>& last) {
   console.say("  PLEASE INPUT THE NUMBER OF GRAINS");
-  return read_integer_value(console, last);
+  return read_integer_value(console, last, "number of grains");
 }
 
 std::int32_t run_variant_count_prompt(runtime::Console& console, Remembered<std::int32_t>& last) {
   for (;;) {
     console.say("  HOW MANY TWIN VARIANTS ARE OPERATING?");
     console.say("  1,2,3,4,5,6,7,8,9,10,11,12");
-    const std::optional<std::int32_t> count = read_choice(console, last);
+    const std::optional<std::int32_t> count = read_choice(console, last, "twin variants operating");
     if (count && *count >= 1 && *count <= 12) return *count;
     console.say("WRONG INPUT!!!");
   }
@@ -73,7 +75,8 @@ void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answe
     console.say("  OF EACH TWINS, PRESS ENTER AFTER EACH INPUTE");
     totalFraction = 0.0;
     for (std::int32_t i = 0; i < variantCount; ++i) {
-      volumeFractions[i] = read_real_value(console, answers[i]);
+      const std::string question = "volume fraction of variant " + std::to_string(i + 1);
+      volumeFractions[i] = read_real_value(console, answers[i], question);
       totalFraction += volumeFractions[i];
     }
     if (!(totalFraction > 1.0)) return;
@@ -86,7 +89,7 @@ bool run_final_confirmation(runtime::Console& console, Remembered<std::string>& 
     console.say("  MAKE SURE THAT YOU ARE NOT MAKING ANY ERRORS.");
     console.say("  Y: ALL INPUT PARAMETERS ARE CORRECT");
     console.say("  N: NOT CORRECT, WANT TO INPUT AGAIN");
-    switch (read_yes_no(console, last)) {
+    switch (read_yes_no(console, last, "final confirmation")) {
       case YesNo::yes:
         return true;
       case YesNo::no:

@@ -4,19 +4,22 @@
 
 namespace dialogue {
 
-std::optional<std::int32_t> read_choice(runtime::Console& console, Remembered<std::int32_t>& last) {
-  if (const std::optional<std::int32_t> answer = console.read_integer()) last = *answer;
+std::optional<std::int32_t> read_choice(runtime::Console& console, Remembered<std::int32_t>& last,
+                                        std::string_view question) {
+  if (const std::optional<std::int32_t> answer = console.read_integer(question)) last = *answer;
   return last;
 }
 
-std::int32_t read_integer_value(runtime::Console& console, Remembered<std::int32_t>& last) {
-  if (const std::optional<std::int32_t> answer = console.read_integer()) last = *answer;
+std::int32_t read_integer_value(runtime::Console& console, Remembered<std::int32_t>& last,
+                                std::string_view question) {
+  if (const std::optional<std::int32_t> answer = console.read_integer(question)) last = *answer;
   if (!last) last = 0;
   return *last;
 }
 
-double read_real_value(runtime::Console& console, Remembered<double>& last) {
-  if (const std::optional<double> answer = console.read_real()) last = *answer;
+double read_real_value(runtime::Console& console, Remembered<double>& last,
+                       std::string_view question) {
+  if (const std::optional<double> answer = console.read_real(question)) last = *answer;
   if (!last) last = 0.0;
   return *last;
 }

@@ -15,6 +15,8 @@ constexpr std::array<int, 6> kAskedElements = {1, 2, 3, 5, 6, 9};
 constexpr std::array<std::string_view, 6> kComponentPrompts = {
     "  PLEASE INPUT THE TENSOR(1)", "  PLEASE INPUT THE TENSOR(2)", "  PLEASE INPUT THE TENSOR(3)",
     "  PLEASE INPUT THE TENSOR(5)", "  PLEASE INPUT THE TENSOR(6)", "  PLEASE INPUT THE TENSOR(9)"};
+constexpr std::array<std::string_view, 6> kComponentNames = {"TENSOR(1)", "TENSOR(2)", "TENSOR(3)",
+                                                             "TENSOR(5)", "TENSOR(6)", "TENSOR(9)"};
 
 void enter_components(runtime::Console& console, StressTensorAnswers& answers,
                       kernel::Mat3& stressTensor) {
@@ -26,7 +28,8 @@ void enter_components(runtime::Console& console, StressTensorAnswers& answers,
   console.say("  ===============================");
   for (std::size_t i = 0; i < kAskedElements.size(); ++i) {
     console.say(kComponentPrompts[i]);
-    stressTensor.a[kAskedElements[i] - 1] = read_real_value(console, answers.components[i]);
+    stressTensor.a[kAskedElements[i] - 1] =
+        read_real_value(console, answers.components[i], kComponentNames[i]);
   }
   stressTensor.a[3] = stressTensor.a[1];  // TENSOR(4) := TENSOR(2)
   stressTensor.a[6] = stressTensor.a[2];  // TENSOR(7) := TENSOR(3)
@@ -51,7 +54,7 @@ void run_stress_tensor_entry(runtime::Console& console, StressTensorAnswers& ans
   loadingCode = twinning::kStressTensor;
   for (;;) {
     show_echo(console, stressTensor);
-    switch (read_yes_no(console, answers.confirmation)) {
+    switch (read_yes_no(console, answers.confirmation, "the tensor shown is correct")) {
       case YesNo::yes:
         return;
       case YesNo::no:

@@ -68,7 +68,7 @@ void run_texture_menu(runtime::Console& console, Remembered<std::int32_t>& last,
     }
     console.say("    0 : RANDOM");
     // A null answer with nothing to keep counts as an invalid answer (-1).
-    const std::int32_t choice = read_choice(console, last).value_or(-1);
+    const std::int32_t choice = read_choice(console, last, "texture").value_or(-1);
     if (apply_texture_choice(choice, settings, choices)) return;
     console.say("  WRONG INPUTE!!!!");
   }

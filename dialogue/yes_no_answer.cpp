@@ -4,8 +4,9 @@
 
 namespace dialogue {
 
-YesNo read_yes_no(runtime::Console& console, Remembered<std::string>& last) {
-  if (std::optional<std::string> answer = console.read_text(2)) last = std::move(*answer);
+YesNo read_yes_no(runtime::Console& console, Remembered<std::string>& last,
+                  std::string_view question) {
+  if (std::optional<std::string> answer = console.read_text(2, question)) last = std::move(*answer);
   if (!last) return YesNo::neither;
   if (*last == "Y ") return YesNo::yes;
   if (*last == "N ") return YesNo::no;

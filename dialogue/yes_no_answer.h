@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dialogue/remembered_answer.h"
 
@@ -12,6 +13,7 @@ enum class YesNo { yes, no, neither };
 
 // Reads one answer into the two-character field. A null answer keeps the field's last
 // answer; with none yet it is neither "Y " nor "N ".
-YesNo read_yes_no(runtime::Console& console, Remembered<std::string>& last);
+YesNo read_yes_no(runtime::Console& console, Remembered<std::string>& last,
+                  std::string_view question);
 
 }  // namespace dialogue

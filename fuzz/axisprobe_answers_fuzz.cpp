@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   axisprobe::RunSettings settings;
   bool asked = false;
   const int status = runtime::run_in_process(
-      console,
+      "axisprobe", console,
       [&](runtime::Console& c) {
         axisprobe::ask_settings(c, settings);
         asked = true;
@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
   if (status == 2) {
-    fuzz::require_fatal_report(err, fuzz::is_answer_error);
+    fuzz::require_fatal_report(err, "axisprobe", fuzz::is_answer_error);
     fuzz::require(!asked, "the survey itself reads no answer");
   } else {
-    fuzz::require(err.empty(), "a normal end writes nothing on standard error");
+    fuzz::require_quiet_end(err, "axisprobe");
   }
   if (asked && settings.directionCount > 0) {
     fuzz::require(fuzz::require_records(std::string(runtime::kDirectionFileName),

@@ -27,16 +27,40 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
-void require_fatal_report(std::string_view err, bool (*permitted)(std::string_view what)) {
+namespace {
+
+bool is_carriage_return_note(std::string_view line, std::string_view program) {
+  const std::string start = std::string(program) + ": line ";
+  return line.rfind(start, 0) == 0 &&
+         line.ends_with(" ends in a carriage return (Windows line ends?)");
+}
+
+}  // namespace
+
+void require_fatal_report(std::string_view err, std::string_view program,
+                          bool (*permitted)(std::string_view what)) {
   require(!err.empty() && err.back() == '\n', "the error report ends with a line end");
-  const std::vector<std::string> lines = split_lines(err);
-  require(lines.size() == 3, "a fatal error is reported in three lines");
+  std::vector<std::string> lines = split_lines(err);
+  if (!lines.empty() && is_carriage_return_note(lines[0], program)) lines.erase(lines.begin());
+  require(lines.size() == 3 || lines.size() == 4, "a fatal error is reported in three lines");
   require(permitted(lines[0]), "the fatal error is one of the permitted texts");
   require(lines[1] == "apparent state: standard input" ||
               lines[1].rfind("apparent state: file ", 0) == 0,
           "the second line names the console or a file");
   require(lines[2] == "lately reading" || lines[2] == "lately writing",
           "the third line gives the direction");
+  const bool answer = lines[1] == "apparent state: standard input" && is_answer_error(lines[0]);
+  require(lines.size() == (answer ? 4u : 3u), "an answer error, and only one, has a fourth line");
+  if (answer) {
+    require(lines[3].rfind(std::string(program) + ": answer ", 0) == 0,
+            "the fourth line names the answer");
+  }
+}
+
+void require_quiet_end(std::string_view err, std::string_view program) {
+  const std::vector<std::string> lines = split_lines(err);
+  require(lines.empty() || (lines.size() == 1 && is_carriage_return_note(lines[0], program)),
+          "a normal end writes nothing on standard error but a note on a carriage return");
 }
 
 std::size_t require_records(const std::string& name, std::size_t width) {

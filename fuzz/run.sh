@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang (build-fuzz/) and runs each one for a bounded time
 # over a working copy of its seed corpus. Findings go to build-fuzz/fuzz-findings/.
 #   fuzz/run.sh [seconds-per-target (60)] [targets run at once (1)]
+# JOBS sets the jobs of the build (default: one per core).
 set -euo pipefail
 seconds=${1:-60}
 jobs=${2:-1}
@@ -11,7 +12,7 @@ targets=(answer_reader texpole_answers strainsweep_answers axisprobe_answers)
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTWIN_BUILD_FUZZ=ON -DTWIN_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/fuzz-findings" "$build/fuzz-logs"
 run_one() {

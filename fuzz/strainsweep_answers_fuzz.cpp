@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   strainsweep::RunSettings settings;
   std::string strainFileName;
   const int status = runtime::run_in_process(
-      console,
+      "strainsweep", console,
       [&](runtime::Console& c) {
         runtime::Channel strainFile;
         if (strainsweep::run_dialogue(c, settings, strainFile)) {
@@ -55,10 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
   if (status == 2) {
-    fuzz::require_fatal_report(err, is_strainsweep_error);
+    fuzz::require_fatal_report(err, "strainsweep", is_strainsweep_error);
     fuzz::require(!ran, "the sweep itself reads no answer and opens no file");
   } else {
-    fuzz::require(err.empty(), "a normal end writes nothing on standard error");
+    fuzz::require_quiet_end(err, "strainsweep");
   }
   // Strain files of earlier passes stay empty; the sweep's own has one row per step.
   for (const auto& entry : std::filesystem::directory_iterator(".")) {

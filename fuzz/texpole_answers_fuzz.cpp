@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool ran = false;
   texpole::RunSettings settings;
   const int status = runtime::run_in_process(
-      console,
+      "texpole", console,
       [&](runtime::Console& c) {
         if (!texpole::run_dialogue(c, settings)) return;
         settings.grainCount = std::min(settings.grainCount, kMostGrains);
@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
   if (status == 2) {
-    fuzz::require_fatal_report(err, fuzz::is_answer_error);
+    fuzz::require_fatal_report(err, "texpole", fuzz::is_answer_error);
     fuzz::require(!ran, "the run itself reads no answer");
   } else {
-    fuzz::require(err.empty(), "a normal end writes nothing on standard error");
+    fuzz::require_quiet_end(err, "texpole");
   }
   if (ran && status == 0) {
     const std::size_t poles = kernel::pole_family(settings.poleFamily).size();

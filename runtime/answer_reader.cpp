@@ -33,6 +33,36 @@ bool ends_value(int c) {
   return c == -1 || c == ' ' || c == '\t' || c == ',' || c == '/' || c == '\n';
 }
 
+// The most characters of an answer that the fourth line of an error shows.
+constexpr std::size_t kShownAnswer = 40;
+
+// The answer as the error shows it, quoted: a control character as '?', a long one cut.
+std::string quoted(std::string_view answer) {
+  std::string text = "'";
+  for (std::size_t i = 0; i < answer.size() && i < kShownAnswer; ++i) {
+    const unsigned char c = static_cast<unsigned char>(answer[i]);
+    text += c < 0x20 || c == 0x7f ? '?' : static_cast<char>(c);
+  }
+  if (answer.size() > kShownAnswer) text += "...";
+  return text + "'";
+}
+
+// A signed run of digits: an integer that no 32-bit integer holds.
+bool is_integer_text(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return is_digit(c); });
+}
+
+std::string problem_of(std::string_view what, std::string_view answer) {
+  if (what == kBadInteger) {
+    return quoted(answer) + (is_integer_text(answer)
+                                 ? " is not an integer from -2147483648 to 2147483647"
+                                 : " is not an integer");
+  }
+  if (what == kBadExponent) return quoted(answer) + " is not a number (no digits in its exponent)";
+  return quoted(answer) + " is not a number";
+}
+
 }  // namespace
 
 AnswerReader::AnswerReader(int fd) : fd_(fd) {}
@@ -41,9 +71,14 @@ AnswerReader::AnswerReader(std::string_view text) : buffer_(text), eof_(true) {}
 
 bool AnswerReader::fill() {
   if (eof_) return false;
-  if (pos_ > 0) {
-    buffer_.erase(0, pos_);
-    pos_ = 0;
+  if (keep_ > 0) {
+    line_of(keep_);  // the line ends of the bytes dropped are counted first
+    lastDropped_ = buffer_[keep_ - 1];
+    buffer_.erase(0, keep_);
+    pos_ -= keep_;
+    value_ -= std::min(value_, keep_);
+    countedTo_ -= keep_;
+    keep_ = 0;
   }
   char chunk[4096];
   for (;;) {
@@ -78,16 +113,61 @@ int AnswerReader::get() {
   return c;
 }
 
+// The count goes forward only, so that reading a long input counts each line end once.
+std::int64_t AnswerReader::line_of(std::size_t index) {
+  if (index > countedTo_) {
+    linesCounted_ += std::count(buffer_.begin() + countedTo_, buffer_.begin() + index, '\n');
+    countedTo_ = index;
+  }
+  return linesCounted_ + 1;
+}
+
+std::int64_t AnswerReader::line_count() {
+  const char last = buffer_.empty() ? lastDropped_ : buffer_.back();
+  return line_of(buffer_.size()) - (last == '\n' ? 1 : 0);
+}
+
+void AnswerReader::note_carriage_return() {
+  if (carriageReturnLine_ == 0) carriageReturnLine_ = valueLine_;
+}
+
+std::optional<std::int64_t> AnswerReader::take_carriage_return_line() {
+  if (carriageReturnLine_ == 0 || carriageReturnTaken_) return std::nullopt;
+  carriageReturnTaken_ = true;
+  return carriageReturnLine_;
+}
+
+// The answer shown runs from its start to the first byte that ends a value (or a carriage
+// return); only its line's bytes already read are searched for the line end.
 void AnswerReader::fail(const char* what) {
-  throw FatalError{what, "standard input"};
+  FatalError error{what, "standard input"};
+  if (what == kEndOfFile) {
+    error.answer = AnswerPlace{"after line " + std::to_string(line_count()), "", "the input ended"};
+    throw error;
+  }
+  int c;
+  while (!ends_value(c = peek()) && c != '\r') ++pos_;
+  const std::string_view answer = std::string_view(buffer_).substr(value_, pos_ - value_);
+  error.answer = AnswerPlace{"on line " + std::to_string(valueLine_), "", problem_of(what, answer)};
+  // The line of the answer starts at or before value_, so the byte before its end is its own.
+  const std::size_t lineEnd = buffer_.find('\n', pos_);
+  if (lineEnd != std::string::npos || eof_) {
+    const std::size_t end = lineEnd == std::string::npos ? buffer_.size() : lineEnd;
+    if (end > value_ && buffer_[end - 1] == '\r') note_carriage_return();
+  }
+  throw error;
 }
 
 void AnswerReader::skip_to_value() {
   for (;;) {
     const int c = peek();
     if (c == -1) fail(kEndOfFile);
-    if (c != ' ' && c != '\t' && c != '\n') return;
-    ++pos_;
+    if (c != ' ' && c != '\t' && c != '\n') {
+      value_ = keep_ = pos_;
+      valueLine_ = line_of(value_);
+      return;
+    }
+    keep_ = ++pos_;
   }
 }
 
@@ -98,10 +178,18 @@ bool AnswerReader::take_null_answer() {
   return true;
 }
 
+// The answer is read: what is left of its line goes as it is read, but for the byte before the
+// line end, which tells a carriage return.
 void AnswerReader::discard_line() {
+  int previous = pos_ > value_ ? static_cast<unsigned char>(buffer_[pos_ - 1]) : -1;
   for (;;) {
+    keep_ = pos_;
     const int c = get();
-    if (c == -1 || c == '\n') return;
+    if (c == -1 || c == '\n') {
+      if (previous == '\r') note_carriage_return();
+      return;
+    }
+    previous = c;
   }
 }
 

@@ -1,7 +1,9 @@
 // List-directed input of one answer per read: an integer, a real or a short text.
 // Blank lines are skipped, the value ends at a blank, tab, comma, slash or line end, and the
 // rest of its line is discarded. A lone comma or slash is a null answer (std::nullopt).
-// Malformed answers and the end of input throw FatalError with the runtime's texts.
+// Malformed answers and the end of input throw FatalError with the runtime's texts, and with
+// the place of the answer: its line of input (lines counted from 1, empty ones included) and
+// what was wrong with it.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,10 @@ class AnswerReader {
   // The text cut to length characters or padded with blanks.
   std::optional<std::string> read_text(std::size_t length);
 
+  // The line of the first answer read whose line ends in a carriage return, once: the next
+  // calls return nothing.
+  std::optional<std::int64_t> take_carriage_return_line();
+
  private:
   int peek();        // next byte, or -1 at the end of input
   int peek_after();  // the byte after it
@@ -32,11 +38,27 @@ class AnswerReader {
   bool take_null_answer();  // a lone comma or slash: its line is discarded
   bool fill();
   [[noreturn]] void fail(const char* what);
+  // The line that holds buffer_[index], for an index at or after the last one asked.
+  std::int64_t line_of(std::size_t index);
+  std::int64_t line_count();    // the lines of the input read so far
+  void note_carriage_return();  // the current answer's line ends in one
 
   int fd_ = -1;
   std::string buffer_;
   std::size_t pos_ = 0;
   bool eof_ = false;
+  // fill() drops the bytes before buffer_[keep_]: those of the answers read, and of the
+  // current answer none, so that an error can show it. It starts at buffer_[value_], on line
+  // valueLine_.
+  std::size_t keep_ = 0;
+  std::size_t value_ = 0;
+  std::int64_t valueLine_ = 0;
+  // The line ends before buffer_[countedTo_], those dropped included.
+  std::size_t countedTo_ = 0;
+  std::int64_t linesCounted_ = 0;
+  char lastDropped_ = '\n';              // the last byte dropped (a line end when none was)
+  std::int64_t carriageReturnLine_ = 0;  // 0: none seen yet
+  bool carriageReturnTaken_ = false;
 };
 
 }  // namespace runtime

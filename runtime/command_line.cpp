@@ -67,6 +67,10 @@ Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> 
                           const std::function<void(const GivenWord&)>& check) {
   Arguments arguments;
   const auto keep = [&](GivenWord word) {
+    // An option given twice is a mistake of one of the two: neither is taken over the other.
+    if (!word.name.empty() && arguments.has(word.name)) {
+      throw UsageError{"--" + word.name + " is given twice"};
+    }
     arguments.given_.push_back(std::move(word));
     if (check) check(arguments.given_.back());
   };

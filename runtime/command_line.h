@@ -55,7 +55,7 @@ struct GivenWord {
   std::string written;  // the option as written, "-o" or "--output"
 };
 
-// The options given, in the order given; a repeated option keeps its last value.
+// The options given, in the order given; each at most once.
 class Arguments {
  public:
   // Every option and word in command-line order.
@@ -78,7 +78,8 @@ class Arguments {
 // words are the arguments after the program name: `--name`, `--name VALUE` or `--name=VALUE`
 // for the options of info (`-x VALUE` or `-x` for one with a short name), and `--help`,
 // `--version` for every program. With info.positionalWords, a word that does not start with
-// "-" (or is "-" itself) is kept as a word, and so is every word after "--". Throws UsageError.
+// "-" (or is "-" itself) is kept as a word, and so is every word after "--". Throws UsageError,
+// also for an option given twice (in any of its spellings).
 // check, if given, sees each word the moment it is understood and may throw UsageError, so
 // that the faults of a command line are reported in its order.
 Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> words,

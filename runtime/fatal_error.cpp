@@ -1,9 +1,21 @@
-// The direction of the last input or output statement, for the third line of a fatal error.
+// The direction of the last input or output statement, for the third line of a fatal error, and
+// the fourth line that names an answer.
 #include "runtime/fatal_error.h"
 
 namespace runtime {
 namespace {
 Direction last_direction = Direction::writing;
+}
+
+std::string answer_line(std::string_view program, const FatalError& error) {
+  if (!error.answer) return {};
+  std::string line(program);
+  line += ": answer ";
+  line += error.answer->line;
+  if (!error.answer->question.empty()) line += " (" + error.answer->question + ")";
+  line += ": ";
+  line += error.answer->problem;
+  return line;
 }
 
 Direction lately() {

@@ -12,23 +12,44 @@
 
 namespace runtime {
 
-int run_in_process(Console& console, const std::function<void(Console&)>& body, std::string* err) {
+namespace {
+
+// The notes of an in-process console, each after the program's name.
+void append_notes(std::string_view program, Console& console, std::string* err) {
+  const std::string notes = console.take_notes();
+  for (std::size_t at = 0; at < notes.size();) {
+    const std::size_t end = notes.find('\n', at) + 1;
+    err->append(program);
+    err->append(": ");
+    err->append(notes, at, end - at);
+    at = end;
+  }
+}
+
+}  // namespace
+
+int run_in_process(std::string_view program, Console& console,
+                   const std::function<void(Console&)>& body, std::string* err) {
   note_direction(Direction::writing);
   // The body owns its output files: they are flushed and closed as the error unwinds out of
   // it, and it closes them itself (reporting any failure) when it ends normally.
   try {
     body(console);
     console.out().close();
+    append_notes(program, console, err);
     return 0;
   } catch (const FatalError& error) {
     console.out().close_quietly();
+    append_notes(program, console, err);
     err->append(error.what);
     err->append("\napparent state: ");
     err->append(error.where);
     err->append(lately() == Direction::reading ? "\nlately reading\n" : "\nlately writing\n");
+    if (error.answer) err->append(answer_line(program, error) + "\n");
     return 2;
   } catch (const Interrupted& stop) {
     console.out().close_quietly();
+    append_notes(program, console, err);
     // SIGINT is the program's own interrupt; the others end it as they end any Unix tool,
     // which the shell reports ("Terminated", "Hangup").
     if (stop.signal != SIGTERM && stop.signal != SIGHUP) {
@@ -63,10 +84,10 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
       return 0;
     }
     install_signal_handlers();
-    Console console;
+    Console console(name);
     std::string err;
     const int status = run_in_process(
-        console, [&](Console& c) { body(c, arguments); }, &err);
+        name, console, [&](Console& c) { body(c, arguments); }, &err);
     write_all(STDERR_FILENO, err);
     if (status > 128) end_by_signal(status - 128);
     return status;

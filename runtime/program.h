@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "runtime/command_line.h"
 #include "runtime/console.h"
@@ -19,8 +20,10 @@ namespace runtime {
 int run_program(const ProgramInfo& info, int argc, const char* const* argv,
                 const std::function<void(Console&, const Arguments&)>& body);
 
-// For in-process drivers: the given console; stderr text goes to *err. The same statuses, and
+// For in-process drivers: the given console; stderr text goes to *err (the console's notes, then
+// the error), each line that names the program after `program`. The same statuses, and
 // 128 + signal after SIGTERM or SIGHUP.
-int run_in_process(Console& console, const std::function<void(Console&)>& body, std::string* err);
+int run_in_process(std::string_view program, Console& console,
+                   const std::function<void(Console&)>& body, std::string* err);
 
 }  // namespace runtime

@@ -11,7 +11,7 @@ void run_total_fraction_prompt(runtime::Console& console, dialogue::Remembered<d
                                double& totalFraction) {
   for (;;) {
     console.say("WHAT IS THE TOTAL VOLUME FRACTION? MAXIMUM IS 1");
-    totalFraction = dialogue::read_real_value(console, last);
+    totalFraction = dialogue::read_real_value(console, last, "total volume fraction");
     if (!(totalFraction > 1.0)) return;
     console.say("WRONG INPUT");
   }
@@ -26,7 +26,8 @@ bool run_equal_fractions_question(runtime::Console& console, EqualFractionsAnswe
     console.say("  ARE THEY EQUAL IN VOLUME FRACTION?");
     console.say("  Y: YES, THEY ARE EQUAL.");
     console.say("  N: NO, THEY HAVE NOT.");
-    switch (dialogue::read_yes_no(console, answers.equal)) {
+    switch (dialogue::read_yes_no(console, answers.equal,
+                                  "the variants are equal in volume fraction")) {
       case dialogue::YesNo::yes:
         run_total_fraction_prompt(console, answers.totalFraction, totalFraction);
         for (std::int32_t i = 0; i < variantCount; ++i) {

@@ -20,11 +20,12 @@ void run_sweep_range_prompt(runtime::Console& console, SweepRangeAnswers& answer
                             std::int32_t& stepCount) {
   console.say("  WHAT IS THE MAXIMUM_ROTATION_ANGLE?");
   console.say("  FOR INSTANCE: 0.000001, 1 , 180...");
-  maxRotationAngle = dialogue::read_real_value(console, answers.maxRotationAngle);
+  maxRotationAngle =
+      dialogue::read_real_value(console, answers.maxRotationAngle, "maximum rotation angle");
   console.say("  WHAT IS THE ANGLE INTERVAL");
   console.say("  FOR INSTANCE: 1; 0.1; 0.01; 0.000.....1");
   console.say("  MUST SMALLER THAN MAXIMUM_ROTATION_ANGLE");
-  angleInterval = dialogue::read_real_value(console, answers.angleInterval);
+  angleInterval = dialogue::read_real_value(console, answers.angleInterval, "angle interval");
   stepCount = step_count(maxRotationAngle, angleInterval);
 }
 

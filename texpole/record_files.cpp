@@ -1,9 +1,13 @@
 // The files of a run and the hand-over of records to them.
 #include "texpole/record_files.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "runtime/fatal_error.h"
 #include "runtime/result_files.h"
 #include "texpole/orientation_file.h"
 
@@ -33,14 +37,26 @@ void RecordBlock::end_grain(const GrainOutput& output) {
   }
 }
 
+// A taken name stops the creation: the files created before it (empty, nothing has been
+// written to them) are closed and removed, so that the folder is left as it was.
 RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
-  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
-    files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
+  try {
+    for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+      files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
+    }
+    for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+      files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
+    }
+    if (orientations) open_orientation_file(files_[kOrientationFile]);
+  } catch (const runtime::FatalError&) {
+    for (runtime::Channel& file : files_) {
+      if (!file.is_open()) continue;
+      const std::string created = file.name();
+      file.close_quietly();
+      ::unlink(created.c_str());
+    }
+    throw;
   }
-  for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
-    files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
-  }
-  if (orientations) open_orientation_file(files_[kOrientationFile]);
 }
 
 void RecordFiles::append(const RecordBlock& block) {

@@ -66,8 +66,8 @@ class RecordBlock {
 class RecordFiles {
  public:
   // Creates the files of the pole family in creation order, and ORIENTATIONS.TXT with its header
-  // last when orientations; a name that exists ends the run ("open: 'new' file exists") with the
-  // files before it created.
+  // last when orientations; a name that exists ends the run ("open: 'new' file exists"), the
+  // files created before it removed again.
   RecordFiles(std::int32_t poleFamily, bool orientations);
 
   // The records of a block, file by file.

@@ -264,9 +264,6 @@ Options parse_command_line(const std::vector<std::string>& args) {
   if (!options.data.empty() && !row.takes(kTakesData)) {
     usage_error("--data belongs to " + pictures_taking(kTakesData));
   }
-  if (row.takes(kNeedsFamily) && options.family == 0) {
-    usage_error(std::string(row.word) + " needs --family 100, 110 or 111");
-  }
   if (!haveInput) {
     if (row.defaultInput.empty()) {
       usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));

@@ -16,8 +16,11 @@ enum class Projection { equal_area, stereographic };
 double projected_radius(Projection projection, double polarDeg);
 double polar_of_radius(Projection projection, double radius);
 
+// The family drawn when none is chosen: {111}, the twinning planes of fcc crystals.
+inline constexpr int kDefaultDensityFamily = 111;
+
 struct DensityFigure {
-  int family = 111;
+  int family = kDefaultDensityFamily;
   double halfwidthDeg = kDefaultHalfwidthDeg;
   Projection projection = Projection::equal_area;
   RowChoice choice;

@@ -28,8 +28,9 @@ void legend_marker(Picture& picture, double x, double y, const std::string& colo
 }
 
 void legend_line(Picture& picture, double x, double y, const std::string& colour,
-                 const std::string& label) {
-  picture.line("legend-swatch", x, y - 4.0, x + 22.0, y - 4.0, colour, 2.5);
+                 const std::string& label, double width, double dash) {
+  picture.line("legend-swatch", x, y - 4.0, x + 22.0, y - 4.0, colour, width);
+  picture.shapes.back().dash = dash;
   picture.text("legend", label, x + 30.0, y);
 }
 

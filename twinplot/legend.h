@@ -17,9 +17,9 @@ void draw_title(Picture& picture, const std::string& title, const std::string& s
 // One legend row whose text baseline is y: a filled dot of the colour, then the text.
 void legend_marker(Picture& picture, double x, double y, const std::string& colour,
                    const std::string& label);
-// One legend row with a short line of the colour, for line plots.
+// One legend row with a short line of the colour, width and dash (0: solid), for line plots.
 void legend_line(Picture& picture, double x, double y, const std::string& colour,
-                 const std::string& label);
+                 const std::string& label, double width = 2.5, double dash = 0.0);
 // One row of a legend by rank (0 the matrix, 1..12 the twin variants) with the number of
 // points shown; a heading comes before the first twin row. Moves y to the next row.
 void legend_rank_row(Picture& picture, double x, double& y, int rank, std::size_t points,

@@ -85,7 +85,7 @@ Drawn surface(const Options& options) {
 Drawn density(const Options& options) {
   const Orientations orientations = load_orientations(options.input);
   DensityFigure figure;
-  figure.family = options.family;
+  figure.family = options.family != 0 ? options.family : kDefaultDensityFamily;
   figure.halfwidthDeg = options.halfwidth > 0.0 ? options.halfwidth : kDefaultHalfwidthDeg;
   figure.projection = options.stereographic ? Projection::stereographic : Projection::equal_area;
   figure.choice = row_choice(options);
@@ -165,12 +165,11 @@ constexpr PictureRow kPictures[] = {
      "map in crystal axes, coloured by the magnitude of the strain",
      surface},
     {"density", ".", "", "density.png",
-     kTakesVariant | kTakesFamily | kTakesPart | kTakesKernel | kTakesProjection | kTakesData |
-         kNeedsFamily,
-     "density [DIR] --family F [--halfwidth DEG] [--projection P] [--data FILE]\n"
+     kTakesVariant | kTakesFamily | kTakesPart | kTakesKernel | kTakesProjection | kTakesData,
+     "density [DIR] [--family F] [--halfwidth DEG] [--projection P] [--data FILE]\n"
      "        [--matrix | --twins | --variant N]",
-     "pole-figure density in MRD of the {F} poles of ORIENTATIONS.TXT (texpole\n"
-     "--orientations), upper hemisphere, RD right, TD up: grains and operating\n"
+     "pole-figure density in MRD of the {F} poles (default {111}) of ORIENTATIONS.TXT\n"
+     "(texpole --orientations), upper hemisphere, RD right, TD up: grains and operating\n"
      "twins weighted by volume, or the part chosen, unweighted",
      density},
     {"section45", ".", "", "section45.png", kTakesVariant | kTakesPart,

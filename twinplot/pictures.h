@@ -18,15 +18,14 @@ enum PictureOptions : unsigned {
   kTakesFamily = 2,       // --family F
   kTakesPart = 4,         // --matrix, --twins; --variant chooses that variant's orientations
   kTakesKernel = 8,       // --halfwidth
-  kNeedsFamily = 16,      // --family must be given
-  kTakesProjection = 32,  // --projection
-  kTakesData = 64,        // --data
-  kTakesBefore = 128,     // --before, a part beside --matrix, --twins and --variant
-  kWideKernel = 256,      // --halfwidth up to 30 degrees, not 20
-  kTakesSections = 512,   // --sections, --sample-symmetry
-  kTakesRadius = 1024,    // --radius
-  kTakesAxis = 2048,      // --axis
-  kTakesThreads = 4096,   // --threads
+  kTakesProjection = 16,  // --projection
+  kTakesData = 32,        // --data
+  kTakesBefore = 64,      // --before, a part beside --matrix, --twins and --variant
+  kWideKernel = 128,      // --halfwidth up to 30 degrees, not 20
+  kTakesSections = 256,   // --sections, --sample-symmetry
+  kTakesRadius = 512,     // --radius
+  kTakesAxis = 1024,      // --axis
+  kTakesThreads = 2048,   // --threads
 };
 
 struct Drawn {

@@ -203,9 +203,12 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   double y = 100.0;
   int skipped = 0;
   bool twinHeadingDone = false;
-  for (std::size_t s = 0; s < figure.series.size(); ++s) {
-    legend_rank_row(picture, kLegendX, y, figure.series[s].rank, drawn[s], twinHeadingDone);
-    skipped += figure.series[s].skipped;
+  // Each row counts grains, as the title does: the grains of the series' file (a grain's poles
+  // are perGrain records; thinning is told at the foot, poles that are not finite below).
+  for (const PoleSeries& series : figure.series) {
+    legend_rank_row(picture, kLegendX, y, series.rank, series.records.size() / perGrain,
+                    twinHeadingDone);
+    skipped += series.skipped;
   }
   y += 8.0;
   if (!figure.ranksWithoutVolume.empty()) {

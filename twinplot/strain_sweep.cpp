@@ -22,6 +22,12 @@ constexpr double kPlotBottom = 420.0;
 constexpr double kLegendX = 625.0;
 
 constexpr const char* kSeriesColours[3] = {"#1f77b4", "#d62728", "#2ca02c"};
+// Lines that coincide stay visible: E2 is a wide band, E1 a thin solid line and E3 a thin
+// dashed one, each drawn over the one before (E2 and E3 coincide wherever the sample's
+// transverse and normal strains agree, as in a Copper sweep at small scatter).
+constexpr double kSeriesWidths[3] = {2.0, 5.0, 2.0};
+constexpr double kSeriesDashes[3] = {0.0, 0.0, 6.0};
+constexpr int kDrawingOrder[3] = {1, 0, 2};
 constexpr const char* kSeriesClasses[3] = {"e1", "e2", "e3"};
 constexpr const char* kSeriesLabels[3] = {"E1, along sample axis 1 (load)",
                                           "E2, along sample axis 2", "E3, along sample axis 3"};
@@ -90,14 +96,15 @@ void draw_piece(Picture& picture, int s, const std::vector<Point>& points) {
   if (points.size() == 1) {
     picture.add(ShapeKind::markers, name).points = points;
     Shape& dot = picture.shapes.back();
-    dot.r = 3.0;
+    dot.r = kSeriesWidths[s] / 2.0 + 2.0;
     dot.fill = kSeriesColours[s];
     return;
   }
   Shape& line = picture.add(ShapeKind::polyline, name);
   line.points = points;
   line.stroke = kSeriesColours[s];
-  line.strokeWidth = 2.0;
+  line.strokeWidth = kSeriesWidths[s];
+  line.dash = kSeriesDashes[s];
 }
 
 // Returns the number of values of the line that are not finite.
@@ -136,11 +143,12 @@ Picture draw_strain_sweep(const StrainSweep& sweep) {
   const Mapping map = scales_of(sweep);
   draw_axes(picture, map);
   int skipped = 0;
-  for (int s = 0; s < 3; ++s) skipped += draw_series(picture, sweep, map, s);
+  for (int s : kDrawingOrder) skipped += draw_series(picture, sweep, map, s);
 
   double y = 100.0;
   for (int s = 0; s < 3; ++s) {
-    legend_line(picture, kLegendX, y, kSeriesColours[s], kSeriesLabels[s]);
+    legend_line(picture, kLegendX, y, kSeriesColours[s], kSeriesLabels[s], kSeriesWidths[s],
+                kSeriesDashes[s]);
     y += kLegendRowHeight;
   }
   if (skipped > 0) {

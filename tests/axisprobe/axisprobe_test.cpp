@@ -119,18 +119,24 @@ TEST(AxisprobeRun, BadAnswersAndEndOfInput) {
   struct Case {
     const char* input;
     const char* first_error_line;
+    const char* answer;  // the fourth line, after "axisprobe: answer "
   } cases[] = {
-      {"", "list in: end of file"},
-      {"3\n", "list in: end of file"},
-      {"2.5\n1\n", "invalid integer: read unexpected character"},
-      {"3\nT\n", "invalid number: incomprehensible list input"},
+      {"", "list in: end of file",
+       "after line 0 (number of random loading directions): the input ended"},
+      {"3\n", "list in: end of file", "after line 1 (tension or compression): the input ended"},
+      {"2.5\n1\n", "invalid integer: read unexpected character",
+       "on line 1 (number of random loading directions): '2.5' is not an integer"},
+      {"3\nT\n", "invalid number: incomprehensible list input",
+       "on line 2 (tension or compression): 'T' is not a number"},
   };
   for (const Case& c : cases) {
     TempDir dir;
     const auto result = run_program(AXISPROBE_EXE, c.input, dir.path());
     EXPECT_EQ(result.status, 2) << c.input;
-    EXPECT_EQ(result.err, std::string(c.first_error_line) +
-                              "\napparent state: standard input\nlately reading\n")
+    EXPECT_EQ(result.err,
+              std::string(c.first_error_line) +
+                  "\napparent state: standard input\nlately reading\naxisprobe: answer " +
+                  c.answer + "\n")
         << c.input;
     EXPECT_TRUE(test_support::list_files(dir.path()).empty());
   }

@@ -8,7 +8,7 @@ endif()
 set(doc ${PREFIX}/share/doc/fcc_twinning)
 # The README with the reference beside it, and every file their links name (pages, pictures),
 # found from the installed pages themselves.
-set(paths ${doc}/README.md ${doc}/examples/copper-tension-111.txt)
+set(paths ${doc}/README.md ${doc}/packages.txt ${doc}/examples/copper-tension-111.txt)
 foreach(page formats texture-input pictures development)
   list(APPEND paths ${doc}/docs/${page}.md)
 endforeach()

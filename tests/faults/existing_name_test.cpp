@@ -1,6 +1,9 @@
 // An output name that exists already, as a file, a folder, a dangling symbolic link or a link to
-// a file: the runtime's error, and the thing under that name (and behind a link) untouched.
+// a file: the runtime's error, the thing under that name (and behind a link) untouched, and the
+// files the program had created before it removed again.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "tests/faults/fault_runs.h"
 
@@ -19,7 +22,6 @@ struct Case {
   std::string answers;
   std::string taken;  // the output name that exists
   Kind kind;
-  std::size_t createdBefore;  // output files the program creates before it reaches that name
   std::vector<std::string> arguments;
 };
 
@@ -85,37 +87,29 @@ TEST_P(ExistingName, IsNeverWrittenThroughOrReplaced) {
   EXPECT_EQ(err[0], "open: 'new' file exists");
   EXPECT_EQ(err[1], "apparent state: file " + c.taken);
   expect_untouched(dir.path(), c.taken, c.kind);
-  // The files created before it are there, empty; nothing else is.
-  const auto after = test_support::list_files(dir.path());
-  EXPECT_EQ(after.size(), before.size() + c.createdBefore);
-  for (const std::string& name : after) {
-    if (std::find(before.begin(), before.end(), name) == before.end()) {
-      EXPECT_EQ(read_file(dir / name), "") << name;
-    }
-  }
+  // The files created before it are removed again: the folder holds what it held.
+  EXPECT_EQ(test_support::list_files(dir.path()), before);
 }
 
 std::vector<Case> cases() {
   // texpole meets the name in the middle of its 26 files: after the 13 pole-figure files,
-  // "PHIS-MATRIX.TXT" and "PHIS-TWIN-01.TXT" to "-04"; with --orientations, ORIENTATIONS.TXT
-  // right after the 26.
+  // "PHIS-MATRIX.TXT" and "PHIS-TWIN-01.TXT" to "-04" (18 files to remove); with
+  // --orientations, ORIENTATIONS.TXT right after the 26.
   const struct {
     const char* name;
     const char* exe;
     std::string answers;
     const char* taken;
-    std::size_t createdBefore;
     std::vector<std::string> arguments;
   } programs[] = {
-      {"texpole", TEXPOLE_EXE, texpole_answers(3), "PHIS-TWIN-05.TXT", 18, {}},
+      {"texpole", TEXPOLE_EXE, texpole_answers(3), "PHIS-TWIN-05.TXT", {}},
       {"texpoleOrientations",
        TEXPOLE_EXE,
        texpole_answers(3),
        "ORIENTATIONS.TXT",
-       26,
        {"--orientations"}},
-      {"strainsweep", STRAINSWEEP_EXE, strainsweep_answers(3), "STRAIN-CUBE.TXT", 0, {}},
-      {"axisprobe", AXISPROBE_EXE, axisprobe_answers(3), "ALL-DIRECTION.TXT", 0, {}},
+      {"strainsweep", STRAINSWEEP_EXE, strainsweep_answers(3), "STRAIN-CUBE.TXT", {}},
+      {"axisprobe", AXISPROBE_EXE, axisprobe_answers(3), "ALL-DIRECTION.TXT", {}},
   };
   const struct {
     const char* name;
@@ -127,8 +121,8 @@ std::vector<Case> cases() {
   std::vector<Case> all;
   for (const auto& p : programs) {
     for (const auto& k : kinds) {
-      all.push_back(Case{std::string(p.name) + k.name, p.exe, p.answers, p.taken, k.kind,
-                         p.createdBefore, p.arguments});
+      all.push_back(
+          Case{std::string(p.name) + k.name, p.exe, p.answers, p.taken, k.kind, p.arguments});
     }
   }
   return all;
@@ -138,6 +132,27 @@ INSTANTIATE_TEST_SUITE_P(Programs, ExistingName, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& paramInfo) {
                            return paramInfo.param.name;
                          });
+
+// A second run in the folder of a first, for another pole family: it stops at the first Euler
+// file, and the folder's files and their bytes are as the first run left them.
+TEST(ExistingName, ASecondRunLeavesTheFolderAsItWas) {
+  TempDir dir;
+  ASSERT_EQ(run_program(TEXPOLE_EXE, texpole_answers(3), dir.path()).status, 0);
+  std::map<std::string, std::string> before;
+  for (const std::string& name : test_support::list_files(dir.path())) {
+    before[name] = read_file(dir / name);
+  }
+  std::string answers = texpole_answers(3);
+  answers.replace(answers.find("\n100\n"), 5, "\n110\n");
+  const auto second = run_program(TEXPOLE_EXE, answers, dir.path());
+  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(lines_of(second.err).at(1), "apparent state: file PHIS-MATRIX.TXT");
+  std::map<std::string, std::string> after;
+  for (const std::string& name : test_support::list_files(dir.path())) {
+    after[name] = read_file(dir / name);
+  }
+  EXPECT_EQ(after, before);
+}
 
 }  // namespace
 }  // namespace faults

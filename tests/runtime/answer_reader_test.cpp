@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -228,6 +229,87 @@ TEST(AnswerReader, FatalTexts) {
     });
     EXPECT_EQ(text, c.expected) << '"' << c.input << "\" as " << c.kind;
   }
+}
+
+// Where a failed answer stood and what was wrong with it: lines counted from 1 with empty and
+// skipped ones, the answer shown up to its end, and after the last line at the end of input.
+TEST(AnswerReader, ThePlaceOfAFailedAnswer) {
+  struct Case {
+    std::string input;
+    int goodAnswers;  // integers read before the failing one
+    char kind;        // i integer, r real
+    std::string line;
+    std::string problem;
+  } cases[] = {
+      {"1\n4\n10\n1\n111\n1e3\n", 5, 'i', "on line 6", "'1e3' is not an integer"},
+      {"\n\n  \n1.5  a note\n", 0, 'i', "on line 4", "'1.5' is not an integer"},
+      {"1\n2\n", 2, 'i', "after line 2", "the input ended"},
+      {"1\n2", 2, 'i', "after line 2", "the input ended"},
+      {"1\n2\n\n\n", 2, 'r', "after line 4", "the input ended"},
+      {"", 0, 'i', "after line 0", "the input ended"},
+      {"3000000000\n", 0, 'i', "on line 1",
+       "'3000000000' is not an integer from -2147483648 to 2147483647"},
+      {"7\nabc,def\n", 1, 'r', "on line 2", "'abc' is not a number"},
+      {"1.5e+ x\n", 0, 'r', "on line 1", "'1.5e+' is not a number (no digits in its exponent)"},
+      {"1e3\r\n", 0, 'i', "on line 1", "'1e3' is not an integer"},
+      {"\x01" + std::string(50, 'x') + "\n", 0, 'r', "on line 1",
+       "'?" + std::string(39, 'x') + "...' is not a number"},
+  };
+  for (const Case& c : cases) {
+    AnswerReader reader{std::string_view(c.input)};
+    for (int i = 0; i < c.goodAnswers; ++i) reader.read_integer();
+    try {
+      c.kind == 'i' ? (void)reader.read_integer() : (void)reader.read_real();
+      ADD_FAILURE() << "no error: " << c.input;
+    } catch (const FatalError& error) {
+      ASSERT_TRUE(error.answer.has_value()) << c.input;
+      EXPECT_EQ(error.answer->line, c.line) << c.input;
+      EXPECT_EQ(error.answer->problem, c.problem) << c.input;
+    }
+  }
+}
+
+// From a descriptor the input comes in chunks, and the bytes of the answers read are dropped:
+// the lines are still counted from the start, and an answer across two chunks is shown whole.
+TEST(AnswerReader, ThePlaceOfAFailedAnswerInALongInput) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::string input;
+  for (int i = 0; i < 3000; ++i) input += i % 2 == 0 ? "7   a note\n" : "\n";
+  input += std::string((4096 + 4090 - input.size() % 4096) % 4096, ' ') + "12345.678\r\n";
+  ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), file), input.size());
+  std::fflush(file);
+  std::rewind(file);
+  AnswerReader reader(fileno(file));
+  for (int i = 0; i < 1500; ++i) ASSERT_EQ(reader.read_integer(), 7);
+  try {
+    reader.read_integer();
+    ADD_FAILURE() << "no error";
+  } catch (const FatalError& error) {
+    ASSERT_TRUE(error.answer.has_value());
+    EXPECT_EQ(error.answer->line, "on line 3001");
+    EXPECT_EQ(error.answer->problem, "'12345.678' is not an integer");
+  }
+  EXPECT_EQ(reader.take_carriage_return_line(), 3001);
+  std::fclose(file);
+}
+
+// The first answer whose line ends in a carriage return is told once, whether it is read or
+// refused; answers on lines without one tell nothing.
+TEST(AnswerReader, TellsTheFirstLineEndingInACarriageReturnOnce) {
+  AnswerReader reader{std::string_view("1\n\n2 a note\r\nY\r\n3\r")};
+  EXPECT_EQ(reader.read_integer(), 1);
+  EXPECT_EQ(reader.take_carriage_return_line(), std::nullopt);
+  EXPECT_EQ(reader.read_integer(), 2);
+  EXPECT_EQ(reader.take_carriage_return_line(), 3);
+  EXPECT_EQ(reader.read_text(2), "Y\r");
+  EXPECT_EQ(reader.read_integer(), 3);
+  EXPECT_EQ(reader.take_carriage_return_line(), std::nullopt);
+
+  AnswerReader refused{std::string_view("x\r\n")};
+  EXPECT_EQ(fatal_text([&] { refused.read_real(); }),
+            "invalid number: incomprehensible list input");
+  EXPECT_EQ(refused.take_carriage_return_line(), 1);
 }
 
 }  // namespace

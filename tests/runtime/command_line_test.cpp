@@ -20,7 +20,6 @@ TEST(CommandLine, OptionsInTheirForms) {
   EXPECT_TRUE(parse({"--flag"}).has("flag"));
   EXPECT_EQ(parse({"--count", "7"}).integer("count", 1, 9), 7);
   EXPECT_EQ(parse({"--count=7", "--flag"}).integer("count", 1, 9), 7);
-  EXPECT_EQ(parse({"--count=3", "--count=5"}).integer("count", 1, 9), 5);
   EXPECT_EQ(parse({"--flag"}).integer("count", 1, 9), std::nullopt);
   EXPECT_TRUE(parse({"--help"}).help);
   EXPECT_TRUE(parse({"--flag", "--version"}).version);
@@ -38,6 +37,8 @@ TEST(CommandLine, RefusedWithAMessage) {
       {{"--"}, "unexpected argument '--': the answers come from standard input"},
       {{"--flag=1"}, "--flag takes no value"},
       {{"--count"}, "--count needs a value (N)"},
+      {{"--count=3", "--count", "5"}, "--count is given twice"},
+      {{"--flag", "--count=3", "--flag"}, "--flag is given twice"},
   };
   for (const Case& c : cases) {
     try {
@@ -82,6 +83,7 @@ TEST(CommandLine, WordsAndShortFormsInOrder) {
            {{"-x"}, "unknown option '-x'"},
            {{"-o=a"}, "unknown option '-o=a'"},
            {{"a", "-o"}, "-o needs a value (FILE)"},
+           {{"-o", "a.svg", "--output=b.svg"}, "--output is given twice"},
            {{"--flag=1"}, "--flag takes no value"}}) {
     try {
       parse_arguments(words, list);

@@ -1,4 +1,5 @@
-// The ways out: normal end, fatal error with its three lines, the stop signals.
+// The ways out: normal end, fatal error with its three lines and the line that names the
+// answer, the stop signals.
 #include "runtime/program.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,20 @@ TEST(Program, NormalEndFlushesTheConsole) {
   std::string out, err;
   Console console("", &out);
   EXPECT_EQ(run_in_process(
-                console, [](Console& c) { c.say("done"); }, &err),
+                "texpole", console, [](Console& c) { c.say("done"); }, &err),
             0);
   EXPECT_EQ(out, " done\n");
   EXPECT_EQ(err, "");
 }
 
-TEST(Program, FatalErrorHasThreeLinesAndStatusTwo) {
+TEST(Program, FatalErrorOfAnAnswerHasFourLinesAndStatusTwo) {
   std::string out, err;
   Console console("1.5\n", &out);
   const int status = run_in_process(
-      console,
+      "texpole", console,
       [](Console& c) {
         c.say("  PLEASE INPUT THE NUMBER OF GRAINS");
-        c.read_integer();
+        c.read_integer("number of grains");
       },
       &err);
   EXPECT_EQ(status, 2);
@@ -36,7 +37,8 @@ TEST(Program, FatalErrorHasThreeLinesAndStatusTwo) {
   EXPECT_EQ(err,
             "invalid integer: read unexpected character\n"
             "apparent state: standard input\n"
-            "lately reading\n");
+            "lately reading\n"
+            "texpole: answer on line 1 (number of grains): '1.5' is not an integer\n");
 }
 
 // SIGINT is the program's interrupt; SIGTERM and SIGHUP end the process by the signal, which
@@ -54,11 +56,11 @@ TEST_P(ProgramStop, AStopSignalAtAPromptEndsTheProgram) {
   std::string out, err;
   Console console("5\n", &out);
   const int status = run_in_process(
-      console,
+      "texpole", console,
       [&](Console& in) {
         install_signal_handlers();
         std::raise(c.signal);
-        in.read_integer();
+        in.read_integer("number of grains");
       },
       &err);
   clear_interrupt();

@@ -124,7 +124,8 @@ TEST(StrainsweepDialogueRun, FatalAnswerLeavesTheStrainFileEmpty) {
   EXPECT_EQ(result.out, s.transcript);
   EXPECT_EQ(result.err,
             "invalid number: incomprehensible list input\n"
-            "apparent state: standard input\nlately reading\n");
+            "apparent state: standard input\nlately reading\n"
+            "strainsweep: answer on line 4 (angle interval): 'x' is not a number\n");
   EXPECT_EQ(list_files(dir.path()), Files{"STRAIN-COPPER.TXT"});
   EXPECT_EQ(read_file(dir / "STRAIN-COPPER.TXT"), "");
 }

@@ -44,8 +44,10 @@ void PrintTo(const RunCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-std::string input_error(const std::string& what) {
-  return what + "\napparent state: standard input\nlately reading\n";
+// The three lines of an answer error, and the fourth that names the answer.
+std::string input_error(const std::string& what, const std::string& answer) {
+  return what + "\napparent state: standard input\nlately reading\ntexpole: answer " + answer +
+         "\n";
 }
 
 std::vector<RunCase> run_cases() {
@@ -174,14 +176,16 @@ std::vector<RunCase> run_cases() {
     s.banner().deformation_menu("1.5");
     RunCase* c = add("DecimalPointAtIntegerPrompt", s);
     c->status = 2;
-    c->error = input_error("invalid integer: read unexpected character");
+    c->error = input_error("invalid integer: read unexpected character",
+                           "on line 1 (deformation): '1.5' is not an integer");
   }
   {
     DialogueScript s;
     s.banner().deformation_menu("1").texpole_texture_menu("1").scatter_angle("abc");
     RunCase* c = add("LetterAtRealPrompt", s);
     c->status = 2;
-    c->error = input_error("invalid number: incomprehensible list input");
+    c->error = input_error("invalid number: incomprehensible list input",
+                           "on line 3 (maximum rotation angle): 'abc' is not a number");
   }
   {
     // The prompts are shown, then the input ends.
@@ -190,7 +194,7 @@ std::vector<RunCase> run_cases() {
     s.input = "1\n";
     RunCase* c = add("EndOfInputAtTextureMenu", s);
     c->status = 2;
-    c->error = input_error("list in: end of file");
+    c->error = input_error("list in: end of file", "after line 1 (texture): the input ended");
   }
   {
     DialogueScript s;
@@ -199,7 +203,8 @@ std::vector<RunCase> run_cases() {
     s.input = "3\n1\n2\n3\n5\n6\n9\n";
     RunCase* c = add("EndOfInputAtYesNoQuestion", s);
     c->status = 2;
-    c->error = input_error("list in: end of file");
+    c->error = input_error("list in: end of file",
+                           "after line 7 (the tensor shown is correct): the input ended");
   }
   {
     // After "Y" the run follows; only the dialogue's part of the transcript is compared.
@@ -231,6 +236,60 @@ TEST_P(TexpoleDialogueRun, GivesTheTranscript) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TexpoleDialogueRun, testing::ValuesIn(run_cases()),
                          [](const testing::TestParamInfo<RunCase>& c) { return c.param.name; });
+
+// The bad answers a newcomer meets, in the Copper answer file of examples/: the three lines of
+// the error, then the line that names the question and the line of input; a carriage return
+// at a line end is told once, before them. No file is created.
+TEST(TexpoleBadAnswer, NamesTheQuestionAndTheLine) {
+  const std::vector<std::string> copper = {"1      deformation: tension along [100]S",
+                                           "4      texture: Copper",
+                                           "10     maximum rotation angle (scatter), degrees",
+                                           "1      full Euler space",
+                                           "111    pole figure {111}",
+                                           "1000   number of grains",
+                                           "3      twin variants operating",
+                                           "0.1    volume fraction of variant 1",
+                                           "0.1    volume fraction of variant 2",
+                                           "0.1    volume fraction of variant 3",
+                                           "Y      final confirmation"};
+  auto answers = [&](std::size_t changed, const std::string& line) {
+    std::string input;
+    for (std::size_t i = 0; i < copper.size(); ++i)
+      input += (i == changed ? line : copper[i]) + "\n";
+    return input;
+  };
+  // The answers alone, each line ended by a carriage return and a line feed: "Y\r" is no Y.
+  std::string windows;
+  for (const std::string& line : copper) windows += line.substr(0, line.find(' ')) + "\r\n";
+  const std::string endOfInput =
+      "list in: end of file\napparent state: standard input\nlately reading\n";
+  const struct {
+    const char* name;
+    std::string input;
+    std::string err;
+  } cases[] = {
+      {"a real as the grain count", answers(5, "1e3    number of grains"),
+       "invalid integer: read unexpected character\napparent state: standard input\n"
+       "lately reading\ntexpole: answer on line 6 (number of grains): '1e3' is not an integer\n"},
+      {"Windows line ends", windows,
+       "texpole: line 1 ends in a carriage return (Windows line ends?)\n" + endOfInput +
+           "texpole: answer after line 11 (final confirmation): the input ended\n"},
+      {"a number for Y or N", answers(10, "1"),
+       endOfInput + "texpole: answer after line 11 (final confirmation): the input ended\n"},
+      {"a letter as a fraction", "\n" + answers(8, "x"),
+       "invalid number: incomprehensible list input\napparent state: standard input\n"
+       "lately reading\ntexpole: answer on line 10 (volume fraction of variant 2): 'x' is not a "
+       "number\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempDir dir;
+    const auto result = test_support::run_program(TEXPOLE_EXE, c.input, dir.path());
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_TRUE(test_support::list_files(dir.path()).empty());
+  }
+}
 
 }  // namespace
 }  // namespace texpole

@@ -142,12 +142,8 @@ TEST(TexpoleRun, ExistingOutputNameEndsTheRunThere) {
     const auto result = run_program(TEXPOLE_EXE, answers(0, 1, 111, 5), dir.path());
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(report_tail(result.out), "");
-    const auto names = list_files(dir.path());
-    EXPECT_EQ(names.size(), 14u);
-    for (const auto& name : file_set(111)) {
-      if (name.rfind("PHIS", 0) == 0) continue;
-      EXPECT_EQ(read_file(dir / name), "") << name;
-    }
+    // The 13 pole-figure files created before the name are removed again.
+    EXPECT_EQ(list_files(dir.path()), std::vector<std::string>{"PHIS-MATRIX.TXT"});
     EXPECT_EQ(read_file(dir / "PHIS-MATRIX.TXT"), "mine\n");
   }
 }

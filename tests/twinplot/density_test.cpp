@@ -122,14 +122,15 @@ TEST(TwinplotDensity, ARandomTextureIsOneMrdEverywhere) {
 TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
   struct Case {
     const char* name;
-    Vec3 d, n;       // the component
-    double scatter;  // degrees
-    Vec3 twinPlane;  // the twin's {111} plane, or zero: the grains themselves
-    const char* family;
+    Vec3 d, n;           // the component
+    double scatter;      // degrees
+    Vec3 twinPlane;      // the twin's {111} plane, or zero: the grains themselves
+    const char* family;  // nullptr: none given, which draws {111}
     std::vector<const char*> part;
   };
   const Case cases[] = {
-      {"Goss {111}", {{1, 0, 0}}, {{0, 1, 1}}, 5.0, {{0, 0, 0}}, "111", {}},
+      {"Goss {111}", {{1, 0, 0}}, {{0, 1, 1}}, 5.0, {{0, 0, 0}}, nullptr, {}},
+      {"Goss {111} given", {{1, 0, 0}}, {{0, 1, 1}}, 5.0, {{0, 0, 0}}, "111", {}},
       {"Cube twins {100}", {{1, 0, 0}}, {{0, 0, 1}}, 5.0, {{1, 1, 1}}, "100", {"--variant", "1"}},
   };
   for (const Case& c : cases) {
@@ -145,7 +146,8 @@ TEST(TwinplotDensity, MaximaLieAtThePolesOfTheComponent) {
       if (twins) rows.push_back({grain, 1, 0.3, twinplot_test::twin_of(g, c.twinPlane)});
     }
     folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
-    std::vector<std::string> args = {"--family", c.family};
+    std::vector<std::string> args;
+    if (c.family != nullptr) args = {"--family", c.family};
     args.insert(args.end(), c.part.begin(), c.part.end());
     const auto grid = density_data(folder, args);
 

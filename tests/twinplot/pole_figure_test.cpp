@@ -75,11 +75,12 @@ TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
     EXPECT_EQ(markers.points.size(), rank == 5 ? 11u : 12u) << rank;
     EXPECT_EQ(markers.fill, twinplot::variant_colour(rank));
     colours.insert(markers.fill);
-    text_shape(picture, "variant " + std::to_string(rank) + (rank == 5 ? " (11)" : " (12)"));
+    // The legend counts grains, as the title does, whatever their poles that are not finite.
+    text_shape(picture, "variant " + std::to_string(rank) + " (2)");
   }
   EXPECT_EQ(colours.size(), 13u) << "every series has a colour of its own";
   EXPECT_EQ(marker_points(picture, {"pole"}).size(), 11u + 12u * 12u - 1u);
-  text_shape(picture, "matrix (11)");
+  text_shape(picture, "matrix (2)");
   text_shape(picture, "not finite, skipped: 2");
   text_shape(picture, "{100} pole figure, 2 grains");
 }
@@ -126,7 +127,7 @@ TEST(TwinplotPoles, VariantOptionShowsTheMatrixAndThatVariantOnly) {
   EXPECT_EQ(marker_points(picture, {"pole"}).size(), 32u);
   EXPECT_EQ(marker_points(picture, {"pole", "variant-03"}).size(), 16u);
   text_shape(picture, "{111} pole figure, 2 grains, matrix and variant 3");
-  text_shape(picture, "variant 3 (16)");
+  text_shape(picture, "variant 3 (2)");
   for (const Shape* legend : twinplot::select(picture, ShapeKind::text, {"legend"})) {
     EXPECT_EQ(legend->text.find("variant 1 "), std::string::npos);
   }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "fixture_files.h"
 #include "picture_scan.h"
@@ -17,6 +19,7 @@ using twinplot::Picture;
 using twinplot::Shape;
 using twinplot::ShapeKind;
 using twinplot_test::FixtureFolder;
+using twinplot_test::only_shape;
 using twinplot_test::strain_record;
 using twinplot_test::text_shape;
 
@@ -105,6 +108,35 @@ TEST(TwinplotSweep, LinesPassThroughTheValuesWithGapsAtNonFiniteOnes) {
   for (const char* label :
        {"E1, along sample axis 1 (load)", "E2, along sample axis 2", "E3, along sample axis 3"}) {
     text_shape(svg, label);
+  }
+}
+
+// E2 and E3 coincide in many sweeps (equal transverse and normal strains): every line has a
+// width and dash of its own, the thin ones drawn over the wide one, and its legend swatch the
+// same.
+TEST(TwinplotSweep, CoincidingLinesStayVisible) {
+  FixtureFolder folder;
+  folder.write("STRAIN-COPPER.TXT",
+               {strain_record(0, 0.064, -0.032, -0.032), strain_record(1, 0.064, -0.032, -0.032)});
+  const Picture svg = draw_file(folder, "STRAIN-COPPER.TXT");
+  std::set<std::pair<double, double>> styles;
+  std::vector<const Shape*> lines;
+  for (const char* series : {"e1", "e2", "e3"}) {
+    const Shape& line = only_shape(svg, ShapeKind::polyline, {"series", series});
+    lines.push_back(&line);
+    styles.insert({line.strokeWidth, line.dash});
+    const bool swatchMatches =
+        std::any_of(svg.shapes.begin(), svg.shapes.end(), [&](const Shape& swatch) {
+          return swatch.classes == "legend-swatch" && swatch.stroke == line.stroke &&
+                 swatch.strokeWidth == line.strokeWidth && swatch.dash == line.dash;
+        });
+    EXPECT_TRUE(swatchMatches) << series;
+  }
+  EXPECT_EQ(styles.size(), 3u) << "each line is drawn in a style of its own";
+  const Shape* widest = *std::max_element(
+      lines.begin(), lines.end(), [](auto a, auto b) { return a->strokeWidth < b->strokeWidth; });
+  for (const Shape* line : lines) {
+    EXPECT_LE(widest, line) << "the wide line is drawn first, under the others";
   }
 }
 
