@@ -8,7 +8,7 @@ seconds=${1:-60}
 jobs=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TWIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(answer_reader texpole_answers strainsweep_answers axisprobe_answers)
+targets=(answer_reader texpole_answers strainsweep_answers axisprobe_answers grain_reader)
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTWIN_BUILD_FUZZ=ON -DTWIN_BUILD_TESTS=OFF >/dev/null
@@ -19,10 +19,13 @@ run_one() {
   local target=$1
   local corpus=$build/fuzz-corpus/$target
   mkdir -p "$corpus"
+  # A target's own dictionary where it has one (fuzz/<target>.dict), else the answers'.
+  local dict=$root/fuzz/$target.dict
+  [[ -f $dict ]] || dict=$root/fuzz/answers.dict
   # New inputs go to the working corpus (the first folder); the seeds stay as committed.
   UBSAN_OPTIONS=print_stacktrace=1 \
     "$build/fuzz/fuzz_$target" "$corpus" "$root/fuzz/corpus/$target" \
-    -dict="$root/fuzz/answers.dict" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -dict="$dict" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/fuzz-findings/$target-" >"$build/fuzz-logs/$target.log" 2>&1
 }

@@ -1,7 +1,8 @@
 # The fuzz targets and what each one drives; included by fuzz/CMakeLists.txt (libFuzzer
 # builds) and by tests/faults/CMakeLists.txt (the seed corpus replayed as ordinary tests).
 set(TWIN_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
-set(TWIN_FUZZ_TARGETS answer_reader texpole_answers strainsweep_answers axisprobe_answers)
+set(TWIN_FUZZ_TARGETS answer_reader texpole_answers strainsweep_answers axisprobe_answers
+  grain_reader)
 
 # The program targets run each program's dialogue and then its loop with small counts, from
 # the program's own library.
@@ -9,6 +10,8 @@ set(twin_fuzz_libs_answer_reader twin_runtime)
 set(twin_fuzz_libs_texpole_answers texpole_program)
 set(twin_fuzz_libs_strainsweep_answers strainsweep_program)
 set(twin_fuzz_libs_axisprobe_answers axisprobe_lib)
+# The reader of texpole --grains: lists, maps and tables from memory.
+set(twin_fuzz_libs_grain_reader texpole_program)
 
 # twin_fuzz_executable(exe target [sources...]): the target's code and libraries, plus the
 # given sources (the replay main, or none for libFuzzer's own).

@@ -1,13 +1,42 @@
 #include "texpole/command_line.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "texpole/column_table.h"
+
 namespace texpole {
 namespace {
 
 constexpr runtime::OptionSpec kOptions[] = {
     {"orientations", "", "also write ORIENTATIONS.TXT: every grain and twin variant, Bunge angles"},
-    {"grains", "FILE", "twin the orientations listed in FILE instead of drawing a texture"},
+    {"orientations-only", "", "write ORIENTATIONS.TXT and the report, not the 26 classic files"},
+    {"grains", "FILE",
+     "twin the orientations of FILE (list, .ang, .ctf, table), not a drawn texture"},
     {"threads", "N", "compute the grains on N threads (1: one thread; the files are the same)"},
+    {"phase", "NAME|NUMBER", "with --grains: the map phase to twin (an m-3m phase)"},
+    {"min-ci", "X", "with --grains: leave out the .ang points of confidence index below X"},
+    {"columns", "A,B,C[,W]",
+     "with --grains: a table's phi1, Phi, phi2 [, weight] columns, numbers or names"},
+    {"radians", "", "with --grains: the angles of the list or table are radians"},
+    {"rd", "AXIS", "with --grains: the file's axis (x, y, z, -x, -y, -z) that is RD (default x)"},
+    {"nd", "AXIS", "with --grains: the file's axis that is ND (default z); TD = ND x RD"},
 };
+
+// The options that only --grains uses.
+constexpr std::string_view kGrainOptions[] = {"phase", "min-ci", "columns", "radians", "rd", "nd"};
+
+SignedAxis axis_option(const runtime::Arguments& arguments, std::string_view name,
+                       SignedAxis fallback) {
+  const std::optional<std::string> text = arguments.value(name);
+  if (!text) return fallback;
+  const std::optional<SignedAxis> axis = parse_signed_axis(*text);
+  if (!axis) {
+    throw runtime::UsageError{"--" + std::string(name) + " " + *text +
+                              ": an axis of the file is x, y, z, -x, -y or -z"};
+  }
+  return *axis;
+}
 
 }  // namespace
 
@@ -21,9 +50,44 @@ const runtime::ProgramInfo kProgramInfo{
 
 Options read_options(const runtime::Arguments& arguments) {
   Options options;
-  options.orientations = arguments.has("orientations");
+  options.classicFiles = !arguments.has("orientations-only");
+  options.orientations = arguments.has("orientations") || !options.classicFiles;
   options.grainList = arguments.value("grains");
   options.threads = arguments.integer("threads", 1, 1024).value_or(0);
+  if (!options.grainList) {
+    for (const std::string_view name : kGrainOptions) {
+      if (arguments.has(name)) {
+        throw runtime::UsageError{"--" + std::string(name) + " is an option of --grains FILE"};
+      }
+    }
+    return options;
+  }
+  GrainReadOptions& reading = options.reading;
+  reading.phase = arguments.value("phase");
+  if (const std::optional<std::string> text = arguments.value("min-ci")) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value)) {
+      throw runtime::UsageError{"--min-ci " + *text + ": the least confidence index is a number"};
+    }
+    reading.minCi = value;
+  }
+  if (const std::optional<std::string> text = arguments.value("columns")) {
+    const auto columns = parse_column_choice(*text);
+    if (!columns) {
+      throw runtime::UsageError{"--columns " + *text +
+                                ": three or four columns (phi1,Phi,phi2[,weight]), each a "
+                                "1-based number or a name of the table's heading line"};
+    }
+    reading.columns = *columns;
+  }
+  reading.radians = arguments.has("radians");
+  reading.frame.rd = axis_option(arguments, "rd", reading.frame.rd);
+  reading.frame.nd = axis_option(arguments, "nd", reading.frame.nd);
+  if (reading.frame.rd.axis == reading.frame.nd.axis) {
+    throw runtime::UsageError{"--rd " + axis_text(reading.frame.rd) + " --nd " +
+                              axis_text(reading.frame.nd) + ": RD and ND must be perpendicular"};
+  }
   return options;
 }
 

@@ -6,13 +6,18 @@
 #include <string>
 
 #include "runtime/command_line.h"
+#include "texpole/grain_list.h"
 
 namespace texpole {
 
 struct Options {
   bool orientations = false;             // also write ORIENTATIONS.TXT
+  bool classicFiles = true;              // false: --orientations-only
   std::optional<std::string> grainList;  // --grains FILE: the grains of a measured texture
   std::int32_t threads = 0;              // --threads N; 0: the default for this machine
+  // How --grains reads its file: --phase, --min-ci, --columns, --radians, --rd, --nd (threads
+  // are set by the run).
+  GrainReadOptions reading;
 };
 
 extern const runtime::ProgramInfo kProgramInfo;

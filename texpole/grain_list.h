@@ -1,21 +1,26 @@
 // The grains of a measured texture (`texpole --grains FILE`): an orientation list of Bunge angles
-// with optional weights, read and checked whole before the run, and each grain's orientation as
-// the grain loop takes it.
+// with optional weights, an EBSD map (.ang, .ctf) or a column table, recognised by content, read
+// and checked whole before the run (on threads, in chunks), and each grain's orientation as the
+// grain loop takes it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kernel/bunge.h"
 #include "kernel/types.h"
+#include "texpole/list_source.h"
+#include "texpole/sample_frame.h"
 
 namespace texpole {
 
-// One orientation of the list: Bunge angles in degrees as read (any finite value), in the
-// right-handed RD, TD, ND sample frame, and its weight (finite, positive).
+// One orientation of the list: Bunge angles in degrees (any finite value: as read, or turned
+// from radians or from the file's axes), in the right-handed RD, TD, ND sample frame, and its
+// weight (finite, positive). 32 bytes: a million grains take 30.5 MiB.
 struct ListedGrain {
   kernel::BungeAngles angles;
   double weight = 1.0;
@@ -29,38 +34,52 @@ struct GrainList {
 // The most grains a run can have (its grain count is a 32-bit integer).
 inline constexpr std::size_t kMostListedGrains = 2147483647;
 
-// Reads the list from lines of text, fed in pieces of any size (a line may span pieces).
-// A line is blank, a comment (its first non-blank character is '#'), or a record: fields split
-// by blanks, tabs or one comma, each a decimal number (std::from_chars, an optional '+'):
-//   phi1 Phi phi2            weight 1
-//   phi1 Phi phi2 weight
-//   grain variant system force weight phi1 Phi phi2   (a row of ORIENTATIONS.TXT)
-// A carriage return before the line end and a UTF-8 byte-order mark at the start are ignored.
-// Every fault throws runtime::InputFileError "NAME:LINE: why" (or "NAME: why" for the list as a
-// whole): a line that is not a record, an angle that is not finite, a weight that is negative or
-// not finite, weights whose sum overflows, no grain of positive weight.
-class GrainListParser {
- public:
-  explicit GrainListParser(std::string name);
-  void feed(std::string_view text);
-  // The list, after the last piece.
-  GrainList finish();
-
- private:
-  void take_line(std::string_view line);
-
-  std::string name_;
-  std::string pending_;  // the start of a line that a piece cut
-  std::int64_t lineNumber_ = 0;
-  std::int64_t records_ = 0;  // records read, those of weight 0 included
-  GrainList list_;
+// How --grains reads its file (the options of the command line).
+struct GrainReadOptions {
+  std::optional<std::string> phase;  // --phase NAME|NUMBER: the map phase to twin
+  std::optional<double> minCi;       // --min-ci X: .ang points of a lower CI are left out
+  std::vector<std::string> columns;  // --columns A,B,C[,W]: a column table; empty: none
+  bool radians = false;              // --radians: the list's or table's angles are radians
+  SampleFrame frame;                 // --rd, --nd
+  int threads = 1;                   // the threads that parse
 };
 
-// The list of a whole text (tests, fuzzing).
+// What was read, and the lines for standard error (without "texpole: " and the line end): for a
+// map or a column table the summary of what was read, then any warnings.
+struct GrainReading {
+  GrainList list;
+  std::vector<std::string> notes;
+};
+
+// Reads the grains of a file, recognised by its content:
+// - an .ang map (a `# Symmetry` line in its '#' header before the first data line),
+// - a .ctf map (its first line is "Channel Text File"),
+// - with options.columns, a column table, else an orientation list, of lines each blank, a
+//   comment (its first non-blank character is '#'), or a record of fields split by blanks, tabs
+//   or one comma, each a decimal number (std::from_chars, an optional '+'):
+//     phi1 Phi phi2            weight 1
+//     phi1 Phi phi2 weight
+//     grain variant system force weight phi1 Phi phi2   (a row of ORIENTATIONS.TXT)
+// Lines end at "\n", "\r\n" or a lone "\r"; a UTF-8 byte-order mark at the start is ignored.
+// The grains come in file order, each at its Bunge angles in degrees in the RD, TD, ND frame of
+// options.frame, whatever the thread count.
+// Every fault of the file throws runtime::InputFileError "NAME:LINE: why" (or "NAME: why" for the
+// file as a whole): a line longer than kLongestLine, a line that is not a record, an angle that
+// is not finite, a weight that is negative or not finite, weights whose sum overflows, no grain
+// of positive weight, a map whose header or data lines cannot be read. An option that does not
+// fit the file, and a map without one m-3m phase to take, throw runtime::UsageError.
+GrainReading read_grains(ListSource& source, const std::string& name,
+                         const GrainReadOptions& options);
+
+// The grains of the file at path (a FIFO or a device too), named by path in messages; a file
+// that cannot be opened or read, a folder, or an HDF5 map throws runtime::InputFileError too. A
+// stop signal while the file is opened or read throws runtime::Interrupted, as at a prompt.
+GrainReading read_grains_file(const std::string& path, const GrainReadOptions& options);
+
+// The orientation list of a whole text with no options (tests, fuzzing).
 GrainList parse_grain_list(std::string_view text, const std::string& name);
 
-// The list in the file at path, named by path in messages; a file that cannot be opened or
-// read, or a folder, throws runtime::InputFileError too.
+// The orientation list in the file at path with no options.
 GrainList read_grain_list(const std::string& path);
 
 // Grain i's weight scaled so that the list's weights sum to its number of grains (exactly 1 for

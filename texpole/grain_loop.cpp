@@ -92,7 +92,7 @@ void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
 
 void run_grain_loop(const RunSettings& settings, runtime::Console& console,
                     const LoopOptions& options) {
-  RecordFiles files(settings.poleFamily, options.orientations);
+  RecordFiles files(settings.poleFamily, options.orientations, options.classicFiles);
   GrainWork work(settings, options.orientations);
   const bool weighted = options.grainList != nullptr;
 

@@ -18,6 +18,8 @@ struct LoopOptions {
   std::size_t chunkGrains = 0;
   // ORIENTATIONS.TXT too (--orientations), created after the 26 files.
   bool orientations = false;
+  // The 26 classic files (false: --orientations-only, with orientations).
+  bool classicFiles = true;
   // --grains: the grains are the list's, in order (every one of them), each unrotated
   // like a first grain and with no draw, their strains weighted and the report's MAGA the sum of
   // their weights. Null: the grains are drawn from the texture of settings.

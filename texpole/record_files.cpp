@@ -39,12 +39,12 @@ void RecordBlock::end_grain(const GrainOutput& output) {
 
 // A taken name stops the creation: the files created before it (empty, nothing has been
 // written to them) are closed and removed, so that the folder is left as it was.
-RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
+RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, bool classic) {
   try {
-    for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
       files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
     }
-    for (int v = 0; v <= runtime::kTwinVariantCount; ++v) {
+    for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
       files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
     }
     if (orientations) open_orientation_file(files_[kOrientationFile]);
@@ -61,7 +61,8 @@ RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations) {
 
 void RecordFiles::append(const RecordBlock& block) {
   for (int f = 0; f < kRecordFiles; ++f) {
-    if (block.size(f) != 0) files_[f].write_records(block.data(f), block.size(f));
+    if (block.size(f) != 0 && files_[f].is_open())
+      files_[f].write_records(block.data(f), block.size(f));
   }
 }
 

@@ -65,10 +65,11 @@ class RecordBlock {
 
 class RecordFiles {
  public:
-  // Creates the files of the pole family in creation order, and ORIENTATIONS.TXT with its header
-  // last when orientations; a name that exists ends the run ("open: 'new' file exists"), the
-  // files created before it removed again.
-  RecordFiles(std::int32_t poleFamily, bool orientations);
+  // Creates the files of the pole family in creation order (unless !classic:
+  // --orientations-only), and ORIENTATIONS.TXT with its header last when orientations; a name
+  // that exists ends the run ("open: 'new' file exists"), the files created before it removed
+  // again. The records of a file not created are dropped.
+  RecordFiles(std::int32_t poleFamily, bool orientations, bool classic = true);
 
   // The records of a block, file by file.
   void append(const RecordBlock& block);

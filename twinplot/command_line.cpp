@@ -29,7 +29,7 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"sample-symmetry", "S", "odf: orthorhombic (the default, the rolled sheet) or none"},
     {"radius", "DEG", "components: within this angle of a component, default 15"},
     {"axis", "A", "ipf: the sample axis, RD (the default), TD or ND"},
-    {"threads", "N", "odf, components, ipf: N threads (default the cores, at most 8)"},
+    {"threads", "N", "read the files on N threads, default the cores up to 8 (same bytes)"},
 };
 
 constexpr std::string_view kSummaryHead =
@@ -219,11 +219,9 @@ Options parse_command_line(const std::vector<std::string>& args) {
       if (found == std::end(axes)) usage_error("--axis must be RD, TD or ND, not '" + value + "'");
       options.axis = static_cast<int>(found - std::begin(axes));
     } else if (name == "threads") {
-      if (!row.takes(kTakesThreads))
-        usage_error("--threads belongs to " + pictures_taking(kTakesThreads));
       options.threads = parse_number<int>(shown, value, "a whole number");
-      if (options.threads < 1 || options.threads > 256) {
-        usage_error("--threads must be a whole number from 1 to 256");
+      if (options.threads < 1 || options.threads > 1024) {
+        usage_error("--threads must be a whole number from 1 to 1024");
       }
     } else if (name == "projection") {
       projectionGiven = true;

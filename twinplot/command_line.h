@@ -27,12 +27,12 @@ struct Options {
   PartChoice part = PartChoice::weighted;
   double halfwidth = 0.0;        // density: kernel half-width in degrees; 0 the default
   bool stereographic = false;    // density: instead of equal-area
-  std::string data;              // density, odf, ipf, components: the numbers as text as well
+  std::string data;              // density, odf, components, ipf: the numbers as text as well
   std::vector<double> sections;  // odf: phi2 of the sections; empty: 0, 45 and 65
   bool sampleSymmetry = true;    // odf: orthorhombic (the rolled sheet), false: none
   double radius = 0.0;           // components: degrees; 0 the default
   int axis = 0;                  // ipf: 0 RD, 1 TD, 2 ND
-  int threads = 0;               // odf, components, ipf: 0 the default (the cores, at most 8)
+  int threads = 0;               // --threads N: 1..1024; 0 the default (picture_threads)
 };
 
 // The name, the commands and the options, for --help and --version.

@@ -82,4 +82,59 @@ std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g) {
   return copies;
 }
 
+NearCopies reduced_euler_angles_near_phi2(const kernel::Mat3& g, double phi2Deg,
+                                          double halfWindowDeg) {
+  static constexpr double kSampleSigns[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
+  // Copies further than this from the window cannot be the duplicate of one inside it.
+  const double reach = halfWindowDeg + 1e-6;
+  NearCopies near;
+  std::array<kernel::BungeAngles, 96> candidates;  // within reach, in order: for the duplicates
+  std::size_t candidateCount = 0;
+  // The elements of S g that the box needs, each as matrix_matrix forms it.
+  const auto element = [&g](const kernel::Mat3& s, int i, int j) {
+    return s.a[3 * i] * g.a[j] + s.a[3 * i + 1] * g.a[3 + j] + s.a[3 * i + 2] * g.a[6 + j];
+  };
+  for (const kernel::Mat3& s : cubic_rotations()) {
+    const double sg13 = element(s, 0, 2), sg23 = element(s, 1, 2), sg31 = element(s, 2, 0),
+                 sg32 = element(s, 2, 1), sg33 = element(s, 2, 2);
+    for (const auto& d : kSampleSigns) {
+      const double g13 = sg13 * d[2], g23 = sg23 * d[2], g31 = sg31 * d[0], g32 = sg32 * d[1],
+                   g33 = sg33 * d[2];
+      if (g33 < -kSignSlack || g13 < -kSignSlack || g23 < -kSignSlack || g31 < -kSignSlack ||
+          g32 > kSignSlack) {
+        continue;
+      }
+      kernel::BungeAngles e;
+      const double sinPhi = std::sqrt(std::max(0.0, 1.0 - g33 * g33));
+      if (sinPhi < 1e-9) {
+        e.phi2 = 45.0;
+      } else {
+        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * kDegree;
+      }
+      if (!(std::fabs(e.phi2 - phi2Deg) <= reach)) continue;
+      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * kDegree;
+      if (sinPhi < 1e-9) {
+        const double g11 = element(s, 0, 0) * d[0], g12 = element(s, 0, 1) * d[1];
+        double sum = std::atan2(g12, g11) * kDegree;  // phi1 + phi2
+        sum = std::fmod(sum - 45.0, 90.0);
+        if (sum < 0.0) sum += 90.0;
+        e.phi1 = sum;
+      } else {
+        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * kDegree;
+      }
+      const kernel::BungeAngles* end = candidates.data() + candidateCount;
+      const bool seen = std::any_of(static_cast<const kernel::BungeAngles*>(candidates.data()), end,
+                                    [&e](const kernel::BungeAngles& c) {
+                                      return std::fabs(c.phi1 - e.phi1) < 1e-7 &&
+                                             std::fabs(c.Phi - e.Phi) < 1e-7 &&
+                                             std::fabs(c.phi2 - e.phi2) < 1e-7;
+                                    });
+      if (seen) continue;
+      candidates[candidateCount++] = e;
+      if (std::fabs(e.phi2 - phi2Deg) <= halfWindowDeg) near.copies[near.count++] = e;
+    }
+  }
+  return near;
+}
+
 }  // namespace twinplot

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "kernel/bunge.h"
@@ -17,6 +18,16 @@ namespace twinplot {
 // then given phi2 = 45 and phi1 = phi1 + phi2 - 45 (into 0..90), its place in the phi2 = 45
 // section.
 std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g);
+
+// The copies of reduced_euler_angles(g) whose phi2 lies within halfWindowDeg of phi2Deg, in
+// the same order and to the same bits, without the work for the others and without
+// allocation: the section pictures' form of it.
+struct NearCopies {
+  std::array<kernel::BungeAngles, 96> copies;
+  std::size_t count = 0;
+};
+NearCopies reduced_euler_angles_near_phi2(const kernel::Mat3& g, double phi2Deg,
+                                          double halfWindowDeg);
 
 // The 24 proper rotations of the cube, as signed permutation matrices.
 const std::array<kernel::Mat3, 24>& cubic_rotations();

@@ -10,6 +10,7 @@
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
 #include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
 #include "twinplot/section_frame.h"
 #include "twinplot/thinning.h"
 
@@ -20,21 +21,25 @@ namespace {
 using F = SectionFrame;
 constexpr double kLargestMarkerRadius = 3.0;
 
-// Records are (Phi, phi1, phi2), in that order.
-SectionSeries read_series(const std::filesystem::path& file, int rank) {
-  SectionSeries series;
-  series.rank = rank;
-  series.file = display_name(file);
-  for (const Record& record : read_records(file, 3)) {
+// A block's records in the section as (phi1, Phi); records are (Phi, phi1, phi2), in that
+// order.
+struct Part {
+  std::vector<std::array<double, 2>> points;
+  int skipped = 0;
+  int outside = 0;
+};
+
+void parse_block(const LineBlock& block, Part& part) {
+  for_each_line(block, [&part](std::string_view line, std::size_t lineInBlock) {
+    const Record record = parse_record(line, 3, lineInBlock);
     if (!record.finite()) {
-      ++series.skipped;
+      ++part.skipped;
     } else if (!in_section_45(record.value[2])) {
-      ++series.outside;
+      ++part.outside;
     } else {
-      series.points.push_back({record.value[1], record.value[0]});
+      part.points.push_back({record.value[1], record.value[0]});
     }
-  }
-  return series;
+  });
 }
 
 std::string series_class(int rank) {
@@ -50,14 +55,47 @@ bool in_section_45(double phi2) {
   return phi2 >= 40.0 && phi2 <= 45.0;
 }
 
-EulerSection load_euler_section(const std::filesystem::path& dir, int variant) {
+EulerSection load_euler_section(const std::filesystem::path& dir, int variant, int threads) {
   check_input_folder(dir);
   EulerSection section;
   section.variant = variant;
-  section.series.push_back(read_series(dir / runtime::euler_file_name(0), 0));
-  for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
-    if (variant == 0 || variant == rank) {
-      section.series.push_back(read_series(dir / runtime::euler_file_name(rank), rank));
+  std::vector<std::filesystem::path> files;
+  for (int rank = 0; rank <= runtime::kTwinVariantCount; ++rank) {
+    if (rank == 0 || variant == 0 || variant == rank) {
+      files.push_back(dir / runtime::euler_file_name(rank));
+      SectionSeries series;
+      series.rank = rank;
+      series.file = display_name(files.back());
+      section.series.push_back(std::move(series));
+    }
+  }
+  // The first pass checks every record and counts those in the section (keeping them while
+  // all of them stay within the marker cap); the second, if needed, keeps every step-th.
+  std::size_t inSection = 0;
+  bool kept = true;
+  for (std::size_t s = 0; s < files.size(); ++s) {
+    check_input_file(files[s]);
+    SectionSeries& series = section.series[s];
+    stream_lines<Part>(files[s], series.file, threads, parse_block, [&](Part& part) {
+      series.skipped += part.skipped;
+      series.outside += part.outside;
+      series.inSection += part.points.size();
+      inSection += part.points.size();
+      kept = kept && inSection <= kMarkerCap;
+      if (kept) series.points.insert(series.points.end(), part.points.begin(), part.points.end());
+    });
+  }
+  section.step = thinning_step(inSection);
+  if (!kept) {
+    for (std::size_t s = 0; s < files.size(); ++s) {
+      SectionSeries& series = section.series[s];
+      series.points.clear();
+      std::size_t next = 0;
+      stream_lines<Part>(files[s], series.file, threads, parse_block, [&](Part& part) {
+        for (const auto& point : part.points) {
+          if (next++ % section.step == 0) series.points.push_back(point);
+        }
+      });
     }
   }
   return section;
@@ -66,7 +104,7 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant) {
 std::size_t record_count(const EulerSection& section) {
   std::size_t count = 0;
   for (const SectionSeries& series : section.series) {
-    count += series.points.size() + static_cast<std::size_t>(series.skipped + series.outside);
+    count += series.inSection + static_cast<std::size_t>(series.skipped + series.outside);
   }
   return count;
 }
@@ -82,9 +120,7 @@ Picture draw_euler_section(const EulerSection& section) {
              "\u03c62 \u2264 45\u00b0");
   draw_section_axes(picture);
 
-  std::size_t inSection = 0;
-  for (const SectionSeries& series : section.series) inSection += series.points.size();
-  const std::size_t step = thinning_step(inSection);
+  const std::size_t step = section.step;
   std::vector<std::size_t> drawn;
   std::vector<Shape> layers;
   std::size_t allDrawn = 0;
@@ -93,8 +129,8 @@ Picture draw_euler_section(const EulerSection& section) {
     markers.kind = ShapeKind::markers;
     markers.classes = series_class(series.rank);
     markers.fill = std::string(rank_colour(series.rank));
-    for (std::size_t i = 0; i < series.points.size(); i += step) {
-      markers.points.push_back({F::page_x(series.points[i][0]), F::page_y(series.points[i][1])});
+    for (const auto& point : series.points) {
+      markers.points.push_back({F::page_x(point[0]), F::page_y(point[1])});
     }
     drawn.push_back(markers.points.size());
     allDrawn += markers.points.size();

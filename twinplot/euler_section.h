@@ -16,7 +16,8 @@ namespace twinplot {
 struct SectionSeries {
   int rank = 0;  // 0: the matrix; 1..12: the twin variant ranked so
   std::string file;
-  std::vector<std::array<double, 2>> points;  // (phi1, Phi) of the records in the section
+  std::size_t inSection = 0;                  // records in the section
+  std::vector<std::array<double, 2>> points;  // (phi1, Phi) of those drawn: every step-th
   int skipped = 0;                            // records with a field that is not finite
   int outside = 0;                            // finite records with phi2 outside 40..45
 };
@@ -24,14 +25,16 @@ struct SectionSeries {
 struct EulerSection {
   int variant = 0;                    // the one variant shown, or 0 for all twelve
   std::vector<SectionSeries> series;  // the matrix first, then the variants by rank
+  std::size_t step = 1;               // thinning_step of the records in the section, all files
 };
 
 // The rule of the 45 section: 40 <= phi2 <= 45, closed at both ends.
 bool in_section_45(double phi2);
 
 // variant 0 reads all twelve twin files. Throws PlotError for a missing file or a line that
-// is not a record.
-EulerSection load_euler_section(const std::filesystem::path& dir, int variant);
+// is not a record. The files are streamed on the threads, once or (above the marker cap)
+// twice, and only the records drawn are kept.
+EulerSection load_euler_section(const std::filesystem::path& dir, int variant, int threads = 1);
 
 // Records of all the files together, drawn or not.
 std::size_t record_count(const EulerSection& section);

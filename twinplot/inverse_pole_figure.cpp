@@ -106,30 +106,30 @@ kernel::Vec3 axis_in_triangle(const kernel::BungeAngles& angles, SampleAxis axis
   return reduced({{g.at(1, k), g.at(2, k), g.at(3, k)}});
 }
 
-void AxisCells::add(const std::vector<WeightedOrientation>& chunk, int threads) {
+void AxisCells::add(const kernel::Vec3& d, double w) {
   constexpr int kRings = TriangleGrid::kPolarCount;
   constexpr int kAround = TriangleGrid::kAzimuthCount;
+  const double polar = std::acos(std::clamp(d.v[2], -1.0, 1.0)) / kRadian;
+  const double azimuth = std::atan2(d.v[1], d.v[0]) / kRadian;
+  const int p =
+      std::clamp(static_cast<int>(std::lround(polar / TriangleGrid::kStepDeg)), 0, kRings - 1);
+  const int a =
+      std::clamp(static_cast<int>(std::lround(azimuth / TriangleGrid::kStepDeg)), 0, kAround - 1);
+  double* cell = &sums_[(static_cast<std::size_t>(p) * kAround + static_cast<std::size_t>(a)) * 4];
+  cell[0] += w;
+  for (int k = 0; k < 3; ++k) cell[k + 1] += w * d.v[k];
+  totalWeight_ += w;
+  ++orientations_;
+}
+
+void AxisCells::add(const std::vector<WeightedOrientation>& chunk, int threads) {
   std::vector<kernel::Vec3> directions(chunk.size());
   for_each_block(chunk.size(), threads, 8192, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i)
+    for (std::size_t i = begin; i < end; ++i) {
       directions[i] = axis_in_triangle(chunk[i].angles, axis_);
+    }
   });
-  for (std::size_t i = 0; i < chunk.size(); ++i) {
-    const double w = chunk[i].weight;
-    const kernel::Vec3& d = directions[i];
-    const double polar = std::acos(std::clamp(d.v[2], -1.0, 1.0)) / kRadian;
-    const double azimuth = std::atan2(d.v[1], d.v[0]) / kRadian;
-    const int p =
-        std::clamp(static_cast<int>(std::lround(polar / TriangleGrid::kStepDeg)), 0, kRings - 1);
-    const int a =
-        std::clamp(static_cast<int>(std::lround(azimuth / TriangleGrid::kStepDeg)), 0, kAround - 1);
-    double* cell =
-        &sums_[(static_cast<std::size_t>(p) * kAround + static_cast<std::size_t>(a)) * 4];
-    cell[0] += w;
-    for (int k = 0; k < 3; ++k) cell[k + 1] += w * d.v[k];
-    totalWeight_ += w;
-    ++orientations_;
-  }
+  for (std::size_t i = 0; i < chunk.size(); ++i) add(directions[i], chunk[i].weight);
 }
 
 InversePoleFigure inverse_pole_figure(const std::vector<WeightedOrientation>& orientations,

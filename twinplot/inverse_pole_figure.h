@@ -62,6 +62,9 @@ struct InversePoleFigure {
 class AxisCells {
  public:
   explicit AxisCells(SampleAxis axis) : axis_(axis) {}
+  // One direction of the triangle (axis_in_triangle) with its weight.
+  void add(const kernel::Vec3& direction, double weight);
+  // A chunk of orientations in their order, their directions found on threads.
   void add(const std::vector<WeightedOrientation>& chunk, int threads);
   SampleAxis axis() const { return axis_; }
   double total_weight() const { return totalWeight_; }

@@ -12,6 +12,7 @@
 #include "twinplot/legend.h"
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
+#include "twinplot/record_reader.h"
 #include "twinplot/section_frame.h"
 #include "twinplot/thinning.h"
 
@@ -27,11 +28,33 @@ constexpr double kSmallestMarkerRadius = 0.8;
 
 std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g) {
   std::vector<std::array<double, 2>> copies;
-  for (const kernel::BungeAngles& e : reduced_euler_angles(g)) {
-    if (std::fabs(e.phi2 - 45.0) <= kSectionHalfWindowDeg) copies.push_back({e.phi1, e.Phi});
+  const NearCopies near = reduced_euler_angles_near_phi2(g, 45.0, kSectionHalfWindowDeg);
+  for (std::size_t k = 0; k < near.count; ++k) {
+    copies.push_back({near.copies[k].phi1, near.copies[k].Phi});
   }
   return copies;
 }
+
+namespace {
+
+// The copies of a row that counts, as points.
+void add_copies(const OrientationRow& row, double w, std::vector<SectionPoint>& points) {
+  const NearCopies near =
+      reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), 45.0, kSectionHalfWindowDeg);
+  for (std::size_t k = 0; k < near.count; ++k) {
+    points.push_back({near.copies[k].phi1, near.copies[k].Phi, row.variant, w});
+  }
+}
+
+// Every step-th point of all, from the point numbered next on.
+void keep_thinned(const std::vector<SectionPoint>& points, OrientationSection& section,
+                  std::size_t& next) {
+  for (const SectionPoint& p : points) {
+    if (next++ % section.step == 0) section.points.push_back(p);
+  }
+}
+
+}  // namespace
 
 OrientationSection build_orientation_section(const Orientations& orientations,
                                              const RowChoice& choice) {
@@ -40,17 +63,65 @@ OrientationSection build_orientation_section(const Orientations& orientations,
   section.grainCount = orientations.grainCount;
   section.choice = choice;
   section.skipped = orientations.skipped;
+  std::vector<SectionPoint> points;
   for (const OrientationRow& row : orientations.rows) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) continue;
     ++section.orientations;
-    for (const auto& copy : section_45_copies(kernel::bunge_matrix(row.angles))) {
-      section.points.push_back({copy[0], copy[1], row.variant, w});
-    }
+    add_copies(row, w, points);
   }
   if (section.orientations == 0) {
     throw PlotError(orientations.file + " has no orientation with weight in " +
                     choice.description());
+  }
+  section.pointCount = points.size();
+  for (const SectionPoint& p : points) section.heaviest = std::max(section.heaviest, p.weight);
+  section.step = thinning_step(section.pointCount);
+  std::size_t next = 0;
+  keep_thinned(points, section, next);
+  return section;
+}
+
+OrientationSection stream_orientation_section(const std::filesystem::path& file,
+                                              const RowChoice& choice, int threads) {
+  OrientationSection section;
+  section.file = display_name(file);
+  section.choice = choice;
+  struct Part {
+    std::vector<SectionPoint> points;
+    int grainCount = 0;
+    int skipped = 0;
+    std::size_t orientations = 0;
+  };
+  const auto addRow = [&choice](const OrientationRow& row, Part& part) {
+    const double w = choice.weight_of(row);
+    if (!(w > 0.0)) return;
+    ++part.orientations;
+    add_copies(row, w, part.points);
+  };
+  // The first pass counts the points (and keeps them while they stay within the marker cap,
+  // when there is no second pass); the second keeps every step-th.
+  std::vector<SectionPoint> few;
+  stream_orientations<Part>(file, threads, addRow, [&](Part& part) {
+    section.grainCount += part.grainCount;
+    section.skipped += part.skipped;
+    section.orientations += part.orientations;
+    section.pointCount += part.points.size();
+    for (const SectionPoint& p : part.points)
+      section.heaviest = std::max(section.heaviest, p.weight);
+    if (section.pointCount <= kMarkerCap) {
+      few.insert(few.end(), part.points.begin(), part.points.end());
+    } else {
+      few.clear();
+    }
+  });
+  section.step = thinning_step(section.pointCount);
+  std::size_t next = 0;
+  if (section.step == 1) {
+    keep_thinned(few, section, next);
+  } else {
+    stream_orientations<Part>(file, threads, addRow,
+                              [&](Part& part) { keep_thinned(part.points, section, next); });
   }
   return section;
 }
@@ -69,18 +140,16 @@ Picture draw_orientation_section(const OrientationSection& section) {
       .fill = "#444444";
   draw_section_axes(picture);
 
-  double heaviest = 0.0;
-  for (const SectionPoint& p : section.points) heaviest = std::max(heaviest, p.weight);
-  const std::size_t step = thinning_step(section.points.size());
-  const std::size_t drawnTotal = (section.points.size() + step - 1) / step;
+  const double heaviest = section.heaviest;
+  const std::size_t step = section.step;
+  const std::size_t drawnTotal = section.points.size();
   const double full = marker_radius(drawnTotal, kLargestMarkerRadius, F::kPlotSide / 2.0);
 
   // One series per variant and marker size (the weights of a variant are mostly one value).
   std::map<std::pair<int, long>, Shape> series;
   std::array<std::size_t, 13> drawn{};
   std::array<double, 13> rankWeight{};
-  for (std::size_t i = 0; i < section.points.size(); i += step) {
-    const SectionPoint& p = section.points[i];
+  for (const SectionPoint& p : section.points) {
     const double r = std::max(kSmallestMarkerRadius, full * std::sqrt(p.weight / heaviest));
     const long sizeKey = std::lround(r * 20.0);
     Shape& markers = series[{p.variant, sizeKey}];

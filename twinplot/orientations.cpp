@@ -1,16 +1,14 @@
-// Reading ORIENTATIONS.TXT. Columns are split at blanks; the file is read whole and parsed
-// with from_chars, which keeps a run of 100000 grains (1.3 million rows) to a fraction of a
-// second.
+// Reading ORIENTATIONS.TXT. Columns are split at blanks and parsed by the streaming reader's
+// number parser, block by block on the threads.
 #include "twinplot/orientations.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "twinplot/plot_error.h"
 #include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
 
 namespace twinplot {
 
@@ -22,83 +20,87 @@ bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\r';
 }
 
-[[noreturn]] void line_error(const std::string& file, int line, const std::string& message) {
-  throw PlotError(file + ":" + std::to_string(line) + ": " + message +
-                  ", expected a row of 8 columns: grain variant system force weight phi1 Phi "
-                  "phi2");
+[[noreturn]] void line_error(std::size_t lineInBlock, const std::string& message) {
+  throw BadLine{lineInBlock, message +
+                                 ", expected a row of 8 columns: grain variant system force "
+                                 "weight phi1 Phi phi2"};
 }
 
 }  // namespace
 
-Orientations read_orientations(const std::filesystem::path& file) {
-  Orientations result;
-  result.file = display_name(file);
+void check_orientation_file(const std::filesystem::path& file) {
   std::error_code statusError;
   const auto status = std::filesystem::status(file, statusError);
   if (!std::filesystem::exists(status)) {
-    throw PlotError("cannot read " + result.file +
+    throw PlotError("cannot read " + display_name(file) +
                     ": no such file (texpole writes it when given --orientations)");
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream whole;
-  whole << in.rdbuf();
-  if (!in || std::filesystem::is_directory(status)) {
-    throw PlotError("cannot read " + result.file);
-  }
-  const std::string text = std::move(whole).str();
+  if (std::filesystem::is_directory(status)) throw PlotError("cannot read " + display_name(file));
+}
 
-  int lineNumber = 0;
-  std::size_t at = 0;
+RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row) {
   double values[kColumnCount];
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view line(text.data() + at, end - at);
-    at = end + 1;
-    ++lineNumber;
-    std::size_t i = 0;
-    while (i < line.size() && is_blank(line[i])) ++i;
-    if (i == line.size() || line[i] == '#') continue;  // blank lines and the header
-    int fields = 0;
-    while (i < line.size()) {
-      std::size_t stop = i;
-      while (stop < line.size() && !is_blank(line[stop])) ++stop;
-      if (fields == kColumnCount) line_error(result.file, lineNumber, "more than 8 columns");
-      const auto [ptr, error] =
-          std::from_chars(line.data() + i, line.data() + stop, values[fields]);
-      if (error != std::errc() || ptr != line.data() + stop) {
-        line_error(result.file, lineNumber,
-                   "'" + std::string(line.substr(i, std::min<std::size_t>(stop - i, 40))) +
-                       "' is not a number");
-      }
-      ++fields;
-      i = stop;
-      while (i < line.size() && is_blank(line[i])) ++i;
-    }
+  std::size_t i = 0;
+  while (i < line.size() && is_blank(line[i])) ++i;
+  if (i == line.size() || line[i] == '#') return RowKind::none;  // blank lines and the header
+  int fields = 0;
+  while (i < line.size()) {
     if (fields < kColumnCount) {
-      line_error(result.file, lineNumber, "only " + std::to_string(fields) + " columns");
+      const char* p = line.data() + i;
+      if (parse_plain_number(
+              p, line.data() + line.size(), [](char c) { return is_blank(c); }, values[fields])) {
+        ++fields;
+        i = static_cast<std::size_t>(p - line.data());
+        while (i < line.size() && is_blank(line[i])) ++i;
+        continue;
+      }
     }
-    OrientationRow row;
-    const double grain = values[0];
-    const double variant = values[1];
-    if (!(grain >= 1.0 && grain <= 2e9 && grain == std::floor(grain))) {
-      line_error(result.file, lineNumber, "the grain number must be a whole number from 1");
+    std::size_t stop = i;
+    while (stop < line.size() && !is_blank(line[stop])) ++stop;
+    if (fields == kColumnCount) line_error(lineInBlock, "more than 8 columns");
+    if (!parse_number(line.data() + i, line.data() + stop, values[fields])) {
+      line_error(lineInBlock, "'" +
+                                  std::string(line.substr(i, std::min<std::size_t>(stop - i, 40))) +
+                                  "' is not a number");
     }
-    if (!(variant >= 0.0 && variant <= 12.0 && variant == std::floor(variant))) {
-      line_error(result.file, lineNumber, "the variant must be a whole number from 0 to 12");
-    }
-    row.grain = static_cast<int>(grain);
-    row.variant = static_cast<int>(variant);
-    row.weight = values[4];
-    row.angles = {values[5], values[6], values[7]};
-    if (row.variant == 0) ++result.grainCount;
-    if (!std::isfinite(row.weight) || row.weight < 0.0 || !std::isfinite(row.angles.phi1) ||
-        !std::isfinite(row.angles.Phi) || !std::isfinite(row.angles.phi2)) {
-      ++result.skipped;
-      continue;
-    }
-    result.rows.push_back(row);
+    ++fields;
+    i = stop;
+    while (i < line.size() && is_blank(line[i])) ++i;
   }
+  if (fields < kColumnCount) {
+    line_error(lineInBlock, "only " + std::to_string(fields) + " columns");
+  }
+  const double grain = values[0];
+  const double variant = values[1];
+  if (!(grain >= 1.0 && grain <= 2e9 && grain == std::floor(grain))) {
+    line_error(lineInBlock, "the grain number must be a whole number from 1");
+  }
+  if (!(variant >= 0.0 && variant <= 12.0 && variant == std::floor(variant))) {
+    line_error(lineInBlock, "the variant must be a whole number from 0 to 12");
+  }
+  row.grain = static_cast<int>(grain);
+  row.variant = static_cast<int>(variant);
+  row.weight = values[4];
+  row.angles = {values[5], values[6], values[7]};
+  if (!std::isfinite(row.weight) || row.weight < 0.0 || !std::isfinite(row.angles.phi1) ||
+      !std::isfinite(row.angles.Phi) || !std::isfinite(row.angles.phi2)) {
+    return RowKind::skipped;
+  }
+  return RowKind::row;
+}
+
+Orientations read_orientations(const std::filesystem::path& file, int threads) {
+  Orientations result;
+  result.file = display_name(file);
+  check_orientation_file(file);
+  stream_orientations<Orientations>(
+      file, threads,
+      [](const OrientationRow& row, Orientations& part) { part.rows.push_back(row); },
+      [&result](Orientations& part) {
+        result.rows.insert(result.rows.end(), part.rows.begin(), part.rows.end());
+        result.grainCount += part.grainCount;
+        result.skipped += part.skipped;
+      });
   return result;
 }
 

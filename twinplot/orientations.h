@@ -6,10 +6,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "kernel/bunge.h"
 #include "kernel/types.h"
+#include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
 
 namespace twinplot {
 
@@ -29,8 +33,44 @@ struct Orientations {
 
 // Throws PlotError naming the file and line for a line that is not a row of the eight
 // columns (grain variant system force weight phi1 Phi phi2); lines starting with '#' are
-// the header.
-Orientations read_orientations(const std::filesystem::path& file);
+// the header. Every row in memory: for tests and small runs; the pictures stream the file
+// through stream_orientations.
+Orientations read_orientations(const std::filesystem::path& file, int threads = 1);
+
+// Throws PlotError unless the file is there to be read.
+void check_orientation_file(const std::filesystem::path& file);
+
+// What a line of the file is.
+enum class RowKind { none, row, skipped };  // header or blank; a row; a row not finite
+
+// One line: a row into row, or none for the header and blank lines, or skipped for a row whose
+// weight or angles are not finite (or the weight below 0). Throws BadLine{lineInBlock, why}.
+RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row);
+
+// ORIENTATIONS.TXT through the streaming reader (record_stream.h): onRow(row, part) on a
+// worker thread for every finite row of a block, into the block's Part, which also counts
+// the block's grains (rows of variant 0, finite or not) and skipped rows in the members
+// grainCount and skipped; merge(part) on the calling thread in file order.
+template <class Part, class OnRow, class Merge>
+void stream_orientations(const std::filesystem::path& file, int threads, OnRow&& onRow,
+                         Merge&& merge) {
+  stream_lines<Part>(
+      file, display_name(file), threads,
+      [&onRow](const LineBlock& block, Part& part) {
+        OrientationRow row;
+        for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+          const RowKind kind = parse_orientation_row(line, lineInBlock, row);
+          if (kind == RowKind::none) return;
+          if (row.variant == 0) ++part.grainCount;
+          if (kind == RowKind::skipped) {
+            ++part.skipped;
+          } else {
+            onRow(row, part);
+          }
+        });
+      },
+      std::forward<Merge>(merge));
+}
 
 // Which rows a picture takes.
 struct RowChoice {

@@ -11,8 +11,10 @@
 #include "twinplot/orientations.h"
 #include "twinplot/output_file.h"
 #include "twinplot/plot_error.h"
+#include "twinplot/pole_density.h"
 #include "twinplot/pole_figure.h"
 #include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
 #include "twinplot/strain_surface.h"
 #include "twinplot/strain_sweep.h"
 #include "twinplot/texture_commands.h"
@@ -46,32 +48,33 @@ RowChoice row_choice(const Options& options) {
   return choice;
 }
 
-Orientations load_orientations(const std::string& dir) {
+std::filesystem::path orientation_file(const std::string& dir) {
   check_input_folder(dir);
-  Orientations orientations =
-      read_orientations(std::filesystem::path(dir) / runtime::kOrientationFileName);
-  if (orientations.grainCount == 0) nothing_to_draw(orientations.file + " holds no grain");
-  return orientations;
+  const std::filesystem::path file = std::filesystem::path(dir) / runtime::kOrientationFileName;
+  check_orientation_file(file);
+  return file;
 }
 
 Drawn poles(const Options& options) {
-  const PoleFigure figure = load_pole_figure(options.input, options.family, options.variant);
-  if (figure.series.front().records.empty()) {
+  const PoleFigure figure = load_pole_figure(options.input, options.family, options.variant,
+                                             picture_threads(options.threads));
+  if (figure.series.front().records == 0) {
     nothing_to_draw(figure.series.front().file + " is empty");
   }
-  return {draw_pole_figure(figure), {}, {}};
+  return {draw_pole_figure(figure), {}, figure.outOfStep, {}};
 }
 
 Drawn section(const Options& options) {
-  const EulerSection section = load_euler_section(options.input, options.variant);
+  const EulerSection section =
+      load_euler_section(options.input, options.variant, picture_threads(options.threads));
   if (record_count(section) == 0) nothing_to_draw("the Euler-angle files are empty");
-  return {draw_euler_section(section), {}, {}};
+  return {draw_euler_section(section), {}, {}, {}};
 }
 
 Drawn sweep(const Options& options) {
   const StrainSweep sweep = load_strain_sweep(options.input);
   if (sweep.rows.empty()) nothing_to_draw(display_name(options.input) + " is empty");
-  return {draw_strain_sweep(sweep), {}, {}};
+  return {draw_strain_sweep(sweep), {}, {}, {}};
 }
 
 Drawn surface(const Options& options) {
@@ -79,28 +82,36 @@ Drawn surface(const Options& options) {
   if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
     nothing_to_draw(display_name(options.input) + " is empty");
   }
-  return {draw_strain_surface(surface), {}, {}};
+  return {draw_strain_surface(surface), {}, {}, {}};
 }
 
 Drawn density(const Options& options) {
-  const Orientations orientations = load_orientations(options.input);
+  const std::filesystem::path file = orientation_file(options.input);
   DensityFigure figure;
   figure.family = options.family != 0 ? options.family : kDefaultDensityFamily;
   figure.halfwidthDeg = options.halfwidth > 0.0 ? options.halfwidth : kDefaultHalfwidthDeg;
   figure.projection = options.stereographic ? Projection::stereographic : Projection::equal_area;
   figure.choice = row_choice(options);
-  figure.file = orientations.file;
-  figure.grid = pole_density(orientations, figure.family, figure.halfwidthDeg, figure.choice);
-  Drawn drawn{draw_density_figure(figure), {}, {}};
+  const PoleCells counted =
+      count_poles(file, figure.family, figure.choice, picture_threads(options.threads));
+  if (counted.grains == 0) nothing_to_draw(counted.file + " holds no grain");
+  figure.file = counted.file;
+  figure.grid = pole_density(counted, figure.halfwidthDeg, figure.choice);
+  Drawn drawn{draw_density_figure(figure), {}, {}, {}};
   if (!options.data.empty()) drawn.data = density_data_text(figure);
   return drawn;
 }
 
 Drawn section45(const Options& options) {
-  const Orientations orientations = load_orientations(options.input);
-  return {draw_orientation_section(build_orientation_section(orientations, row_choice(options))),
-          {},
-          {}};
+  const std::filesystem::path file = orientation_file(options.input);
+  const OrientationSection section =
+      stream_orientation_section(file, row_choice(options), picture_threads(options.threads));
+  if (section.grainCount == 0) nothing_to_draw(section.file + " holds no grain");
+  if (section.orientations == 0) {
+    throw PlotError(section.file + " has no orientation with weight in " +
+                    section.choice.description());
+  }
+  return {draw_orientation_section(section), {}, {}, {}};
 }
 
 TextureOptions texture_options(const Options& options) {
@@ -179,22 +190,21 @@ constexpr PictureRow kPictures[] = {
      section45},
     {"odf", ".", "", "odf.png",
      kTakesVariant | kTakesPart | kTakesBefore | kTakesKernel | kWideKernel | kTakesData |
-         kTakesSections | kTakesThreads,
+         kTakesSections,
      "odf [DIR] [--sections LIST] [--halfwidth DEG] [--sample-symmetry S] [--data FILE]\n"
      "        [--matrix | --twins | --variant N | --before]",
      "sections of the orientation distribution function of ORIENTATIONS.TXT in MRD at\n"
      "phi2 = 0, 45, 65 degrees (or LIST), kernel density estimate with cubic crystal\n"
      "and orthorhombic sample symmetry; prints the maximum and the texture index J",
      odf},
-    {"components", ".", "", "components.png", kTakesData | kTakesRadius | kTakesThreads,
+    {"components", ".", "", "components.png", kTakesData | kTakesRadius,
      "components [DIR] [--radius DEG] [--data FILE]",
      "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and the twins\n"
      "of the first four, within 15 degrees (or DEG), before and after twinning: a bar\n"
      "chart, and the table on standard output",
      components},
     {"ipf", ".", "", "ipf.png",
-     kTakesVariant | kTakesPart | kTakesBefore | kTakesKernel | kTakesData | kTakesAxis |
-         kTakesThreads,
+     kTakesVariant | kTakesPart | kTakesBefore | kTakesKernel | kTakesData | kTakesAxis,
      "ipf [DIR] [--axis RD|TD|ND] [--halfwidth DEG] [--data FILE]\n"
      "        [--matrix | --twins | --variant N | --before]",
      "inverse pole figure of a sample axis (default RD) from ORIENTATIONS.TXT: density\n"

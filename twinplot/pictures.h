@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "twinplot/command_line.h"
 #include "twinplot/picture.h"
@@ -25,13 +26,13 @@ enum PictureOptions : unsigned {
   kTakesSections = 256,   // --sections, --sample-symmetry
   kTakesRadius = 512,     // --radius
   kTakesAxis = 1024,      // --axis
-  kTakesThreads = 2048,   // --threads
 };
 
 struct Drawn {
   Picture picture;
-  std::string data;     // the --data text, if asked for
-  std::string console;  // what standard output shows before the files written (odf, components)
+  std::string data;                // the --data text, if asked for
+  std::vector<std::string> notes;  // for standard error as well: what the picture warns of
+  std::string console;             // standard output before the files written (odf, components)
 };
 
 struct PictureRow {

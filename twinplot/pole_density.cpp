@@ -13,10 +13,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "kernel/pole_figure.h"
 #include "twinplot/plot_error.h"
+#include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
 
 namespace twinplot {
 
@@ -67,47 +70,77 @@ double kappa_of_halfwidth(double halfwidthDeg) {
   return std::log(2.0) / (1.0 - std::cos(halfwidthDeg * kRadian));
 }
 
-DensityGrid pole_density(const Orientations& orientations, int family, double halfwidthDeg,
-                         const RowChoice& choice) {
+PoleCells count_poles(const std::filesystem::path& file, int family, const RowChoice& choice,
+                      int threads) {
+  constexpr int kRings = DensityGrid::kPolarCount;
+  constexpr int kAround = DensityGrid::kAzimuthCount;
+  const std::vector<kernel::Vec3> axes = family_axes(family);
+  PoleCells counted;
+  counted.file = display_name(file);
+  counted.axes = axes.size();
+  counted.cells.assign(static_cast<std::size_t>(kRings) * kAround, 0.0);
+  // A block's rows that count: their weights and the cell of each of their poles, added to
+  // the cells on the calling thread in file order, so that every cell sums as one thread
+  // would sum it.
+  struct Part {
+    std::vector<double> weights;
+    std::vector<std::uint32_t> cellOfPole;  // axes.size() a row
+    int grainCount = 0;
+    int skipped = 0;
+  };
+  stream_orientations<Part>(
+      file, threads,
+      [&](const OrientationRow& row, Part& part) {
+        const double w = choice.weight_of(row);
+        if (!(w > 0.0)) return;
+        part.weights.push_back(w);
+        const kernel::Mat3 g = kernel::bunge_matrix(row.angles);
+        for (const kernel::Vec3& p : axes) {
+          double s[3];
+          for (int k = 0; k < 3; ++k) {
+            s[k] = g.a[k] * p.v[0] + g.a[3 + k] * p.v[1] + g.a[6 + k] * p.v[2];  // g^T p
+          }
+          if (s[2] < 0.0) {
+            for (double& c : s) c = -c;
+          }
+          const double polar = std::acos(std::clamp(s[2], -1.0, 1.0)) / kRadian;
+          double azimuth = std::atan2(s[1], s[0]) / kRadian;
+          if (azimuth < 0.0) azimuth += 360.0;
+          const int i = std::clamp(static_cast<int>(std::lround(polar)), 0, kRings - 1);
+          const int k = static_cast<int>(std::lround(azimuth)) % kAround;
+          part.cellOfPole.push_back(static_cast<std::uint32_t>(i * kAround + k));
+        }
+      },
+      [&](Part& part) {
+        const std::size_t perRow = axes.size();
+        for (std::size_t r = 0; r < part.weights.size(); ++r) {
+          const double w = part.weights[r];
+          ++counted.orientations;
+          counted.totalWeight += w;
+          for (std::size_t a = 0; a < perRow; ++a)
+            counted.cells[part.cellOfPole[r * perRow + a]] += w;
+        }
+        counted.grains += static_cast<std::size_t>(part.grainCount);
+      });
+  return counted;
+}
+
+DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice) {
   constexpr int kRings = DensityGrid::kPolarCount;
   constexpr int kAround = DensityGrid::kAzimuthCount;
   DensityGrid grid;
-  grid.grains = static_cast<std::size_t>(orientations.grainCount);
-  const std::vector<kernel::Vec3> axes = family_axes(family);
-
-  // The cells: the weight of the poles nearest to each grid point.
-  std::vector<double> cells(static_cast<std::size_t>(kRings) * kAround, 0.0);
-  for (const OrientationRow& row : orientations.rows) {
-    const double w = choice.weight_of(row);
-    if (!(w > 0.0)) continue;
-    ++grid.orientations;
-    grid.totalWeight += w;
-    const kernel::Mat3 g = kernel::bunge_matrix(row.angles);
-    for (const kernel::Vec3& p : axes) {
-      double s[3];
-      for (int k = 0; k < 3; ++k) {
-        s[k] = g.a[k] * p.v[0] + g.a[3 + k] * p.v[1] + g.a[6 + k] * p.v[2];  // g^T p
-      }
-      if (s[2] < 0.0) {
-        for (double& c : s) c = -c;
-      }
-      const double polar = std::acos(std::clamp(s[2], -1.0, 1.0)) / kRadian;
-      double azimuth = std::atan2(s[1], s[0]) / kRadian;
-      if (azimuth < 0.0) azimuth += 360.0;
-      const int i = std::clamp(static_cast<int>(std::lround(polar)), 0, kRings - 1);
-      const int k = static_cast<int>(std::lround(azimuth)) % kAround;
-      cells[static_cast<std::size_t>(i) * kAround + static_cast<std::size_t>(k)] += w;
-    }
-  }
+  grid.grains = counted.grains;
+  grid.orientations = counted.orientations;
+  grid.totalWeight = counted.totalWeight;
+  const std::vector<double>& cells = counted.cells;
   if (grid.orientations == 0 || !(grid.totalWeight > 0.0)) {
-    throw PlotError(orientations.file + " has no orientation with weight in " +
-                    choice.description());
+    throw PlotError(counted.file + " has no orientation with weight in " + choice.description());
   }
 
   const double kappa = kappa_of_halfwidth(halfwidthDeg);
   const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
   const double scale =
-      2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * grid.totalWeight);
+      2.0 * std::numbers::pi / (static_cast<double>(counted.axes) * grid.totalWeight);
   // exp(kappa (t - 1)) < kKernelCut beyond this cosine.
   const double smallestT = 1.0 + std::log(kKernelCut) / kappa;
   const double reachDeg = smallestT > -1.0 ? std::acos(smallestT) / kRadian : 180.0;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "twinplot/orientations.h"
@@ -41,9 +43,21 @@ struct DensityGrid {
 // The von Mises-Fisher concentration whose kernel falls to half its peak at the half-width.
 double kappa_of_halfwidth(double halfwidthDeg);
 
-// The density of the family's poles (100, 110 or 111) of the rows the choice takes, each
-// with the weight the choice gives it. Throws PlotError when no row counts.
-DensityGrid pole_density(const Orientations& orientations, int family, double halfwidthDeg,
-                         const RowChoice& choice);
+// The family's poles (100, 110 or 111) of the rows of an ORIENTATIONS.TXT that the choice
+// takes, each at its nearest grid point with the weight the choice gives it: one streaming
+// pass on the threads, the same sums for every number of them.
+struct PoleCells {
+  std::string file;              // as shown in messages
+  std::size_t axes = 0;          // distinct axes of the family
+  std::vector<double> cells;     // DensityGrid's layout: the weight of the poles at each point
+  double totalWeight = 0.0;      // of the rows counted
+  std::size_t orientations = 0;  // rows that counted with a weight above 0
+  std::size_t grains = 0;        // grains in the file
+};
+PoleCells count_poles(const std::filesystem::path& file, int family, const RowChoice& choice,
+                      int threads);
+
+// The density of the counted poles. Throws PlotError when no row counts.
+DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice);
 
 }  // namespace twinplot

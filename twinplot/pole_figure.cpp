@@ -4,6 +4,7 @@
 // marker cap only every k-th grain is drawn, its matrix and twins alike.
 #include "twinplot/pole_figure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,6 +15,7 @@
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
 #include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
 #include "twinplot/thinning.h"
 
 namespace twinplot {
@@ -68,19 +70,32 @@ int find_family(const std::filesystem::path& dir) {
   return found.front();
 }
 
-PoleSeries read_series(const std::filesystem::path& file, int rank) {
-  PoleSeries series;
-  series.rank = rank;
-  series.file = display_name(file);
-  for (const Record& record : read_records(file, 2)) {
-    if (record.finite()) {
-      series.records.push_back({record.value[0], record.value[1]});
-    } else {
-      series.records.push_back({NAN, NAN});
-      ++series.skipped;
-    }
-  }
-  return series;
+// The records of a series file, streamed: the finite records of every step-th grain among
+// the first `used`, and the records among them that are not finite. The rest of the file is
+// checked as well.
+void read_series(const std::filesystem::path& file, std::size_t used, std::size_t perGrain,
+                 std::size_t step, int threads, PoleSeries& series) {
+  std::size_t next = 0;
+  stream_lines<std::vector<std::array<double, 2>>>(
+      file, series.file, threads,
+      [](const LineBlock& block, std::vector<std::array<double, 2>>& part) {
+        for_each_line(block, [&part](std::string_view line, std::size_t lineInBlock) {
+          const Record record = parse_record(line, 2, lineInBlock);
+          part.push_back(record.finite() ? std::array<double, 2>{record.value[0], record.value[1]}
+                                         : std::array<double, 2>{NAN, NAN});
+        });
+      },
+      [&](std::vector<std::array<double, 2>>& part) {
+        for (const auto& xy : part) {
+          const std::size_t i = next++;
+          if (i >= used) continue;
+          if (std::isnan(xy[0])) {
+            ++series.skipped;
+          } else if ((i / perGrain) % step == 0) {
+            series.drawn.push_back(xy);
+          }
+        }
+      });
 }
 
 std::string series_class(int rank) {
@@ -91,27 +106,63 @@ std::string series_class(int rank) {
 }
 
 // The variants without volume in ORIENTATIONS.TXT beside the files, if it is of this run.
-void use_orientations(const std::filesystem::path& dir, PoleFigure& figure) {
+void use_orientations(const std::filesystem::path& dir, int matrixGrains, int threads,
+                      PoleFigure& figure) {
   const std::filesystem::path file = dir / runtime::kOrientationFileName;
   if (!std::filesystem::exists(file)) return;
-  Orientations orientations;
+  struct Part {
+    int grainCount = 0;
+    int skipped = 0;
+    std::array<bool, runtime::kTwinVariantCount> carries{};
+  };
+  Part whole;
   try {
-    orientations = read_orientations(file);
+    check_orientation_file(file);
+    stream_orientations<Part>(
+        file, threads,
+        [](const OrientationRow& row, Part& part) {
+          if (row.variant > 0 && row.weight > 0.0) {
+            part.carries[static_cast<std::size_t>(row.variant - 1)] = true;
+          }
+        },
+        [&whole](Part& part) {
+          whole.grainCount += part.grainCount;
+          for (std::size_t k = 0; k < whole.carries.size(); ++k) {
+            whole.carries[k] = whole.carries[k] || part.carries[k];
+          }
+        });
   } catch (const PlotError&) {
     figure.orientationsNote =
         std::string(runtime::kOrientationFileName) + " not read: all variants drawn";
     return;
   }
-  if (orientations.grainCount != figure.grainCount) {
+  if (whole.grainCount != matrixGrains) {
     figure.orientationsNote = std::string(runtime::kOrientationFileName) + " is of another run (" +
-                              plural(orientations.grainCount, "grain", "grains") +
-                              "): all variants drawn";
+                              plural(whole.grainCount, "grain", "grains") + "): all variants drawn";
     return;
   }
-  const std::vector<bool> carries = variants_with_volume(orientations);
   for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
-    if (!carries[static_cast<std::size_t>(rank - 1)]) figure.ranksWithoutVolume.push_back(rank);
+    if (!whole.carries[static_cast<std::size_t>(rank - 1)]) {
+      figure.ranksWithoutVolume.push_back(rank);
+    }
   }
+}
+
+// Pole files of one run hold the same records; a run cut short can leave them out of step.
+std::vector<std::string> out_of_step_lines(const PoleFigure& figure) {
+  std::vector<std::string> lines;
+  bool inStep = true;
+  for (const PoleSeries& series : figure.series) {
+    inStep = inStep && series.records == figure.series.front().records;
+  }
+  if (inStep) return lines;
+  lines.push_back("the pole files are out of step (a run cut short?): drawn up to the shortest, " +
+                  plural(static_cast<long long>(figure.usedRecords), "record", "records"));
+  for (const PoleSeries& series : figure.series) {
+    lines.push_back(series.file + ": " +
+                    plural(static_cast<long long>(series.records), "record", "records"));
+  }
+  return lines;
 }
 
 bool without_volume(const PoleFigure& figure, int rank) {
@@ -135,24 +186,44 @@ int poles_of_family(int family) {
   return 0;
 }
 
-PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int variant) {
+PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int variant,
+                            int threads) {
   check_input_folder(dir);
   PoleFigure figure;
   figure.family = family == 0 ? find_family(dir) : family;
   figure.variant = variant;
+  const std::size_t perGrain = static_cast<std::size_t>(poles_of_family(figure.family));
 
-  figure.series.push_back(read_series(dir / runtime::pole_file_name(figure.family, 0), 0));
-  const PoleSeries& matrix = figure.series.front();
-  const int records = static_cast<int>(matrix.records.size());
-  const int perGrain = poles_of_family(figure.family);
-  figure.grainCount = records / perGrain;
-  figure.lastGrainIncomplete = records % perGrain != 0;
-  if (variant == 0) use_orientations(dir, figure);
+  // First the records of each file, then one pass over each that keeps what is drawn.
+  std::vector<std::filesystem::path> files;
+  const auto add_series = [&](int rank) {
+    const std::filesystem::path file = dir / runtime::pole_file_name(figure.family, rank);
+    check_input_file(file);
+    PoleSeries series;
+    series.rank = rank;
+    series.file = display_name(file);
+    series.records = count_lines(file, series.file, threads);
+    figure.series.push_back(std::move(series));
+    files.push_back(file);
+  };
+  add_series(0);
+  if (variant == 0) {
+    use_orientations(dir, static_cast<int>(figure.series.front().records / perGrain), threads,
+                     figure);
+  }
   for (int rank = 1; rank <= runtime::kTwinVariantCount; ++rank) {
-    if ((variant == 0 && !without_volume(figure, rank)) || variant == rank) {
-      figure.series.push_back(
-          read_series(dir / runtime::pole_file_name(figure.family, rank), rank));
-    }
+    if ((variant == 0 && !without_volume(figure, rank)) || variant == rank) add_series(rank);
+  }
+  figure.usedRecords = figure.series.front().records;
+  for (const PoleSeries& series : figure.series) {
+    figure.usedRecords = std::min(figure.usedRecords, series.records);
+  }
+  figure.grainCount = static_cast<int>(figure.usedRecords / perGrain);
+  figure.lastGrainIncomplete = figure.usedRecords % perGrain != 0;
+  figure.outOfStep = out_of_step_lines(figure);
+  figure.step = thinning_step(figure.usedRecords * figure.series.size());
+  for (std::size_t s = 0; s < figure.series.size(); ++s) {
+    read_series(files[s], figure.usedRecords, perGrain, figure.step, threads, figure.series[s]);
   }
   return figure;
 }
@@ -171,18 +242,12 @@ Picture draw_pole_figure(const PoleFigure& figure) {
              "(d × n), ND = sample axis 3");
   draw_disc_frame(picture, kDisc, {"#bbbbbb", 1.0, 4.0});
 
-  const std::size_t perGrain = static_cast<std::size_t>(poles_of_family(figure.family));
-  std::size_t total = 0;
-  for (const PoleSeries& series : figure.series) total += series.records.size();
-  const std::size_t step = thinning_step(total);
+  const std::size_t step = figure.step;
   std::vector<std::size_t> drawn(figure.series.size(), 0);
   std::vector<std::vector<Point>> points(figure.series.size());
   for (std::size_t s = 0; s < figure.series.size(); ++s) {
-    const auto& records = figure.series[s].records;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if ((i / perGrain) % step != 0 || std::isnan(records[i][0])) continue;
-      points[s].push_back(kDisc.page_point(records[i][0], records[i][1]));
-    }
+    for (const auto& xy : figure.series[s].drawn)
+      points[s].push_back(kDisc.page_point(xy[0], xy[1]));
     drawn[s] = points[s].size();
   }
   std::size_t allDrawn = 0;
@@ -203,11 +268,11 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   double y = 100.0;
   int skipped = 0;
   bool twinHeadingDone = false;
-  // Each row counts grains, as the title does: the grains of the series' file (a grain's poles
-  // are perGrain records; thinning is told at the foot, poles that are not finite below).
+  // Each row counts grains, as the title does: the whole grains of the records drawn up to (a
+  // grain's poles are poles_of_family records; thinning is told at the foot, poles that are not
+  // finite below).
   for (const PoleSeries& series : figure.series) {
-    legend_rank_row(picture, kLegendX, y, series.rank, series.records.size() / perGrain,
-                    twinHeadingDone);
+    legend_rank_row(picture, kLegendX, y, series.rank, figure.grainCount, twinHeadingDone);
     skipped += series.skipped;
   }
   y += 8.0;
@@ -226,6 +291,10 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   }
   // Notes too long for the legend go along the foot of the page.
   double foot = kPageHeight - 14.0;
+  for (auto line = figure.outOfStep.rbegin(); line != figure.outOfStep.rend(); ++line) {
+    legend_note(picture, 30.0, foot, *line);
+    foot -= 18.0;
+  }
   if (!figure.orientationsNote.empty()) {
     legend_note(picture, 30.0, foot, figure.orientationsNote);
     foot -= 18.0;

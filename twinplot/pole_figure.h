@@ -14,18 +14,22 @@
 namespace twinplot {
 
 struct PoleSeries {
-  int rank = 0;                                // 0: the matrix; 1..12: the twin variant ranked so
-  std::string file;                            // as shown in messages
-  std::vector<std::array<double, 2>> records;  // (X, Y) of every record, NaN when not finite
-  int skipped = 0;                             // records that are not finite
+  int rank = 0;                              // 0: the matrix; 1..12: the twin variant ranked so
+  std::string file;                          // as shown in messages
+  std::size_t records = 0;                   // records in the file
+  std::vector<std::array<double, 2>> drawn;  // (X, Y) of the records drawn, in file order
+  int skipped = 0;                           // records drawn up to that are not finite
 };
 
 struct PoleFigure {
-  int family = 100;  // 100, 110 or 111
-  int variant = 0;   // the one variant shown, or 0 for all twelve
-  int grainCount = 0;
-  bool lastGrainIncomplete = false;  // the matrix file ends inside a grain
-  std::vector<PoleSeries> series;    // the matrix first, then the variants by rank
+  int family = 100;                    // 100, 110 or 111
+  int variant = 0;                     // the one variant shown, or 0 for all twelve
+  int grainCount = 0;                  // whole grains in the records drawn up to
+  bool lastGrainIncomplete = false;    // the records drawn up to end inside a grain
+  std::size_t usedRecords = 0;         // the records of the shortest file: drawn up to there
+  std::size_t step = 1;                // every step-th grain drawn (thinning_step of all records)
+  std::vector<std::string> outOfStep;  // files of unequal length: the note and each file's count
+  std::vector<PoleSeries> series;      // the matrix first, then the variants by rank
   // From ORIENTATIONS.TXT beside the files: the ranks without volume, left out (empty when
   // the file is absent or of another run, then every variant is drawn).
   std::vector<int> ranksWithoutVolume;
@@ -37,8 +41,10 @@ int poles_of_family(int family);
 
 // family 0 takes the one family whose matrix file is in dir (an empty file of another family
 // is passed over); variant 0 reads all twelve twin files. Throws PlotError for a missing
-// file or a line that is not a record.
-PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int variant);
+// file or a line that is not a record. The files are streamed on the threads (a count of
+// their lines, then one pass each), and only what is drawn is kept.
+PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int variant,
+                            int threads = 1);
 
 Picture draw_pole_figure(const PoleFigure& figure);
 

@@ -3,16 +3,12 @@
 // with other widths still reads.
 #include "twinplot/record_reader.h"
 
-#include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string_view>
 
 #include "twinplot/plot_error.h"
+#include "twinplot/record_stream.h"
 
 namespace twinplot {
 
@@ -26,17 +22,15 @@ bool all_asterisks(std::string_view field) {
   return field.find_first_not_of('*') == std::string_view::npos;
 }
 
-// A field as the programs' Fw.d rendering writes it. from_chars also takes "nan", "inf" and
-// "infinity" in any case, which covers the non-finite renderings; it takes no '+', and
-// neither does Fw.d write one.
+// A field as the programs' Fw.d rendering writes it, through parse_number: it also takes
+// "nan", "inf" and "infinity" in any case, which covers the non-finite renderings; it takes
+// no '+', and neither does Fw.d write one.
 bool parse_field(std::string_view field, double& value) {
   if (all_asterisks(field)) {
     value = std::numeric_limits<double>::quiet_NaN();
     return true;
   }
-  const char* end = field.data() + field.size();
-  const auto [stop, error] = std::from_chars(field.data(), end, value);
-  return error == std::errc() && stop == end;
+  return parse_number(field, value);
 }
 
 std::string quoted(std::string_view text) {
@@ -48,45 +42,54 @@ std::string quoted(std::string_view text) {
   return "'" + shown + (text.size() > kLongest ? "...'" : "'");
 }
 
-[[noreturn]] void line_error(const std::filesystem::path& file, int line,
-                             const std::string& message) {
-  throw PlotError(display_name(file) + ":" + std::to_string(line) + ": " + message);
+std::string expected(int fieldCount) {
+  return "a record of " + std::to_string(fieldCount) + " numbers separated by blanks";
 }
 
-Record parse_line(const std::filesystem::path& file, int lineNumber, std::string_view line,
-                  int fieldCount) {
-  const std::string expected =
-      "a record of " + std::to_string(fieldCount) + " numbers separated by blanks";
+[[noreturn]] void line_error(std::size_t lineInBlock, const std::string& message) {
+  throw BadLine{lineInBlock, message};
+}
+
+}  // namespace
+
+Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlock) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   Record record;
-  record.line = lineNumber;
   int fields = 0;
   std::size_t at = 0;
   while (true) {
     while (at < line.size() && is_blank(line[at])) ++at;
     if (at == line.size()) break;
+    if (fields < fieldCount) {
+      const char* p = line.data() + at;
+      if (parse_plain_number(
+              p, line.data() + line.size(), [](char c) { return is_blank(c); },
+              record.value[fields])) {
+        ++fields;
+        at = static_cast<std::size_t>(p - line.data());
+        continue;
+      }
+    }
     std::size_t stop = at;
     while (stop < line.size() && !is_blank(line[stop])) ++stop;
     const std::string_view field = line.substr(at, stop - at);
     if (fields == fieldCount) {
-      line_error(file, lineNumber,
-                 "more than " + std::to_string(fieldCount) + " fields, expected " + expected);
+      line_error(lineInBlock, "more than " + std::to_string(fieldCount) + " fields, expected " +
+                                  expected(fieldCount));
     }
     if (!parse_field(field, record.value[fields])) {
-      line_error(file, lineNumber, quoted(field) + " is not a number, expected " + expected);
+      line_error(lineInBlock, quoted(field) + " is not a number, expected " + expected(fieldCount));
     }
     ++fields;
     at = stop;
   }
-  if (fields == 0) line_error(file, lineNumber, "empty line, expected " + expected);
+  if (fields == 0) line_error(lineInBlock, "empty line, expected " + expected(fieldCount));
   if (fields < fieldCount) {
-    line_error(file, lineNumber,
-               "only " + std::to_string(fields) + " of " + std::to_string(fieldCount) +
-                   " fields, expected " + expected);
+    line_error(lineInBlock, "only " + std::to_string(fields) + " of " + std::to_string(fieldCount) +
+                                " fields, expected " + expected(fieldCount));
   }
   return record;
 }
-
-}  // namespace
 
 bool Record::finite() const {
   for (double v : value) {
@@ -111,7 +114,7 @@ void check_input_folder(const std::filesystem::path& dir) {
   }
 }
 
-std::vector<Record> read_records(const std::filesystem::path& file, int fieldCount) {
+void check_input_file(const std::filesystem::path& file) {
   std::error_code statusError;
   const auto status = std::filesystem::status(file, statusError);
   if (!std::filesystem::exists(status)) {
@@ -120,29 +123,31 @@ std::vector<Record> read_records(const std::filesystem::path& file, int fieldCou
   if (std::filesystem::is_directory(status)) {
     throw PlotError("cannot read " + display_name(file) + ": it is a folder, not a file");
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    throw PlotError("cannot read " + display_name(file) + ": " + std::strerror(errno));
-  }
-  std::ostringstream whole;
-  whole << in.rdbuf();
-  if (in.bad()) {
-    throw PlotError("cannot read " + display_name(file) + ": " + std::strerror(errno));
-  }
-  const std::string text = std::move(whole).str();
+}
 
+std::vector<Record> read_records(const std::filesystem::path& file, int fieldCount) {
+  check_input_file(file);
+  struct Part {
+    std::vector<Record> records;
+    std::size_t lines = 0;
+  };
   std::vector<Record> records;
-  int lineNumber = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + at, end - at);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ++lineNumber;
-    records.push_back(parse_line(file, lineNumber, line, fieldCount));
-    at = end + 1;
-  }
+  int linesBefore = 0;
+  stream_lines<Part>(
+      file, display_name(file), 1,
+      [fieldCount](const LineBlock& block, Part& part) {
+        part.lines = for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+          part.records.push_back(parse_record(line, fieldCount, lineInBlock));
+          part.records.back().line = static_cast<int>(lineInBlock);
+        });
+      },
+      [&](Part& part) {
+        for (Record& record : part.records) {
+          record.line += linesBefore;
+          records.push_back(record);
+        }
+        linesBefore += static_cast<int>(part.lines);
+      });
   return records;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace twinplot {
@@ -23,6 +24,13 @@ struct Record {
 // value too wide for its field, which is read as NaN. Throws PlotError naming the file (and
 // the line) for a file that cannot be read or a line that is not such a record.
 std::vector<Record> read_records(const std::filesystem::path& file, int fieldCount);
+
+// One line of such a file as a record (line left 0), for the streaming reader: throws
+// BadLine{lineInBlock, why} for a line that is not a record of fieldCount numbers.
+Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlock);
+
+// Throws PlotError "cannot read <file>: no such file" (or "it is a folder").
+void check_input_file(const std::filesystem::path& file);
 
 // Throws PlotError unless dir is a folder that exists.
 void check_input_folder(const std::filesystem::path& dir);

@@ -30,6 +30,7 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
                       " exists and is kept: give --force to replace it or name another file");
     }
     const Drawn drawn = options.picture->draw(options);
+    for (const std::string& note : drawn.notes) err << "twinplot: " << note << "\n";
     const std::string bytes = render_picture(drawn.picture, format);
     write_output_file(options.output, bytes, options.force);
     if (!options.data.empty()) write_output_file(options.data, drawn.data, options.force);

@@ -1,9 +1,9 @@
 // The texture commands: read ORIENTATIONS.TXT, take the part, compute, draw.
 #include "twinplot/texture_commands.h"
 
+#include <cstdint>
 #include <filesystem>
 
-#include "runtime/chunk_pipeline.h"
 #include "runtime/result_files.h"
 #include "twinplot/components_figure.h"
 #include "twinplot/ipf_figure.h"
@@ -12,115 +12,156 @@
 #include "twinplot/plot_error.h"
 #include "twinplot/pole_density.h"
 #include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
 #include "twinplot/texture_components.h"
 
 namespace twinplot {
 
 namespace {
 
-constexpr int kThreadCap = 8;
+// What a block of the file adds: per row that can count, its row and the value computed from
+// its orientation on the reader's thread.
+template <class Value>
+struct PartBlock {
+  struct Item {
+    OrientationRow row;
+    Value value;
+  };
+  std::vector<Item> items;
+  int grainCount = 0;
+  int skipped = 0;
+};
 
-int threads_of(const TextureOptions& options) {
-  return options.threads > 0 ? options.threads : runtime::default_threads(kThreadCap);
-}
+struct Streamed {
+  std::string file;  // as shown
+  long long grains = 0;
+};
 
-Orientations load(const TextureOptions& options) {
+// ORIENTATIONS.TXT of DIR through the streaming reader: value(angles) on the reader's threads
+// for each row that takes(row) lets through (where needs(row) says it needs one), then
+// use(row, value) on the calling thread in file order.
+template <class Value, class Takes, class Needs, class ValueOf, class Use>
+Streamed stream_rows(const TextureOptions& options, Takes&& takes, Needs&& needs, ValueOf&& valueOf,
+                     Use&& use) {
   check_input_folder(options.input);
-  Orientations orientations =
-      read_orientations(std::filesystem::path(options.input) / runtime::kOrientationFileName);
-  if (orientations.grainCount == 0) {
-    throw PlotError(orientations.file +
+  const std::filesystem::path file =
+      std::filesystem::path(options.input) / runtime::kOrientationFileName;
+  check_orientation_file(file);
+  Streamed streamed{display_name(file), 0};
+  stream_orientations<PartBlock<Value>>(
+      file, picture_threads(options.threads),
+      [&](const OrientationRow& row, PartBlock<Value>& block) {
+        if (!takes(row)) return;
+        block.items.push_back({row, needs(row) ? valueOf(row.angles) : Value{}});
+      },
+      [&](PartBlock<Value>& block) {
+        streamed.grains += block.grainCount;
+        for (const auto& item : block.items) use(item.row, item.value);
+      });
+  if (streamed.grains == 0) {
+    throw PlotError(streamed.file +
                     " holds no grain: nothing to draw (a run of 0 grains, or one that failed?)");
   }
-  return orientations;
+  return streamed;
 }
 
-// Rows a chunk: the orientations of a part are handed on in chunks of about this many, so the
-// copies they need stay small whatever the run's size.
-constexpr std::size_t kChunkRows = 65536;
-
-// Gives the part's weighted orientations of the rows to use(chunk), chunk after chunk in file
-// order; refuses a part with no orientation of weight above 0.
-template <class Use>
-void for_each_chunk(const Orientations& orientations, const TexturePartChoice& part, Use&& use) {
-  PartCollector collector(part);
-  std::vector<WeightedOrientation> chunk;
-  bool any = false;
-  for (const OrientationRow& row : orientations.rows) {
-    collector.take(row, chunk);
-    if (chunk.size() >= kChunkRows) {
-      use(chunk);
-      chunk.clear();
-      any = true;
-    }
-  }
-  collector.finish(chunk);
-  if (!chunk.empty()) {
-    use(chunk);
-    any = true;
-  }
-  if (!any) {
-    throw PlotError(orientations.file + " has no orientation with weight in " +
+// The part's weighted values: add(value, weight) in file order. Refuses a part with no
+// orientation of weight above 0.
+template <class Value, class ValueOf, class Add>
+Streamed stream_part(const TextureOptions& options, const TexturePartChoice& part,
+                     ValueOf&& valueOf, Add&& add) {
+  PartMerger<Value> merger(part);
+  std::size_t taken = 0;
+  const auto counted = [&](const Value& value, double weight) {
+    ++taken;
+    add(value, weight);
+  };
+  const Streamed streamed = stream_rows<Value>(
+      options, [&](const OrientationRow& row) { return part_takes(part, row); },
+      [&](const OrientationRow& row) { return merger.needs_value(row); }, valueOf,
+      [&](const OrientationRow& row, const Value& value) { merger.take(row, value, counted); });
+  merger.finish(counted);
+  if (taken == 0) {
+    throw PlotError(streamed.file + " has no orientation with weight in " +
                     texture_part_description(part));
   }
+  return streamed;
 }
 
 }  // namespace
 
 Drawn draw_odf_command(const TextureOptions& options) {
-  const Orientations orientations = load(options);
   const double halfwidth =
       options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultOdfHalfwidthDeg;
-  const int threads = threads_of(options);
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth),
                                  options.symmetry);
-  for_each_chunk(orientations, options.part, [&](const std::vector<WeightedOrientation>& chunk) {
-    add_orientations(histogram, chunk, threads);
-  });
+  using Entry = OrientationHistogram::Entry;
+  const Streamed streamed = stream_part<Entry>(
+      options, options.part,
+      [&histogram](const kernel::BungeAngles& angles) {
+        return histogram.entry_of({1.0, angles});
+      },
+      [&histogram](Entry entry, double weight) {
+        entry.weight = weight;
+        histogram.add(entry);
+      });
   histogram.finish();
   OdfFigure figure;
-  figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth), options.sectionsDeg, threads);
+  figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth), options.sectionsDeg,
+                                 picture_threads(options.threads));
   figure.choice = options.part;
-  figure.file = orientations.file;
-  figure.grains = orientations.grainCount;
-  return {draw_odf_figure(figure), odf_data_text(figure), odf_summary_text(figure.estimate)};
+  figure.file = streamed.file;
+  figure.grains = streamed.grains;
+  return {draw_odf_figure(figure), odf_data_text(figure), {}, odf_summary_text(figure.estimate)};
 }
 
 Drawn draw_components_command(const TextureOptions& options) {
-  const Orientations orientations = load(options);
-  const int threads = threads_of(options);
   ComponentsFigure figure;
   ComponentTable& table = figure.table;
   table.radiusDeg = options.radiusDeg > 0.0 ? options.radiusDeg : kDefaultComponentRadiusDeg;
   const ComponentTest test(table.radiusDeg);
-  for_each_chunk(orientations, {TexturePart::before, 0},
-                 [&](const std::vector<WeightedOrientation>& chunk) {
-                   tally_orientations(table.before, test, chunk, threads);
-                 });
-  for_each_chunk(orientations, {TexturePart::after, 0},
-                 [&](const std::vector<WeightedOrientation>& chunk) {
-                   tally_orientations(table.after, test, chunk, threads);
-                 });
-  figure.file = orientations.file;
-  figure.grains = orientations.grainCount;
-  return {draw_components_figure(figure), component_data_text(table), component_table_text(table)};
+  // One pass for both: every row that counts after twinning, and every grain's own row.
+  const TexturePartChoice before{TexturePart::before, 0}, after{TexturePart::after, 0};
+  PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
+  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, w); };
+  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, w); };
+  const Streamed streamed = stream_rows<std::uint32_t>(
+      options, [&](const OrientationRow& row) { return part_takes(before, row); },
+      [](const OrientationRow&) { return true; },
+      [&test](const kernel::BungeAngles& angles) { return test.membership(angles); },
+      [&](const OrientationRow& row, std::uint32_t bits) {
+        beforeMerger.take(row, bits, addBefore);
+        if (part_takes(after, row)) afterMerger.take(row, bits, addAfter);
+      });
+  beforeMerger.finish(addBefore);
+  afterMerger.finish(addAfter);
+  if (!(table.after.total > 0.0) || !(table.before.total > 0.0)) {
+    throw PlotError(streamed.file + " has no orientation with weight");
+  }
+  figure.file = streamed.file;
+  figure.grains = streamed.grains;
+  return {
+      draw_components_figure(figure), component_data_text(table), {}, component_table_text(table)};
 }
 
 Drawn draw_ipf_command(const TextureOptions& options) {
-  const Orientations orientations = load(options);
-  const int threads = threads_of(options);
   AxisCells cells(options.axis);
-  for_each_chunk(orientations, options.part,
-                 [&](const std::vector<WeightedOrientation>& chunk) { cells.add(chunk, threads); });
+  const Streamed streamed = stream_part<kernel::Vec3>(
+      options, options.part,
+      [axis = options.axis](const kernel::BungeAngles& angles) {
+        return axis_in_triangle(angles, axis);
+      },
+      [&cells](const kernel::Vec3& direction, double weight) { cells.add(direction, weight); });
   IpfFigure ipf;
-  ipf.figure = axis_density(
-      cells, options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultHalfwidthDeg, threads);
+  ipf.figure =
+      axis_density(cells, options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultHalfwidthDeg,
+                   picture_threads(options.threads));
   ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(options.input) /
                                                    runtime::kOrientationFileName);
   ipf.figure.choice = options.part;
-  ipf.figure.file = orientations.file;
-  ipf.grains = orientations.grainCount;
-  return {draw_ipf_figure(ipf), ipf_data_text(ipf.figure), {}};
+  ipf.figure.file = streamed.file;
+  ipf.grains = streamed.grains;
+  return {draw_ipf_figure(ipf), ipf_data_text(ipf.figure), {}, {}};
 }
 
 }  // namespace twinplot

@@ -19,48 +19,20 @@ std::string texture_part_description(const TexturePartChoice& choice) {
   return {};
 }
 
-void PartCollector::take(const OrientationRow& row, std::vector<WeightedOrientation>& out) {
-  switch (choice_.part) {
+bool part_takes(const TexturePartChoice& choice, const OrientationRow& row) {
+  switch (choice.part) {
     case TexturePart::after:
-      if (row.weight > 0.0) out.push_back({row.weight, row.angles});
-      return;
+      return row.weight > 0.0;
     case TexturePart::matrix:
-      if (row.variant == 0 && row.weight > 0.0) out.push_back({row.weight, row.angles});
-      return;
+      return row.variant == 0 && row.weight > 0.0;
     case TexturePart::twins:
-      if (row.variant != 0 && row.weight > 0.0) out.push_back({row.weight, row.angles});
-      return;
+      return row.variant != 0 && row.weight > 0.0;
     case TexturePart::variant:
-      if (row.variant == choice_.variant && row.weight > 0.0) {
-        out.push_back({row.weight, row.angles});
-      }
-      return;
+      return row.variant == choice.variant && row.weight > 0.0;
     case TexturePart::before:
-      if (row.variant == 0 || !pending_ || row.grain != pendingGrain_) {
-        finish(out);
-        if (row.variant != 0) return;  // a twin row without its grain: nothing to add it to
-        pending_ = true;
-        pendingGrain_ = row.grain;
-        grain_ = {row.weight, row.angles};
-      } else {
-        grain_.weight += row.weight;
-      }
-      return;
+      return row.variant == 0 || row.weight > 0.0;
   }
-}
-
-void PartCollector::finish(std::vector<WeightedOrientation>& out) {
-  if (pending_ && grain_.weight > 0.0) out.push_back(grain_);
-  pending_ = false;
-}
-
-std::vector<WeightedOrientation> part_orientations(const Orientations& orientations,
-                                                   TexturePartChoice choice) {
-  std::vector<WeightedOrientation> out;
-  PartCollector collector(choice);
-  for (const OrientationRow& row : orientations.rows) collector.take(row, out);
-  collector.finish(out);
-  return out;
+  return false;
 }
 
 }  // namespace twinplot

@@ -236,6 +236,11 @@ TEST(ThreadIdentity, ProgramsGiveTheSameBytesForEveryThreadsOption) {
        TEXPOLE_EXE,
        lines("1 1 111 3 0.1 0.1 0.1 Y"),
        {"--grains", (listDir / "grains.txt").string(), "--orientations"}},
+      {"texpole --grains MAP.ctf --rd y --nd z --orientations",
+       TEXPOLE_EXE,
+       lines("1 1 111 3 0.1 0.1 0.1 Y"),
+       {"--grains", std::string(EXAMPLES_DIR) + "/grain-maps/nickel-map.ctf", "--rd", "y", "--nd",
+        "z", "--orientations"}},
       {"strainsweep", STRAINSWEEP_EXE, lines("1 4 20 1 300 3 Y 0.3 Y"), {}},
   };
   for (const Run& run : runs) {

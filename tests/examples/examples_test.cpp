@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/program_runner.h"
@@ -39,11 +40,19 @@ std::string program_for(const std::string& name) {
   return TEXPOLE_EXE;
 }
 
-// The arguments of an answer file's run: the answer files of texpole --grains (their names start
-// with grains-) twin the shipped orientation list.
+// The arguments of an answer file's run: the answer files of texpole --grains twin the shipped
+// orientation list (their names start with grains-) or one of the shipped maps (map-ang-,
+// map-ctf-).
 std::vector<std::string> arguments_for(const std::string& name) {
-  if (name.rfind("grains-", 0) != 0) return {};
-  return {"--grains", std::string(EXAMPLES_DIR) + "/grain-lists/copper-brass-300.txt"};
+  static const std::pair<const char*, const char*> kInputs[] = {
+      {"grains-", "grain-lists/copper-brass-300.txt"},
+      {"map-ang-", "grain-maps/nickel-map.ang"},
+      {"map-ctf-", "grain-maps/nickel-map.ctf"},
+  };
+  for (const auto& [prefix, input] : kInputs) {
+    if (name.rfind(prefix, 0) == 0) return {"--grains", std::string(EXAMPLES_DIR) + "/" + input};
+  }
+  return {};
 }
 
 struct Outcome {

@@ -38,6 +38,32 @@ TEST(CommandLine, HelpVersionAndUsageErrorsBeforeAnyPrompt) {
        2,
        "",
        "texpole: --threads wants a whole number from 1 to 1024, not 'many' (see texpole --help)\n"},
+      {TEXPOLE_EXE,
+       {"--grains", "map.ang", "--rd", "x", "--nd", "-x"},
+       2,
+       "",
+       "texpole: --rd x --nd -x: RD and ND must be perpendicular (see texpole --help)\n"},
+      {TEXPOLE_EXE,
+       {"--grains", "map.ang", "--nd", "w"},
+       2,
+       "",
+       "texpole: --nd w: an axis of the file is x, y, z, -x, -y or -z (see texpole --help)\n"},
+      {TEXPOLE_EXE,
+       {"--grains", "t.txt", "--columns", "1,2"},
+       2,
+       "",
+       "texpole: --columns 1,2: three or four columns (phi1,Phi,phi2[,weight]), each a 1-based "
+       "number or a name of the table's heading line (see texpole --help)\n"},
+      {TEXPOLE_EXE,
+       {"--grains", "map.ang", "--min-ci", "high"},
+       2,
+       "",
+       "texpole: --min-ci high: the least confidence index is a number (see texpole --help)\n"},
+      {TEXPOLE_EXE,
+       {"--phase", "1"},
+       2,
+       "",
+       "texpole: --phase is an option of --grains FILE (see texpole --help)\n"},
       {STRAINSWEEP_EXE,
        {"--threads", "2", "--threads=3"},
        2,
@@ -61,6 +87,39 @@ TEST(CommandLine, HelpVersionAndUsageErrorsBeforeAnyPrompt) {
     if (c.status != 0) {
       EXPECT_EQ(result.out, "");
     }
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_TRUE(list_files(dir.path()).empty());
+  }
+}
+
+// The usage errors that need the map itself: the phase rule, and options that do not fit it.
+TEST(CommandLine, MapUsageErrorsListThePhasesBeforeAnyPrompt) {
+  TempDir maps;
+  const std::string ang = (maps / "ti.ang").string();
+  test_support::write_file(ang,
+                           "# Phase 1\n# MaterialName Titanium\n# Symmetry 62\n"
+                           "# Phase 2\n# MaterialName Nickel\n# Symmetry 43\n"
+                           "0.1 0.2 0.3 0 0 100 0.5 1\n0.1 0.2 0.3 1 0 100 0.5 2\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--grains", ang, "--phase", "Titanium"},
+       "texpole: --phase Titanium: phase 1 (Titanium, 6/mmm) of " + ang +
+           " is not m-3m, and only m-3m phases are twinned; its phases: 1 Titanium (6/mmm), 2 "
+           "Nickel (m-3m) (see texpole --help)\n"},
+      {{"--grains", ang, "--radians"},
+       "texpole: --radians is for a list or a column table, and " + ang +
+           " is an .ang map, whose angle unit is known (see texpole --help)\n"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    test_support::RunOptions options;
+    options.arguments = c.arguments;
+    const auto result = run_program(TEXPOLE_EXE, "1\n", dir.path(), options);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
     EXPECT_TRUE(list_files(dir.path()).empty());
   }

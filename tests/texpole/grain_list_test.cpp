@@ -41,9 +41,8 @@ std::string message_of(const std::string& text) {
 // The list fed in pieces of `size` bytes; the message if it fails.
 std::string pieces_of(const std::string& text, std::size_t size, GrainList& list) {
   try {
-    GrainListParser parser("LIST");
-    for (std::size_t at = 0; at < text.size(); at += size) parser.feed(text.substr(at, size));
-    list = parser.finish();
+    TextSource source(text, size);
+    list = read_grains(source, "LIST", GrainReadOptions{}).list;
   } catch (const runtime::InputFileError& error) {
     return error.what;
   }

@@ -173,5 +173,25 @@ TEST(OrientationFile, WholeRunWritesOneMoreFile) {
   EXPECT_EQ(rows[0], "       1  0  0   0.000000  0.700000 270.000000  35.264390  45.000000");
 }
 
+TEST(OrientationFile, OrientationsOnlyWritesThatFileAloneAndTheSameReport) {
+  // A scattered Copper run of 300 grains on 1 and 4 threads, with --orientations and with
+  // --orientations-only: the same console and the same ORIENTATIONS.TXT, and no other file.
+  const std::string answers = "1\n4\n10\n1\n111\n300\n2\n0.2\n0.1\nY\n";
+  for (const char* threads : {"1", "4"}) {
+    test_support::TempDir full, only;
+    test_support::RunOptions options;
+    options.arguments = {"--orientations", "--threads", threads};
+    const auto a = test_support::run_program(TEXPOLE_EXE, answers, full.path(), options);
+    options.arguments = {"--orientations-only", "--threads", threads};
+    const auto b = test_support::run_program(TEXPOLE_EXE, answers, only.path(), options);
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+    const std::string name(runtime::kOrientationFileName);
+    EXPECT_EQ(test_support::list_files(only.path()), std::vector<std::string>{name});
+    EXPECT_TRUE(test_support::read_file(full / name) == test_support::read_file(only / name));
+  }
+}
+
 }  // namespace
 }  // namespace texpole

@@ -154,8 +154,6 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"ipf", "--radius", "10"}, "--radius belongs to components"},
       {{"ipf", "--axis", "XD"}, "RD, TD or ND"},
       {{"odf", "--axis", "RD"}, "--axis belongs to ipf"},
-      {{"odf", "--threads", "0"}, "from 1 to 256"},
-      {{"poles", "--threads", "2"}, "--threads belongs to odf, components and ipf"},
   };
   for (const auto& [args, reason] : cases) {
     try {

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 #include "fixture_files.h"
 #include "kernel/bunge.h"
 #include "orientation_fixtures.h"
 #include "picture_scan.h"
+#include "twinplot/euler_reduction.h"
 #include "twinplot/orientations.h"
 #include "twinplot/plot_error.h"
 #include "twinplot/section_frame.h"
@@ -153,6 +156,43 @@ TEST(TwinplotSection45, BadRowsAreNamed) {
     } catch (const twinplot::PlotError& error) {
       EXPECT_NE(std::string(error.what()).find("ORIENTATIONS.TXT:2: "), std::string::npos);
       EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    }
+  }
+}
+
+// The section's own form of the reduction gives the copies near the section that the whole
+// reduction gives, in order and to the bit: random orientations, the ideal components (on the
+// faces of the box and at Phi = 0) and Bunge angles on the box's edges.
+TEST(TwinplotSection45, TheNearCopiesAreTheWholeReductionsToTheBit) {
+  std::vector<Mat3> orientations;
+  std::mt19937 engine(45);
+  for (int k = 0; k < 3000; ++k) orientations.push_back(twinplot_test::random_orientation(engine));
+  for (const auto& c : components_from_miller_indices()) orientations.push_back(c.g);
+  for (double phi1 : {0.0, 45.0, 90.0, 35.26439}) {
+    for (double Phi : {0.0, 1e-10, 45.0, 90.0}) {
+      for (double phi2 : {0.0, 40.0, 45.0, 50.0, 90.0}) {
+        orientations.push_back(kernel::bunge_matrix({phi1, Phi, phi2}));
+      }
+    }
+  }
+  const auto bits = [](double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
+  for (const Mat3& g : orientations) {
+    for (const auto& [centre, half] : {std::pair{45.0, 5.0}, std::pair{20.0, 20.0}}) {
+      std::vector<kernel::BungeAngles> expected;
+      for (const kernel::BungeAngles& e : twinplot::reduced_euler_angles(g)) {
+        if (std::fabs(e.phi2 - centre) <= half) expected.push_back(e);
+      }
+      const twinplot::NearCopies near = twinplot::reduced_euler_angles_near_phi2(g, centre, half);
+      ASSERT_EQ(near.count, expected.size());
+      for (std::size_t k = 0; k < near.count; ++k) {
+        EXPECT_EQ(bits(near.copies[k].phi1), bits(expected[k].phi1));
+        EXPECT_EQ(bits(near.copies[k].Phi), bits(expected[k].Phi));
+        EXPECT_EQ(bits(near.copies[k].phi2), bits(expected[k].phi2));
+      }
     }
   }
 }

@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "fixture_files.h"
 #include "picture_scan.h"
 #include "runtime/result_files.h"
 #include "twinplot/palette.h"
 #include "twinplot/plot_error.h"
+#include "twinplot/run.h"
 
 namespace {
 
@@ -87,7 +89,8 @@ TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
 
 TEST(TwinplotPoles, PolesAlongTheSampleAxesLieWhereTheLabelsSay) {
   FixtureFolder folder;
-  twinplot_test::write_pole_files(folder, 100, kCubeGrain, {pole_record(0.5, -0.25)});
+  twinplot_test::write_pole_files(folder, 100, kCubeGrain,
+                                  std::vector<std::string>(6, pole_record(0.5, -0.25)));
   const Picture picture = draw(folder);
   const Shape& circle = only_shape(picture, ShapeKind::circle, {"unit-circle"});
   const double cx = circle.points[0][0];
@@ -138,10 +141,11 @@ TEST(TwinplotPoles, TheFamilyIsTheOneInTheFolderOrMustBeChosen) {
   EXPECT_NE(error_of(folder).find("found none of 100-MATRIX.TXT, 110-MATRIX.TXT, 111-MATRIX.TXT"),
             std::string::npos);
 
-  twinplot_test::write_pole_files(folder, 110, std::vector<std::string>(30, pole_record(0, 0)), {});
+  const std::vector<std::string> thirty(30, pole_record(0, 0));
+  twinplot_test::write_pole_files(folder, 110, thirty, thirty);
   text_shape(draw(folder), "{110} pole figure, 2 grains (and an incomplete one)");
 
-  twinplot_test::write_pole_files(folder, 111, {pole_record(0, 0)}, {});
+  twinplot_test::write_pole_files(folder, 111, {pole_record(0, 0)}, {pole_record(0, 0)});
   EXPECT_NE(error_of(folder).find("families 110, 111: choose one with --family"),
             std::string::npos);
   text_shape(draw(folder, 111), "{111} pole figure, 0 grains (and an incomplete one)");
@@ -203,6 +207,46 @@ TEST(TwinplotPoles, OnlyVariantsWithVolumeAreDrawnBesideOrientations) {
   const Picture other = draw(folder);
   EXPECT_EQ(marker_points(other, {"pole", "variant-12"}).size(), 6u);
   text_shape(other, "ORIENTATIONS.TXT is of another run (2 grains): all variants drawn");
+}
+
+// A run cut short: the twin file that stopped first holds two of the three grains.
+TEST(TwinplotPoles, FilesOutOfStepAreDrawnUpToTheShortestWithEachFileNamed) {
+  FixtureFolder folder;
+  std::vector<std::string> three, two;
+  for (int grain = 0; grain < 3; ++grain) {
+    three.insert(three.end(), kCubeGrain.begin(), kCubeGrain.end());
+    if (grain < 2) two.insert(two.end(), kCubeGrain.begin(), kCubeGrain.end());
+  }
+  twinplot_test::write_pole_files(folder, 100, three, three);
+  folder.write(twin_name(100, 7), two);
+  const Picture picture = draw(folder);
+  text_shape(picture, "{100} pole figure, 2 grains");
+  EXPECT_EQ(marker_points(picture, {"pole", "matrix"}).size(), 12u);
+  EXPECT_EQ(marker_points(picture, {"pole"}).size(), 13u * 12u);
+  const std::string matrix = (folder / "100-MATRIX.TXT").lexically_normal().string();
+  const std::string twin = (folder / twin_name(100, 7)).lexically_normal().string();
+  text_shape(picture,
+             "the pole files are out of step (a run cut short?): drawn up to the "
+             "shortest, 12 records");
+  text_shape(picture, matrix + ": 18 records");
+  text_shape(picture, twin + ": 12 records");
+
+  std::ostringstream out, err;
+  EXPECT_EQ(twinplot::run_twinplot(
+                {"poles", folder.path().string(), "-o", (folder / "poles.svg").string()}, out, err),
+            0);
+  EXPECT_NE(err.str().find("twinplot: the pole files are out of step"), std::string::npos);
+  EXPECT_NE(err.str().find("twinplot: " + matrix + ": 18 records\n"), std::string::npos);
+  EXPECT_NE(err.str().find("twinplot: " + twin + ": 12 records\n"), std::string::npos);
+
+  // Files in step say nothing.
+  folder.write(twin_name(100, 7), three);
+  std::ostringstream out2, err2;
+  EXPECT_EQ(twinplot::run_twinplot(
+                {"poles", folder.path().string(), "-o", (folder / "poles.svg").string(), "--force"},
+                out2, err2),
+            0);
+  EXPECT_EQ(err2.str(), "");
 }
 
 }  // namespace

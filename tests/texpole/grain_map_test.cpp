@@ -1,0 +1,460 @@
+// The maps and tables of `texpole --grains`: what an .ang, a .ctf and a column table give (the
+// points taken, in order, in degrees, and the summary line), the phase rule, the warnings, every
+// malformed map named by file and line, bounded lines, and the same grains for every thread
+// count and every way the bytes arrive.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "runtime/command_line.h"
+#include "texpole/grain_list.h"
+#include "texpole/list_source.h"
+#include "texpole/record_fields.h"
+#include "texpole/sample_frame.h"
+
+namespace texpole {
+namespace {
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+
+// Two phases, the second hexagonal; fcc families for nickel. Points: nickel, not indexed (4 pi,
+// CI -1), titanium, nickel with a low CI, a point of CI -1 that is indexed, and extra columns.
+const std::string kAngHeader =
+    "# TEM_PIXperUM          1.000000\n"
+    "# Phase 1\n"
+    "# MaterialName  \tNickel\n"
+    "# Symmetry              43\n"
+    "# LatticeConstants      3.520 3.520 3.520  90.000  90.000  90.000\n"
+    "# hklFamilies   \t 1  1  1 1 0.000000 1\n"
+    "# hklFamilies   \t 2  0  0 1 0.000000 1\n"
+    "# Phase 2\n"
+    "# MaterialName  \tTitanium (alpha)\n"
+    "# Symmetry              62\n"
+    "# GRID: SqrGrid\n"
+    "#\n";
+const std::string kAngData =
+    "  0.26935   1.08921   5.42467      0.00000      0.00000 1560.5  0.825  1   1  1.071\n"
+    "  12.56637  12.56637  12.56637     1.00000      0.00000 20.0  -1.000  0   1  9.9\n"
+    "  1.00000   0.50000   0.25000      2.00000      0.00000 1560.5  0.825  2   1  1.071\n"
+    "  0.10000   0.20000   0.30000      3.00000      0.00000 1560.5  0.050  1\n"
+    "  0.40000   0.50000   0.60000      4.00000      0.00000 1560.5  -1  1 7 8 9 10\n";
+
+const std::string kCtf =
+    "Channel Text File\r\n"
+    "Prj\tsample\r\n"
+    "Author\t[Unknown]\r\n"
+    "JobMode\tGrid\r\n"
+    "XCells\t4\r\n"
+    "Euler angles refer to Sample Coordinate system (CS0)!\tMag\t100\tCoverage\t100\r\n"
+    "Phases\t2\r\n"
+    "2.951;2.951;4.686\t90.000;90.000;120.000\tTitanium\t9\t194\t\t\t\r\n"
+    "3.524;3.524;3.524\t90.000;90.000;90.000\tNickel\t11\t225\t\t\tsome comment\r\n"
+    "Phase\tX\tY\tBands\tError\tEuler1\tEuler2\tEuler3\tMAD\tBC\tBS\r\n"
+    "2\t0.0000\t0.0000\t8\t0\t10.0\t20.0\t30.0\t0.5\t150\t200\r\n"
+    "0\t1.0000\t0.0000\t0\t3\t0.0\t0.0\t0.0\t0.0\t0\t0\r\n"
+    "2\t2.0000\t0.0000\t8\t0\t15.5\t25.5\t35.5\t0.5\t150\t200\t\r\n"
+    "1\t3.0000\t0.0000\t8\t0\t1.0\t2.0\t3.0\t0.5\t150\t200\textra\r\n";
+
+GrainReading read_text(const std::string& text, const GrainReadOptions& options = {},
+                       std::size_t piece = static_cast<std::size_t>(-1)) {
+  TextSource source(text, piece);
+  return read_grains(source, "MAP", options);
+}
+
+template <class Error>
+std::string message_of(const std::string& text, const GrainReadOptions& options = {}) {
+  try {
+    read_text(text, options);
+  } catch (const Error& error) {
+    return error.what;
+  }
+  return "(no error)";
+}
+
+void expect_angles(const ListedGrain& grain, double phi1, double Phi, double phi2) {
+  EXPECT_NEAR(grain.angles.phi1, phi1, 1e-9);
+  EXPECT_NEAR(grain.angles.Phi, Phi, 1e-9);
+  EXPECT_NEAR(grain.angles.phi2, phi2, 1e-9);
+  EXPECT_EQ(grain.weight, 1.0);
+}
+
+TEST(TexpoleGrainMap, AngGivesItsIndexedPointsOfThePhaseInDegrees) {
+  const GrainReading read = read_text(kAngHeader + kAngData);
+  ASSERT_EQ(read.list.grains.size(), 3u);
+  expect_angles(read.list.grains[0], 0.26935 * kDegrees, 1.08921 * kDegrees, 5.42467 * kDegrees);
+  expect_angles(read.list.grains[1], 0.1 * kDegrees, 0.2 * kDegrees, 0.3 * kDegrees);
+  expect_angles(read.list.grains[2], 0.4 * kDegrees, 0.5 * kDegrees, 0.6 * kDegrees);
+  EXPECT_EQ(read.list.weightSum, 3.0);
+  ASSERT_EQ(read.notes.size(), 1u);
+  EXPECT_EQ(read.notes[0],
+            "MAP: .ang, phase 1 (Nickel, m-3m): 5 points, 3 used, 1 not indexed, 1 of other "
+            "phases");
+
+  GrainReadOptions options;
+  options.minCi = 0.1;
+  const GrainReading strict = read_text(kAngHeader + kAngData, options);
+  ASSERT_EQ(strict.list.grains.size(), 1u);
+  EXPECT_EQ(strict.notes[0],
+            "MAP: .ang, phase 1 (Nickel, m-3m): 5 points, 1 used, 1 not indexed, 1 of other "
+            "phases, 2 of CI below 0.1");
+}
+
+TEST(TexpoleGrainMap, AngOfOnePhaseTakesTheHeadersPhaseAndIdZero) {
+  const std::string map =
+      "# MaterialName  \tCopper\n# Symmetry 43\n# GRID: HexGrid\n"
+      "0.1 0.2 0.3 0 0 100 0.5 0\n0.4 0.5 0.6 1 0 100 0.5 1\n";
+  const GrainReading read = read_text(map);
+  ASSERT_EQ(read.list.grains.size(), 2u);
+  EXPECT_EQ(read.notes[0], "MAP: .ang, phase 1 (Copper, m-3m): 2 points, 2 used, 0 not indexed");
+  EXPECT_EQ(message_of<runtime::InputFileError>(map + "0.1 0.2 0.3 0 0 100 0.5 2\n"),
+            "MAP:6: phase '2' is not a phase of the header");
+}
+
+TEST(TexpoleGrainMap, CtfFindsItsColumnsByNameAndTakesTheM3mPhase) {
+  const GrainReading read = read_text(kCtf);
+  ASSERT_EQ(read.list.grains.size(), 2u);
+  expect_angles(read.list.grains[0], 10.0, 20.0, 30.0);
+  expect_angles(read.list.grains[1], 15.5, 25.5, 35.5);
+  EXPECT_EQ(read.notes[0],
+            "MAP: .ctf, phase 2 (Nickel, m-3m): 4 points, 2 used, 1 not indexed, 1 of other "
+            "phases");
+  // Columns in another order are found by their names.
+  const std::string reordered =
+      "Channel Text File\nPhases\t1\n3.6;3.6;3.6\t90;90;90\tCopper\t11\t225\n"
+      "Euler1\tEuler2\tEuler3\tX\tY\tPhase\n1\t2\t3\t0\t0\t1\n";
+  const GrainReading other = read_text(reordered);
+  ASSERT_EQ(other.list.grains.size(), 1u);
+  expect_angles(other.list.grains[0], 1.0, 2.0, 3.0);
+}
+
+TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
+  const std::string hexagonal =
+      "# Phase 1\n# MaterialName Ti\n# Symmetry 62\n0.1 0.2 0.3 0 0 1 1 1\n";
+  const std::string monoclinic =
+      "Channel Text File\nPhases\t1\n5;6;7\t90;100;90\tZirconia\t2\t14\n"
+      "Phase\tX\tY\tBands\tError\tEuler1\tEuler2\tEuler3\n1\t0\t0\t8\t0\t1\t2\t3\n";
+  const std::string twoCubic =
+      "# Phase 1\n# MaterialName Ni\n# Symmetry 43\n# Phase 2\n# MaterialName Cu\n# Symmetry 43\n"
+      "0.1 0.2 0.3 0 0 1 1 1\n0.1 0.2 0.3 0 0 1 1 2\n";
+  GrainReadOptions titanium, copper, nine;
+  titanium.phase = "titanium";
+  copper.phase = "Cu";
+  nine.phase = "9";
+  struct Case {
+    std::string text;
+    GrainReadOptions options;
+    std::string message;
+  };
+  const Case cases[] = {
+      {hexagonal,
+       {},
+       "MAP has no m-3m phase, and only m-3m phases are twinned; its phases: 1 Ti (6/mmm)"},
+      {monoclinic,
+       {},
+       "MAP has no m-3m phase, and only m-3m phases are twinned; its phases: 1 Zirconia (2/m)"},
+      {twoCubic,
+       {},
+       "MAP has 2 m-3m phases: choose one with --phase NAME|NUMBER; its phases: 1 Ni (m-3m), 2 Cu "
+       "(m-3m)"},
+      {kCtf, titanium,
+       "--phase titanium: phase 1 (Titanium, 6/mmm) of MAP is not m-3m, and only m-3m phases are "
+       "twinned; its phases: 1 Titanium (6/mmm), 2 Nickel (m-3m)"},
+      {kCtf, nine,
+       "--phase 9: MAP has no phase of that number; its phases: 1 Titanium (6/mmm), 2 Nickel "
+       "(m-3m)"},
+      {twoCubic, copper, "(no error)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(message_of<runtime::UsageError>(c.text, c.options), c.message) << c.text;
+  }
+  const GrainReading second = read_text(twoCubic, copper);
+  EXPECT_EQ(second.list.grains.size(), 1u);
+}
+
+TEST(TexpoleGrainMap, BodyCentredFamiliesAndRadianLookingListsAreWarned) {
+  const std::string bcc =
+      "# Phase 1\n# MaterialName Iron\n# Symmetry 43\n# hklFamilies 1 1 0 1 0 1\n"
+      "# hklFamilies 2 0 0 1 0 1\n# hklFamilies 2 1 1 1 0 1\n0.1 0.2 0.3 0 0 1 1 1\n";
+  const GrainReading iron = read_text(bcc);
+  ASSERT_EQ(iron.notes.size(), 2u);
+  EXPECT_EQ(iron.notes[1],
+            "warning: MAP: phase 1 (Iron, m-3m) has the reflectors of a body-centred lattice, but "
+            "this suite twins on the fcc {111}<112> systems");
+  EXPECT_EQ(read_text(kAngHeader + kAngData).notes.size(), 1u);  // 111 and 200: fcc
+
+  std::string ten, nine;
+  for (int i = 0; i < 10; ++i) ten += "0.5 1.5 " + std::to_string(0.6 * i) + "\n";
+  nine = ten.substr(ten.find('\n') + 1);
+  const GrainReading radians = read_text(ten);
+  ASSERT_EQ(radians.notes.size(), 1u);
+  EXPECT_EQ(radians.notes[0],
+            "warning: MAP: every angle of its 10 orientations lies within 0 to 2 pi: if they "
+            "are radians, say so with --radians");
+  EXPECT_TRUE(read_text(nine).notes.empty());
+  EXPECT_TRUE(read_text(ten + "7 1 1\n").notes.empty());
+  GrainReadOptions inRadians;
+  inRadians.radians = true;
+  const GrainReading converted = read_text(ten, inRadians);
+  EXPECT_TRUE(converted.notes.empty());
+  EXPECT_NEAR(converted.list.grains[9].angles.phi2, 5.4 * kDegrees, 1e-9);
+}
+
+TEST(TexpoleGrainMap, ColumnTableInRadiansIsTheSameGrainsAsInDegrees) {
+  const std::string degrees =
+      "# exported\nIndex Phase X Y Euler1 Euler2 Euler3 Area\n"
+      "1 1 0 0 10 20 30 2.5\n2 1 1 0 40 50 60 0\n3 1 2 0 70,80,90 1\n";
+  std::string radians = "1,0.5,0.25,1.5\n2,1.0,0.75,2.5,\n";
+  GrainReadOptions byName, byNumber;
+  byName.columns = {"Euler1", "euler2", "Euler3", "Area"};
+  byNumber.columns = {"2", "3", "4"};
+  byNumber.radians = true;
+  const GrainReading named = read_text(degrees, byName);
+  ASSERT_EQ(named.list.grains.size(), 2u);
+  EXPECT_EQ(named.list.grains[0].angles.phi2, 30.0);
+  EXPECT_EQ(named.list.grains[1].angles.phi1, 70.0);
+  EXPECT_EQ(named.list.weightSum, 3.5);
+  EXPECT_EQ(named.notes[0],
+            "MAP: column table, phi1 5, Phi 6, phi2 7, weight 8 in degrees: 3 rows, 2 used, 1 of "
+            "weight 0");
+  const GrainReading numbered = read_text(radians, byNumber);
+  ASSERT_EQ(numbered.list.grains.size(), 2u);
+  expect_angles(numbered.list.grains[1], 1.0 * kDegrees, 0.75 * kDegrees, 2.5 * kDegrees);
+  EXPECT_EQ(numbered.notes[0],
+            "MAP: column table, phi1 2, Phi 3, phi2 4 in radians: 2 rows, 2 used");
+
+  // The same angles in radians and in degrees give the same grains (to the last bits of the
+  // conversion).
+  std::string inDegrees, inRadians;
+  for (int i = 0; i < 20; ++i) {
+    const double a = 0.1 * i, b = 0.05 * i, c = 0.3 * i;
+    inRadians += std::to_string(i) + " " + std::to_string(a) + " " + std::to_string(b) + " " +
+                 std::to_string(c) + "\n";
+    char line[128];
+    std::snprintf(line, sizeof line, "%d %.17g %.17g %.17g\n", i,
+                  std::stod(std::to_string(a)) * kDegrees, std::stod(std::to_string(b)) * kDegrees,
+                  std::stod(std::to_string(c)) * kDegrees);
+    inDegrees += line;
+  }
+  GrainReadOptions plain;
+  plain.columns = {"2", "3", "4"};
+  const GrainReading a = read_text(inRadians, byNumber), b = read_text(inDegrees, plain);
+  ASSERT_EQ(a.list.grains.size(), b.list.grains.size());
+  for (std::size_t i = 0; i < a.list.grains.size(); ++i) {
+    EXPECT_EQ(a.list.grains[i].angles.phi1, b.list.grains[i].angles.phi1);
+    EXPECT_EQ(a.list.grains[i].angles.Phi, b.list.grains[i].angles.Phi);
+    EXPECT_EQ(a.list.grains[i].angles.phi2, b.list.grains[i].angles.phi2);
+  }
+
+  // A heading written as the last comment before the rows serves too.
+  GrainReadOptions commented;
+  commented.columns = {"phi1", "Phi", "phi2"};
+  EXPECT_EQ(read_text("# phi1 Phi phi2 weight\n1 2 3 4\n", commented).list.grains[0].angles.Phi,
+            2.0);
+  EXPECT_EQ(message_of<runtime::InputFileError>(degrees,
+                                                [] {
+                                                  GrainReadOptions o;
+                                                  o.columns = {"phi1", "Phi", "phi2"};
+                                                  return o;
+                                                }()),
+            "MAP:2: --columns: no column is named 'phi1' (the phi1 column); the names are: Index "
+            "Phase X Y Euler1 Euler2 Euler3 Area");
+}
+
+TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {
+  const std::string ctfHead =
+      "Channel Text File\nPhases\t1\n3.5;3.5;3.5\t90;90;90\tNi\t11\t225\n"
+      "Phase\tX\tY\tBands\tError\tEuler1\tEuler2\tEuler3\tMAD\tBC\tBS\n";
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {kAngHeader, "MAP:12: the header ends without any data line"},
+      {kAngHeader.substr(0, kAngHeader.find("# Symmetry")),
+       "MAP:3: the header of an .ang ends without its # Symmetry line or any data line: the file "
+       "is cut short"},
+      {kAngHeader + "0.1 0.2 0.3 0 0\n",
+       "MAP:13: 5 fields; an .ang data line has at least 8 (phi1 Phi phi2 x y IQ CI phase)"},
+      {kAngHeader + kAngData + "0.1 0.2 0.3 0 0 1 1 3\n",
+       "MAP:18: phase '3' is not a phase of the header"},
+      {kAngHeader + "0.1 0.2 abc 0 0 1 1 1\n", "MAP:13: phi2 'abc' is not a number"},
+      {kAngHeader + "0.1 0.2 1e307 0 0 1 1 1\n",
+       "MAP:13: an angle too large to be turned from radians into degrees"},
+      {kAngHeader + "0.1 0.2 0.3 0 0 1 1 1.5\n",
+       "MAP:13: phase '1.5' is not a phase of the header"},
+      {"# Phase 1\n# Symmetry 43\n# Phase 2\n# MaterialName X\n0 0 0 0 0 1 1 1\n",
+       "MAP:3: # Phase 2 has no # Symmetry line before the next phase or the data"},
+      {"# Symmetry cubic\n0 0 0 0 0 1 1 1\n",
+       "MAP:1: # Symmetry 'cubic': the symmetry code is not a whole number"},
+      {"Channel Text File\nPrj\tx\n", "MAP:2: the header ends without its Phases line"},
+      {"Channel Text File\nPhases\t2\n3.5;3.5;3.5\t90;90;90\tNi\t11\n",
+       "MAP:3: the header ends after 1 of its phase lines"},
+      {"Channel Text File\nPhases\t1\n3.5;3.5;3.5\t90;90;90\tNi\t11\n",
+       "MAP:3: the header ends before the column line (Phase X Y Bands Error Euler1 Euler2 Euler3 "
+       "...)"},
+      {"Channel Text File\nPhases\t1\n3.5;3.5;3.5\t90;90;90\tNi\n",
+       "MAP:3: phase line 1: its fourth field (the Laue group) is not a whole number; a phase line "
+       "holds lengths, angles, name, Laue group, ... separated by tabs"},
+      {"Channel Text File\nPhases\t1\n3.5;3.5;3.5\t90;90;90\tNi\t11\n1\t2\t3\n",
+       "MAP:4: a line of numbers before the column line (Phase X Y Bands Error Euler1 Euler2 "
+       "Euler3 ...)"},
+      {ctfHead + "1\t0\t0\t8\t0\t1\t2\n",
+       "MAP:5: 7 fields; a data line of this .ctf has at least 8 (Phase X Y Bands Error Euler1 "
+       "Euler2 Euler3 ...)"},
+      {ctfHead + "1\t0\t0\t8\t0\t1\t2\t3\n3\t0\t0\t8\t0\t1\t2\t3\n",
+       "MAP:6: Phase '3' is not 0 (not indexed) or a phase of the header (1 to 1)"},
+      {ctfHead + "1\t0\t0\t8\t0\t1\tx\t3\n", "MAP:5: Euler2 'x' is not a number"},
+      {ctfHead + "0\t0\t0\t0\t0\t0\t0\t0\n",
+       "MAP: no point of phase 1 (Ni, m-3m) to twin: 1 points, 0 used, 1 not indexed"},
+      {"\x89HDF\r\n\x1a\n\0\0\0",
+       "MAP: an HDF5 file (.h5, .h5oina, ...), which texpole does not read: export the map from "
+       "the acquisition software as an .ang or a .ctf file"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(message_of<runtime::InputFileError>(c.text), c.message) << c.text;
+  }
+}
+
+TEST(TexpoleGrainMap, OptionsThatDoNotFitTheFileAreUsageErrors) {
+  GrainReadOptions columns, radians, phase, minCi;
+  columns.columns = {"1", "2", "3"};
+  radians.radians = true;
+  phase.phase = "1";
+  minCi.minCi = 0.1;
+  EXPECT_EQ(message_of<runtime::UsageError>(kCtf, columns),
+            "--columns is for a column table, and MAP is a .ctf map");
+  EXPECT_EQ(message_of<runtime::UsageError>(kAngHeader + kAngData, radians),
+            "--radians is for a list or a column table, and MAP is an .ang map, whose angle unit "
+            "is known");
+  EXPECT_EQ(message_of<runtime::UsageError>("1 2 3\n", phase),
+            "--phase is for a map (.ang, .ctf), and MAP is not one");
+  EXPECT_EQ(message_of<runtime::UsageError>(kCtf, minCi),
+            "--min-ci is for an .ang map, and MAP is not one");
+}
+
+TEST(TexpoleGrainMap, LinesAreBoundedWhereverTheyFall) {
+  const std::string longest(kLongestLine - 6, ' ');
+  // A line of exactly the longest length (CR LF not counted) is read; one byte more is not.
+  EXPECT_EQ(read_text("1 2 3\n" + longest + " 4 5 6\r\n").list.grains.size(), 2u);
+  EXPECT_EQ(message_of<runtime::InputFileError>("1 2 3\n" + longest + "  4 5 6\n"),
+            "MAP:2: a line longer than 1048576 bytes");
+  EXPECT_EQ(message_of<runtime::InputFileError>("# c\n" + longest + "#123456\n1 2 3\n"),
+            "MAP:2: a line longer than 1048576 bytes");
+  // A line that never ends: the reading stops within a few blocks.
+  class Endless : public ListSource {
+   public:
+    std::size_t read(char* into, std::size_t room) override {
+      served += room;
+      EXPECT_LT(served, std::size_t{64} << 20);
+      if (served >= std::size_t{64} << 20) return 0;
+      std::memset(into, '1', room);
+      return room;
+    }
+    std::size_t served = 0;
+  };
+  for (const std::string& start :
+       {std::string(), std::string("1 2 3\n"), std::string(3 << 20, '\n')}) {
+    Endless endless;
+    TextSource head(start);
+    class Then : public ListSource {
+     public:
+      Then(ListSource& a, ListSource& b) : a_(a), b_(b) {}
+      std::size_t read(char* into, std::size_t room) override {
+        const std::size_t n = a_.read(into, room);
+        return n != 0 ? n : b_.read(into, room);
+      }
+      ListSource& a_;
+      ListSource& b_;
+    } source(head, endless);
+    std::string message;
+    try {
+      read_grains(source, "ZERO", GrainReadOptions{});
+    } catch (const runtime::InputFileError& error) {
+      message = error.what;
+    }
+    const std::size_t line = start.size() == 6 ? 2 : start.empty() ? 1 : start.size() + 1;
+    EXPECT_EQ(message, "ZERO:" + std::to_string(line) + ": a line longer than 1048576 bytes");
+    EXPECT_LT(endless.served, std::size_t{8} << 20);
+  }
+}
+
+TEST(TexpoleGrainMap, SameGrainsAndSameFaultForEveryThreadCountAndPiece) {
+  // About 3 MiB of .ang with lone CR line ends, CR LF and LF mixed: several chunks.
+  std::string map = kAngHeader;
+  for (int i = 0; i < 40000; ++i) {
+    const char* ends[] = {"\n", "\r\n", "\r"};
+    map += std::to_string(0.0001 * i) + " 1.0 2.0 0 0 1500 " + std::to_string(i % 7 * 0.1) + " " +
+           std::to_string(1 + i % 2) + " 1 1.0 and some further columns to fill the line" +
+           ends[i % 3];
+  }
+  GrainReadOptions one;
+  one.minCi = 0.3;
+  const GrainReading whole = read_text(map, one);
+  ASSERT_GT(whole.list.grains.size(), 10000u);
+  const std::string bad = map + "0.1 0.2 0.3 0 0 1 1 7\n" + map.substr(kAngHeader.size());
+  const std::string badMessage = message_of<runtime::InputFileError>(bad, one);
+  EXPECT_EQ(badMessage, "MAP:40013: phase '7' is not a phase of the header");
+  for (int threads : {1, 2, 3, 8}) {
+    for (std::size_t piece :
+         {std::size_t{4093}, std::size_t{1} << 20, static_cast<std::size_t>(-1)}) {
+      SCOPED_TRACE(std::to_string(threads) + " threads, pieces of " + std::to_string(piece));
+      GrainReadOptions options = one;
+      options.threads = threads;
+      const GrainReading read = read_text(map, options, piece);
+      ASSERT_EQ(read.list.grains.size(), whole.list.grains.size());
+      EXPECT_EQ(std::memcmp(read.list.grains.data(), whole.list.grains.data(),
+                            whole.list.grains.size() * sizeof(ListedGrain)),
+                0);
+      EXPECT_EQ(read.notes, whole.notes);
+      try {
+        TextSource source(bad, piece);
+        read_grains(source, "MAP", options);
+        ADD_FAILURE() << "no fault";
+      } catch (const runtime::InputFileError& error) {
+        EXPECT_EQ(error.what, badMessage);
+      }
+    }
+  }
+}
+
+TEST(TexpoleGrainMap, ShippedAngAndCtfAreTheSameGrains) {
+  const std::string folder = std::string(EXAMPLES_DIR) + "/grain-maps/";
+  const GrainReading ang = read_grains_file(folder + "nickel-map.ang", GrainReadOptions{});
+  const GrainReading ctf = read_grains_file(folder + "nickel-map.ctf", GrainReadOptions{});
+  ASSERT_EQ(ang.list.grains.size(), 171u);
+  ASSERT_EQ(ctf.list.grains.size(), 171u);
+  for (std::size_t i = 0; i < 171; ++i) {
+    // Radians to 5 decimals against degrees to 4.
+    EXPECT_NEAR(ang.list.grains[i].angles.phi1, ctf.list.grains[i].angles.phi1, 1e-4);
+    EXPECT_NEAR(ang.list.grains[i].angles.Phi, ctf.list.grains[i].angles.Phi, 1e-4);
+    EXPECT_NEAR(ang.list.grains[i].angles.phi2, ctf.list.grains[i].angles.phi2, 1e-4);
+  }
+  EXPECT_EQ(ctf.notes[0].substr(ctf.notes[0].find(": .ctf")),
+            ": .ctf, phase 1 (Nickel, m-3m): 192 points, 171 used, 10 not indexed, 11 of other "
+            "phases");
+}
+
+TEST(TexpoleGrainMap, FrameTakesTheFileAxesToRdTdNd) {
+  SampleFrame frame;
+  frame.rd = *parse_signed_axis("y");
+  frame.nd = *parse_signed_axis("z");
+  const kernel::Mat3 M = frame_matrix(frame);
+  const double rows[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(M.a[k], rows[k]);
+  EXPECT_FALSE(parse_signed_axis("w"));
+  EXPECT_FALSE(parse_signed_axis("--x"));
+  EXPECT_EQ(axis_text(*parse_signed_axis("-y")), "-y");
+  // A cube grain read with RD along y: the crystal's [010] is along RD, its [100] along -TD.
+  GrainReadOptions options;
+  options.frame = frame;
+  const GrainReading read = read_text("0 0 0\n", options);
+  EXPECT_NEAR(read.list.grains[0].angles.phi1, 270.0, 1e-12);
+  EXPECT_NEAR(read.list.grains[0].angles.Phi, 0.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace texpole

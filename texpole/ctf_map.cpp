@@ -1,0 +1,157 @@
+// The .ctf header is read line by line: "Phases N" says how many phase lines follow, and the
+// column line is the one that names Euler1; data lines are read by the columns it names.
+#include "texpole/ctf_map.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "runtime/command_line.h"
+
+namespace texpole {
+namespace {
+
+std::optional<int> whole(std::string_view field) {
+  field = trimmed(field);
+  int value = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  return value;
+}
+
+// The fields of a line split at tabs (a phase name may hold blanks).
+std::vector<std::string_view> tab_fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', at);
+    fields.push_back(trimmed(line.substr(at, tab == line.npos ? line.npos : tab - at)));
+    if (tab == line.npos) break;
+    at = tab + 1;
+  }
+  while (!fields.empty() && fields.back().empty()) fields.pop_back();  // trailing tabs
+  return fields;
+}
+
+}  // namespace
+
+bool is_ctf_first_line(std::string_view line) {
+  return trimmed(line) == "Channel Text File";
+}
+
+bool CtfHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
+  const auto fault = [&](const std::string& why) {
+    return runtime::InputFileError{name_ + ":" + std::to_string(lineNumber) + ": " + why};
+  };
+  if (trimmed(line).empty()) return false;
+  if (phaseLinesDue_ > 0) {
+    const std::vector<std::string_view> fields = tab_fields(line);
+    const std::optional<int> laue = fields.size() >= 4 ? whole(fields[3]) : std::nullopt;
+    if (!laue) {
+      throw fault("phase line " + std::to_string(phases_.size() + 1) +
+                  ": its fourth field (the Laue group) is not a whole number; a phase line "
+                  "holds lengths, angles, name, Laue group, ... separated by tabs");
+    }
+    MapPhase phase;
+    phase.number = static_cast<int>(phases_.size()) + 1;
+    phase.name = std::string(fields[2]);
+    phase.laue = ctf_laue_group(*laue);
+    phase.cubicM3m = *laue == 11;
+    if (fields.size() >= 5) phase.spaceGroup = whole(fields[4]).value_or(0);
+    phases_.push_back(phase);
+    --phaseLinesDue_;
+    return false;
+  }
+  std::string_view words[64];
+  const std::size_t count = std::min<std::size_t>(split_blank_fields(line, words), 64);
+  const std::string_view key = words[0];
+  if (key == "Phases" && phaseLinesDue_ < 0) {
+    const std::optional<int> n = count >= 2 ? whole(words[1]) : std::nullopt;
+    if (!n || *n < 1 || *n > 1000) {
+      throw fault("Phases " + shown(count >= 2 ? words[1] : "") +
+                  ": the number of phases is not a whole number from 1");
+    }
+    phaseLinesDue_ = *n;
+    return false;
+  }
+  const auto named = [&](std::string_view name) {
+    return static_cast<std::size_t>(std::find(words, words + count, name) - words);
+  };
+  if (named("Euler1") < count) {
+    if (phaseLinesDue_ < 0) throw fault("the column line comes before any Phases line");
+    const std::size_t phase = named("Phase"), e1 = named("Euler1"), e2 = named("Euler2"),
+                      e3 = named("Euler3");
+    if (phase == count || e2 == count || e3 == count) {
+      throw fault("the column line names no " +
+                  std::string(phase == count ? "Phase"
+                              : e2 == count  ? "Euler2"
+                                             : "Euler3") +
+                  " column");
+    }
+    columns_.phase = phase;
+    columns_.euler = {e1, e2, e3};
+    columns_.fields = std::max({phase, e1, e2, e3}) + 1;
+    return true;
+  }
+  if (std::isdigit(static_cast<unsigned char>(key[0])) || key[0] == '-' || key[0] == '.') {
+    throw fault(phaseLinesDue_ < 0
+                    ? "a line of numbers before the Phases line"
+                    : "a line of numbers before the column line (Phase X Y Bands Error Euler1 "
+                      "Euler2 Euler3 ...)");
+  }
+  return false;  // a header line not needed here
+}
+
+void CtfHeaderReader::check_complete(std::int64_t lastLine) const {
+  const std::string at = name_ + ":" + std::to_string(lastLine) + ": ";
+  if (phaseLinesDue_ < 0)
+    throw runtime::InputFileError{at + "the header ends without its Phases line"};
+  if (phaseLinesDue_ > 0) {
+    throw runtime::InputFileError{at + "the header ends after " + std::to_string(phases_.size()) +
+                                  " of its phase lines"};
+  }
+  throw runtime::InputFileError{at +
+                                "the header ends before the column line (Phase X Y Bands "
+                                "Error Euler1 Euler2 Euler3 ...)"};
+}
+
+ReadPoint read_ctf_point(std::string_view line, const CtfPointRule& rule) {
+  std::string_view fields[16];
+  ReadPoint point;
+  const std::size_t count = split_blank_fields(line, fields);
+  if (count == 0) return point;
+  const std::size_t need = rule.columns.fields;
+  if (count < need) {
+    throw LineFault{std::to_string(count) + (count == 1 ? " field" : " fields") +
+                    "; a data line of this .ctf has at least " + std::to_string(need) +
+                    " (Phase X Y Bands Error Euler1 Euler2 Euler3 ...)"};
+  }
+  const auto field = [&](std::size_t k) {
+    // Columns past the sixteenth are found again.
+    if (k < 16) return fields[k];
+    std::string_view more[64];
+    split_blank_fields(line, std::span(more, std::min<std::size_t>(k + 1, 64)));
+    return more[k];
+  };
+  const double phase = field_number(field(rule.columns.phase), "Phase");
+  point.phi1 = field_number(field(rule.columns.euler[0]), "Euler1");
+  point.Phi = field_number(field(rule.columns.euler[1]), "Euler2");
+  point.phi2 = field_number(field(rule.columns.euler[2]), "Euler3");
+  if (phase != std::floor(phase) || phase < 0 || phase > rule.phaseCount) {
+    throw LineFault{"Phase " + shown(field(rule.columns.phase)) +
+                    " is not 0 (not indexed) or a "
+                    "phase of the header (1 to " +
+                    std::to_string(rule.phaseCount) + ")"};
+  }
+  const int number = static_cast<int>(phase);
+  if (number == 0) {
+    point.fate = PointFate::notIndexed;
+  } else if (number != rule.phaseTaken) {
+    point.fate = PointFate::otherPhase;
+  } else {
+    point.fate = PointFate::grain;
+  }
+  return point;
+}
+
+}  // namespace texpole

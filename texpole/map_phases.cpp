@@ -1,0 +1,131 @@
+// The phase tables of the two map formats, and the rule of which phase a run twins.
+#include "texpole/map_phases.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "runtime/command_line.h"
+
+namespace texpole {
+namespace {
+
+bool same_name(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::optional<int> whole_number(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string ang_laue_group(int code) {
+  switch (code) {
+    case 1:
+      return "-1";
+    case 2:
+      return "2/m";
+    case 22:
+      return "mmm";
+    case 3:
+      return "-3";
+    case 32:
+      return "-3m";
+    case 4:
+      return "4/m";
+    case 42:
+      return "4/mmm";
+    case 6:
+      return "6/m";
+    case 62:
+      return "6/mmm";
+    case 23:
+      return "m-3";
+    case 43:
+      return "m-3m";
+    default:
+      return "symmetry " + std::to_string(code);
+  }
+}
+
+std::string ctf_laue_group(int code) {
+  static const char* const kGroups[] = {"-1",  "2/m", "mmm",   "4/m", "4/mmm", "-3",
+                                        "-3m", "6/m", "6/mmm", "m-3", "m-3m"};
+  if (code >= 1 && code <= 11) return kGroups[code - 1];
+  return "Laue group " + std::to_string(code);
+}
+
+std::string phase_text(const MapPhase& phase) {
+  std::string text = "phase " + std::to_string(phase.number) + " (";
+  if (!phase.name.empty()) text += phase.name + ", ";
+  return text + phase.laue + ")";
+}
+
+std::string phase_list_text(const std::vector<MapPhase>& phases) {
+  std::string text;
+  for (const MapPhase& phase : phases) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(phase.number);
+    if (!phase.name.empty()) text += " " + phase.name;
+    text += " (" + phase.laue + ")";
+  }
+  return text;
+}
+
+const MapPhase& choose_phase(const std::vector<MapPhase>& phases,
+                             const std::optional<std::string>& choice, const std::string& file) {
+  const std::string listed = "; its phases: " + phase_list_text(phases);
+  if (choice) {
+    const std::optional<int> number = whole_number(*choice);
+    const auto chosen = std::find_if(phases.begin(), phases.end(), [&](const MapPhase& phase) {
+      return number ? phase.number == *number : same_name(phase.name, *choice);
+    });
+    if (chosen == phases.end()) {
+      throw runtime::UsageError{"--phase " + *choice + ": " + file + " has no phase of that " +
+                                (number ? "number" : "name") + listed};
+    }
+    if (!chosen->cubicM3m) {
+      throw runtime::UsageError{"--phase " + *choice + ": " + phase_text(*chosen) + " of " + file +
+                                " is not m-3m, and only m-3m phases are twinned" + listed};
+    }
+    return *chosen;
+  }
+  const auto m3m = std::count_if(phases.begin(), phases.end(),
+                                 [](const MapPhase& phase) { return phase.cubicM3m; });
+  if (m3m == 0) {
+    throw runtime::UsageError{file + " has no m-3m phase, and only m-3m phases are twinned" +
+                              listed};
+  }
+  if (m3m > 1) {
+    throw runtime::UsageError{file + " has " + std::to_string(m3m) +
+                              " m-3m phases: choose one with --phase NAME|NUMBER" + listed};
+  }
+  return *std::find_if(phases.begin(), phases.end(),
+                       [](const MapPhase& phase) { return phase.cubicM3m; });
+}
+
+bool looks_body_centred(const MapPhase& phase) {
+  if (!phase.families.empty()) {
+    bool mixed = false;
+    for (const auto& [h, k, l] : phase.families) {
+      if ((h + k + l) % 2 != 0) return false;
+      const int odd = (h % 2 != 0) + (k % 2 != 0) + (l % 2 != 0);
+      if (odd != 0 && odd != 3) mixed = true;
+    }
+    return mixed;
+  }
+  // The body-centred cubic space groups (I lattice): I23, I2_13, Im-3, Ia-3, I432, I4_132,
+  // I-43m, I-43d, Im-3m, Ia-3d.
+  static constexpr int kBodyCentredCubic[] = {197, 199, 204, 206, 211, 214, 217, 220, 229, 230};
+  return std::find(std::begin(kBodyCentredCubic), std::end(kBodyCentredCubic), phase.spaceGroup) !=
+         std::end(kBodyCentredCubic);
+}
+
+}  // namespace texpole

@@ -1,0 +1,196 @@
+// The streaming reader of the result files, for pictures of any run size: a file is read in
+// blocks of whole lines (about a mebibyte each, never the whole file), each block is parsed
+// and accumulated on one of the worker threads into a partial result of its own, and the
+// partial results are merged on the calling thread in the order of the blocks in the file.
+// The merge is the only step that sees more than one block, so whatever it adds up is added
+// in file order and a picture's bytes are the same for every number of threads. Memory is
+// the blocks in flight (two more than the threads) and what the merge keeps: a grid, a
+// capped sample. ORIENTATIONS.TXT has its row parser on top of this (stream_orientations in
+// orientations.h), the other result files theirs (parse_record in record_reader.h).
+//
+// The use, for a Partial that holds what one block adds (a list of cells, a few counts):
+//
+//   stream_lines<Partial>(file, shown, threads,
+//       [](const LineBlock& block, Partial& part) {   // a worker thread, any block
+//         for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+//           ... parse the line with parse_number; a bad line: throw BadLine{lineInBlock, why};
+//           ... rows that cannot count (weight 0) skipped before any arithmetic
+//         });
+//       },
+//       [&](Partial& part) { ... });                   // the calling thread, in file order
+//
+// A BadLine is reported as PlotError "<shown>:<line in the file>: <why>", the first one in
+// the file: the blocks before it are merged, the ones after it are not.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/chunk_pipeline.h"
+#include "twinplot/plot_error.h"
+
+namespace twinplot {
+
+// The threads a picture uses unless --threads says: the usable cores, at most this many.
+inline constexpr int kDefaultThreadCap = 8;
+
+// The threads of a picture: asked (from 1), or 0 for the default.
+int picture_threads(int asked);
+
+// One number of a record as the programs write it (Fw.d; also with an exponent, as a
+// hand-edited file may have it), NaN, Inf, Infinity, with a '-' or not, in any case; no '+'. The
+// value is the one std::from_chars gives, bit for bit: fields of at most 15 digits and 22 decimals
+// are parsed here (the digits as a whole number, divided once by an exact power of ten, which
+// rounds as the decimal does), the rest by from_chars.
+bool parse_number(const char* begin, const char* end, double& value);
+inline bool parse_number(std::string_view field, double& value) {
+  return parse_number(field.data(), field.data() + field.size(), value);
+}
+
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The programs' own form of a field, [-]digits[.digits] of at most 15 digits and 22 decimals,
+// parsed in the one pass over its characters: when the characters from `at` are such a field
+// ending at a blank (isBlank) or at end, sets value (as parse_number would), moves `at` past
+// it and returns true; otherwise returns false and leaves `at` where it was, for the caller's
+// general path.
+template <class IsBlank>
+bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, double& value) {
+  const char* p = at;
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int count = 0;
+  const char* const firstDigit = p;
+  while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+    digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    ++p;
+  }
+  if (p == firstDigit) return false;
+  count = static_cast<int>(p - firstDigit);
+  int decimals = 0;
+  if (p != end && *p == '.') {
+    ++p;
+    const char* const firstDecimal = p;
+    while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
+      digits = digits * 10 + static_cast<unsigned>(*p - '0');
+      ++p;
+    }
+    decimals = static_cast<int>(p - firstDecimal);
+    if (decimals == 0) return false;
+  }
+  if ((p != end && !isBlank(*p)) || count + decimals > 15 || decimals > 22) return false;
+  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+  value = negative ? -magnitude : magnitude;
+  at = p;
+  return true;
+}
+
+// A block of whole lines of a file: every line ends with '\n', except the file's last one if
+// the file ends without it.
+struct LineBlock {
+  std::string_view text;
+};
+
+// A line of a block that is not a record: its number in the block (from 1) and what is wrong.
+struct BadLine {
+  std::size_t lineInBlock = 0;
+  std::string message;
+};
+
+// Every line of the block, '\n' left out, with its number in the block from 1; the lines of
+// a file are the pieces between its '\n', and a last piece that is empty is no line.
+template <class LineFunction>
+std::size_t for_each_line(const LineBlock& block, LineFunction&& onLine) {
+  std::string_view text = block.text;
+  std::size_t count = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    onLine(line, ++count);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return count;
+}
+
+// The lines of a block, counted as for_each_line counts them.
+std::size_t line_count(const LineBlock& block);
+
+// The file's bytes in blocks of whole lines, read one after another into buffers of its own.
+class BlockReader {
+ public:
+  // Throws PlotError "cannot read <shown>: <reason>" for a file that cannot be opened.
+  BlockReader(const std::filesystem::path& file, std::string shown, std::size_t blockBytes);
+  ~BlockReader();
+  BlockReader(const BlockReader&) = delete;
+  BlockReader& operator=(const BlockReader&) = delete;
+
+  // The next block into buffer (its bytes in buffer[0, size)); false at the end of the file.
+  bool next(std::string& buffer, std::size_t& size);
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string shown_;
+  std::size_t blockBytes_;
+  std::string carry_;  // the start of a line that the last block could not hold whole
+  bool end_ = false;
+};
+
+inline constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+// Reads the file through the threads (see above). A PlotError or any other exception of
+// parse is passed on as it is.
+template <class Partial, class Parse, class Merge>
+void stream_lines(const std::filesystem::path& file, const std::string& shown, int threads,
+                  Parse&& parse, Merge&& merge, std::size_t blockBytes = kBlockBytes) {
+  struct Block {
+    std::string buffer;
+    std::size_t size = 0;
+    std::size_t lines = 0;
+    bool bad = false;
+    BadLine badLine;
+    Partial partial{};
+  };
+  BlockReader reader(file, shown, blockBytes);
+  const int workers = threads < 1 ? 1 : threads;
+  std::vector<Block> slots(static_cast<std::size_t>(workers + 2));
+  runtime::ChunkPipeline<Block> pipeline(workers, std::move(slots), [&parse](Block& block) {
+    const LineBlock lines{std::string_view(block.buffer.data(), block.size)};
+    block.lines = line_count(lines);
+    try {
+      parse(lines, block.partial);
+    } catch (BadLine& bad) {
+      block.bad = true;
+      block.badLine = std::move(bad);
+    }
+  });
+  std::size_t linesBefore = 0;
+  pipeline.run(
+      [&reader](Block& block) {
+        block.partial = Partial{};
+        block.bad = false;
+        return reader.next(block.buffer, block.size);
+      },
+      [&](Block& block) {
+        if (block.bad) {
+          throw PlotError(shown + ":" + std::to_string(linesBefore + block.badLine.lineInBlock) +
+                          ": " + block.badLine.message);
+        }
+        merge(block.partial);
+        linesBefore += block.lines;
+      });
+}
+
+// The lines of the file, counted on the threads.
+std::size_t count_lines(const std::filesystem::path& file, const std::string& shown, int threads);
+
+}  // namespace twinplot
