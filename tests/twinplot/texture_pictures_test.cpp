@@ -116,7 +116,8 @@ TEST(TexturePictures, SameBytesForEveryThreadCount) {
   std::mt19937 engine(4);
   std::vector<FixtureRow> rows;
   const kernel::Mat3 goss = twinplot_test::ideal_orientation({{0, 0, 1}}, {{1, 1, 0}});
-  for (int grain = 1; grain <= 3000; ++grain) {
+  // 40000 rows, about 3 MB: several blocks of the reader, merged in file order.
+  for (int grain = 1; grain <= 20000; ++grain) {
     const kernel::Mat3 g = twinplot_test::scattered(goss, 15.0, engine);
     rows.push_back({grain, 0, 0.8, g});
     rows.push_back({grain, 1, 0.2, twinplot_test::twin_of(g, {{1, 1, 1}})});
@@ -171,7 +172,7 @@ TEST(TexturePictures, ComponentMarksWhereTheSectionsShowThem) {
   }
 }
 
-TEST(TexturePictures, AFileWithoutThePartIsRefused) {
+TEST(TexturePictures, AFileWithoutThePartOrWithABadLineIsRefused) {
   FixtureFolder folder;
   const kernel::Mat3 g = kernel::bunge_matrix({10.0, 20.0, 30.0});
   folder.write("ORIENTATIONS.TXT",
@@ -180,6 +181,17 @@ TEST(TexturePictures, AFileWithoutThePartIsRefused) {
   EXPECT_EQ(ran.status, 2);
   EXPECT_NE(ran.err.find("no orientation with weight in the twins"), std::string::npos) << ran.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "t.png"));
+
+  // A line that is not a row is named with its line, by each of the three.
+  folder.write("ORIENTATIONS.TXT",
+               {twinplot_test::orientations_text({{1, 0, 1.0, g}}), "1 1 2 0.3 0.2 x 3 4"});
+  const std::size_t badLine = lines_of(folder.read("ORIENTATIONS.TXT")).size();
+  for (const char* picture : {"odf", "components", "ipf"}) {
+    const Ran bad = run(folder, {picture, "-o", (folder / "b.png").string()});
+    EXPECT_EQ(bad.status, 2) << picture;
+    EXPECT_NE(bad.err.find("ORIENTATIONS.TXT:" + std::to_string(badLine) + ": "), std::string::npos)
+        << picture << ": " << bad.err;
+  }
 }
 
 }  // namespace
