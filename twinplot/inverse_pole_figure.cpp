@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <fstream>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "kernel/bunge.h"
 #include "twinning/twin_system.h"
@@ -71,10 +73,15 @@ const char* sample_axis_name(SampleAxis axis) {
 UniaxialLoading loading_of_orientation_file(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::string line;
+  // The run's header line "# run: loading = tension|compression|tensor"; a file without one
+  // (of an earlier version) is drawn in tension.
+  constexpr std::string_view kKey = "# run: loading = ";
   while (std::getline(in, line) && line.rfind("#", 0) == 0) {
-    if (line.rfind("# loading", 0) != 0) continue;
-    if (line.find("compression") != std::string::npos) return UniaxialLoading::compression;
-    if (line.find("tension") != std::string::npos) return UniaxialLoading::tension;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(kKey, 0) != 0) continue;
+    const std::string_view value = std::string_view(line).substr(kKey.size());
+    if (value == "compression") return UniaxialLoading::compression;
+    if (value == "tension") return UniaxialLoading::tension;
     return UniaxialLoading::none;
   }
   return UniaxialLoading::tension;

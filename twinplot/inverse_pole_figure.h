@@ -20,8 +20,8 @@ const char* sample_axis_name(SampleAxis axis);
 
 enum class UniaxialLoading { tension, compression, none };  // none: a tensor run
 
-// The loading the file's header states on a "# loading" line ("tension", "compression" or a
-// stress tensor); tension when the header has no such line.
+// The loading the file's header states on its "# run: loading = X" line (tension, compression or
+// tensor); tension when the header has no such line (a file of an earlier version).
 UniaxialLoading loading_of_orientation_file(const std::filesystem::path& file);
 
 // Directions of the triangle by their angle from [001] (polar, 0 to 54.74 degrees) and from
