@@ -49,4 +49,16 @@ run copper "$texpole" --orientations <"$root/examples/copper-tension-111.txt"
   "$twinplot" section45 copper -o "$docs/section45-copper.png" --force
 )
 
+# Copper, tension, scatter up to 10 degrees, full Euler space, {111}, 20000 grains, three
+# variants of 0.15 each (examples/copper-twinning-tension-111.txt), with ORIENTATIONS.TXT: the
+# texture pictures.
+run copper-twinning "$texpole" --orientations <"$root/examples/copper-twinning-tension-111.txt"
+(
+  cd "$work"
+  "$twinplot" odf copper-twinning -o "$docs/odf-copper-twinning.png" --force
+  "$twinplot" odf copper-twinning --before -o "$docs/odf-copper-before.png" --force
+  "$twinplot" components copper-twinning -o "$docs/components-copper-twinning.png" --force
+  "$twinplot" ipf copper-twinning -o "$docs/ipf-copper-twinning.png" --force
+)
+
 ls -l "$docs"

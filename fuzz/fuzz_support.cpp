@@ -112,7 +112,10 @@ std::string make_watched_folder() {
     std::string pattern = temporary_pattern();
     const bool made = mkdtemp(pattern.data()) != nullptr;
     const std::string reply = (made ? pattern : std::string()) + "\n";
-    if (write(ends[1], reply.data(), reply.size()) != static_cast<ssize_t>(reply.size())) {
+    // MSG_NOSIGNAL: a fuzzer killed before the reply must not take the watchdog with it by
+    // SIGPIPE, which would leave the folder behind.
+    if (send(ends[1], reply.data(), reply.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(reply.size())) {
       // The fuzzer has gone already: the folder goes below.
     }
     char byte;

@@ -4,7 +4,9 @@
 // --output. Which picture takes which option is its row in pictures.cpp.
 #include "twinplot/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "twinplot/pictures.h"
 
@@ -16,14 +18,19 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"output", "FILE", "write the picture to FILE (also -o FILE)", 'o'},
     {"force", "", "replace the picture (and the --data file) if it exists"},
     {"family", "F", "the pole family, 100, 110 or 111 (poles, density)"},
-    {"variant", "N", "twin variant N (rank 1 to 12) only; poles and section with the matrix"},
-    {"matrix", "", "the grains only, weighted by volume (density, section45)"},
-    {"twins", "", "the operating twins only, weighted by volume (density, section45)"},
-    {"unweighted", "", "count each orientation once, not by its volume (density, section45)"},
-    {"halfwidth", "DEG", "the kernel's half-width, 2 to 20 degrees, default 7.5 (density)"},
+    {"variant", "N", "twin variant N (1 to 12) only; poles and section with the matrix"},
+    {"matrix", "", "the grains only, by volume (density, section45, odf, ipf)"},
+    {"twins", "", "the operating twins only, by volume (density, section45, odf, ipf)"},
+    {"unweighted", "", "each orientation once, not by its volume (density, section45)"},
+    {"before", "", "each grain whole, before twinning (odf, ipf)"},
+    {"halfwidth", "DEG", "kernel half-width, degrees: density, ipf 2-20 (7.5); odf 2-30 (10)"},
     {"projection", "P", "equal-area (the default) or stereographic (density)"},
-    {"data", "FILE", "also write the density grid as text to FILE (density)"},
-    {"threads", "N", "read the files on N threads, default the cores up to 8 (same picture)"},
+    {"data", "FILE", "also write the numbers to FILE (density, odf, components, ipf)"},
+    {"sections", "LIST", "odf: the phi2 of the sections, degrees, default 0,45,65"},
+    {"sample-symmetry", "S", "odf: orthorhombic (the default, the rolled sheet) or none"},
+    {"radius", "DEG", "components: within this angle of a component, default 15"},
+    {"axis", "A", "ipf: the sample axis, RD (the default), TD or ND"},
+    {"threads", "N", "read the files on N threads, default the cores up to 8 (same bytes)"},
 };
 
 constexpr std::string_view kSummaryHead =
@@ -94,6 +101,23 @@ T parse_number(const std::string& option, const std::string& text, const char* w
   return value;
 }
 
+// "0,45,65": one to six phi2 values from 0 to 90 degrees.
+std::vector<double> parse_sections(const std::string& option, const std::string& text) {
+  std::vector<double> sections;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t end = std::min(text.find(',', at), text.size());
+    const double value = parse_number<double>(
+        option, text.substr(at, end - at), "phi2 values from 0 to 90 degrees separated by commas");
+    if (!(value >= 0.0 && value <= 90.0)) usage_error(option + " takes phi2 from 0 to 90 degrees");
+    sections.push_back(value);
+    if (end == text.size()) break;
+    at = end + 1;
+  }
+  if (sections.size() > 6) usage_error(option + " takes at most 6 sections");
+  return sections;
+}
+
 }  // namespace
 
 const runtime::ProgramInfo& program_info() {
@@ -126,7 +150,11 @@ Options parse_command_line(const std::vector<std::string>& args) {
   bool partGiven = false;
   bool projectionGiven = false;
   const auto choosePart = [&](PartChoice part, const std::string& word) {
-    if (partGiven) usage_error(word + ": give one of --matrix, --twins and --variant N");
+    if (partGiven) {
+      usage_error(word + (row.takes(kTakesBefore)
+                              ? ": give one of --matrix, --twins, --variant N and --before"
+                              : ": give one of --matrix, --twins and --variant N"));
+    }
     partGiven = true;
     options.part = part;
   };
@@ -157,10 +185,46 @@ Options parse_command_line(const std::vector<std::string>& args) {
       options.unweighted = true;
     } else if (name == "matrix" || name == "twins") {
       choosePart(name == "matrix" ? PartChoice::matrix : PartChoice::twins, shown);
+    } else if (name == "before") {
+      if (!row.takes(kTakesBefore))
+        usage_error("--before belongs to " + pictures_taking(kTakesBefore));
+      choosePart(PartChoice::before, shown);
     } else if (name == "halfwidth") {
       options.halfwidth = parse_number<double>(shown, value, "a number of degrees");
-      if (!(options.halfwidth >= 2.0 && options.halfwidth <= 20.0)) {
-        usage_error("--halfwidth must lie between 2 and 20 degrees");
+      const double largest = row.takes(kWideKernel) ? 30.0 : 20.0;
+      if (!(options.halfwidth >= 2.0 && options.halfwidth <= largest)) {
+        usage_error("--halfwidth must lie between 2 and " +
+                    std::string(largest == 30.0 ? "30" : "20") + " degrees");
+      }
+    } else if (name == "sections") {
+      if (!row.takes(kTakesSections))
+        usage_error("--sections belongs to " + pictures_taking(kTakesSections));
+      options.sections = parse_sections(shown, value);
+    } else if (name == "sample-symmetry") {
+      if (!row.takes(kTakesSections)) {
+        usage_error("--sample-symmetry belongs to " + pictures_taking(kTakesSections));
+      }
+      if (value != "orthorhombic" && value != "none") {
+        usage_error("--sample-symmetry must be orthorhombic or none, not '" + value + "'");
+      }
+      options.sampleSymmetry = value == "orthorhombic";
+    } else if (name == "radius") {
+      if (!row.takes(kTakesRadius))
+        usage_error("--radius belongs to " + pictures_taking(kTakesRadius));
+      options.radius = parse_number<double>(shown, value, "a number of degrees");
+      if (!(options.radius >= 1.0 && options.radius <= 30.0)) {
+        usage_error("--radius must lie between 1 and 30 degrees");
+      }
+    } else if (name == "axis") {
+      if (!row.takes(kTakesAxis)) usage_error("--axis belongs to " + pictures_taking(kTakesAxis));
+      const std::string axes[3] = {"RD", "TD", "ND"};
+      const auto found = std::find(std::begin(axes), std::end(axes), value);
+      if (found == std::end(axes)) usage_error("--axis must be RD, TD or ND, not '" + value + "'");
+      options.axis = static_cast<int>(found - std::begin(axes));
+    } else if (name == "threads") {
+      options.threads = parse_number<int>(shown, value, "a whole number");
+      if (options.threads < 1 || options.threads > 1024) {
+        usage_error("--threads must be a whole number from 1 to 1024");
       }
     } else if (name == "projection") {
       projectionGiven = true;
@@ -174,11 +238,6 @@ Options parse_command_line(const std::vector<std::string>& args) {
     } else if (name == "data") {
       if (value.empty()) usage_error("--data needs a file name");
       options.data = value;
-    } else if (name == "threads") {
-      options.threads = parse_number<int>(shown, value, "a whole number");
-      if (options.threads < 1 || options.threads > 1024) {
-        usage_error("--threads must be a whole number from 1 to 1024");
-      }
     } else if (name == "family") {
       options.family = parse_number<int>(shown, value, "a whole number");
       if (options.family != 100 && options.family != 110 && options.family != 111) {
@@ -197,14 +256,17 @@ Options parse_command_line(const std::vector<std::string>& args) {
   if (partGiven && !row.takes(kTakesPart)) {
     usage_error("--matrix and --twins belong to " + pictures_taking(kTakesPart));
   }
-  if (options.unweighted && !row.takes(kTakesPart)) {
-    usage_error("--unweighted belongs to " + pictures_taking(kTakesPart));
+  if (options.unweighted && !row.takes(kTakesUnweighted)) {
+    usage_error("--unweighted belongs to " + pictures_taking(kTakesUnweighted));
   }
-  if (!row.takes(kTakesKernel)) {
-    const std::string owners = pictures_taking(kTakesKernel);
-    if (options.halfwidth != 0.0) usage_error("--halfwidth belongs to " + owners);
-    if (projectionGiven) usage_error("--projection belongs to " + owners);
-    if (!options.data.empty()) usage_error("--data belongs to " + owners);
+  if (options.halfwidth != 0.0 && !row.takes(kTakesKernel)) {
+    usage_error("--halfwidth belongs to " + pictures_taking(kTakesKernel));
+  }
+  if (projectionGiven && !row.takes(kTakesProjection)) {
+    usage_error("--projection belongs to " + pictures_taking(kTakesProjection));
+  }
+  if (!options.data.empty() && !row.takes(kTakesData)) {
+    usage_error("--data belongs to " + pictures_taking(kTakesData));
   }
   if (!haveInput) {
     if (row.defaultInput.empty()) {

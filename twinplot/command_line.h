@@ -11,8 +11,9 @@ namespace twinplot {
 
 struct PictureRow;
 
-// Which orientations of ORIENTATIONS.TXT count (density, section45).
-enum class PartChoice { weighted, matrix, twins, variant };
+// Which orientations of ORIENTATIONS.TXT count (density, section45, odf, ipf; before only for
+// odf and ipf).
+enum class PartChoice { weighted, matrix, twins, variant, before };
 
 struct Options {
   bool help = false;                    // --help or -h: print the help, draw nothing
@@ -24,11 +25,15 @@ struct Options {
   int variant = 0;     // 1..12: the matrix and this twin variant only (density: that variant)
   int family = 0;      // 100, 110 or 111; 0: the one family whose files are in DIR
   PartChoice part = PartChoice::weighted;
-  bool unweighted = false;     // density, section45: every orientation counts once
-  double halfwidth = 0.0;      // density: kernel half-width in degrees; 0 the default
-  bool stereographic = false;  // density: instead of equal-area
-  std::string data;            // density: the grid as text to this file as well
-  int threads = 0;             // --threads N: 1..1024; 0 the default (picture_threads)
+  bool unweighted = false;       // density, section45: every orientation counts once
+  double halfwidth = 0.0;        // density: kernel half-width in degrees; 0 the default
+  bool stereographic = false;    // density: instead of equal-area
+  std::string data;              // density, odf, components, ipf: the numbers as text as well
+  std::vector<double> sections;  // odf: phi2 of the sections; empty: 0, 45 and 65
+  bool sampleSymmetry = true;    // odf: orthorhombic (the rolled sheet), false: none
+  double radius = 0.0;           // components: degrees; 0 the default
+  int axis = 0;                  // ipf: 0 RD, 1 TD, 2 ND
+  int threads = 0;               // --threads N: 1..1024; 0 the default (picture_threads)
 };
 
 // The name, the commands and the options, for --help and --version.

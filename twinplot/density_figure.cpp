@@ -12,6 +12,7 @@
 
 #include "twinplot/disc_frame.h"
 #include "twinplot/legend.h"
+#include "twinplot/mrd_levels.h"
 
 namespace twinplot {
 
@@ -26,36 +27,6 @@ constexpr double kBarX = 650.0;
 constexpr double kBarTop = 110.0;
 constexpr double kBarBottom = 560.0;
 constexpr double kBarWidth = 24.0;
-
-// Light to dark, so that a random texture is pale and strong poles stand out, in grey print
-// too: pale yellow, orange, red, dark red, near black.
-std::uint32_t band_colour(int band) {
-  if (band <= 0) return 0xffffff;
-  static constexpr int kStops[6][3] = {{255, 250, 205}, {254, 217, 118}, {253, 141, 60},
-                                       {227, 26, 28},   {128, 0, 38},    {40, 0, 15}};
-  const double t = std::clamp((band - 1) / static_cast<double>(kBandEdgeCount - 1), 0.0, 1.0);
-  const double position = t * 5.0;
-  const int lower = std::min(static_cast<int>(position), 4);
-  const double fraction = position - lower;
-  std::uint32_t rgb = 0;
-  for (int c = 0; c < 3; ++c) {
-    const double value = kStops[lower][c] + (kStops[lower + 1][c] - kStops[lower][c]) * fraction;
-    rgb = (rgb << 8) | static_cast<std::uint32_t>(std::lround(value));
-  }
-  return rgb;
-}
-
-std::string hex(std::uint32_t rgb) {
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06x", rgb & 0xffffffu);
-  return text;
-}
-
-int band_of(double mrd) {
-  int band = 0;
-  while (band < kBandEdgeCount && mrd >= band_edge(band)) ++band;
-  return band;
-}
 
 Point page_point(Projection projection, double polarDeg, double azimuthDeg) {
   const double r = projected_radius(projection, polarDeg) * kDisc.radius;
@@ -82,7 +53,7 @@ void draw_raster(Picture& picture, const DensityFigure& figure) {
       const double polar = polar_of_radius(figure.projection, std::min(r, 1.0));
       const double azimuth = std::atan2(y, x) / kRadian;
       raster.pixels[static_cast<std::size_t>(row) * side + column] =
-          band_colour(band_of(figure.grid.interpolate(polar, azimuth)));
+          mrd_band_colour(mrd_band(figure.grid.interpolate(polar, azimuth)));
     }
   }
 }
@@ -182,13 +153,13 @@ std::string mrd_label(double value) {
 }
 
 void draw_colour_bar(Picture& picture, double maximum) {
-  const int topBand = std::max(band_of(maximum), band_of(2.0));
+  const int topBand = std::max(mrd_band(maximum), mrd_band(2.0));
   const int bands = topBand + 1;  // band 0 (below 0.5) to the band of the maximum
   const double height = (kBarBottom - kBarTop) / bands;
   picture.text("legend", "MRD", kBarX, kBarTop - 14.0).bold = true;
   for (int band = 0; band < bands; ++band) {
     picture.rect("bar-band", kBarX, kBarBottom - (band + 1) * height, kBarWidth, height + 0.5,
-                 hex(band_colour(band)), "");
+                 hex_colour(mrd_band_colour(band)), "");
   }
   picture.rect("bar-frame", kBarX, kBarTop, kBarWidth, kBarBottom - kBarTop, "", "#000000");
   for (int edge = 0; edge < bands - 1; ++edge) {

@@ -17,6 +17,7 @@
 #include "twinplot/record_stream.h"
 #include "twinplot/strain_surface.h"
 #include "twinplot/strain_sweep.h"
+#include "twinplot/texture_commands.h"
 
 namespace twinplot {
 
@@ -31,6 +32,7 @@ RowChoice row_choice(const Options& options) {
   choice.unweighted = options.unweighted;
   switch (options.part) {
     case PartChoice::weighted:
+    case PartChoice::before:  // not a part of density and section45: the parser refuses it
       choice.part = RowChoice::Part::weighted;
       break;
     case PartChoice::matrix:
@@ -60,20 +62,20 @@ Drawn poles(const Options& options) {
   if (figure.series.front().records == 0) {
     nothing_to_draw(figure.series.front().file + " is empty");
   }
-  return {draw_pole_figure(figure), {}, figure.outOfStep};
+  return {draw_pole_figure(figure), {}, figure.outOfStep, {}};
 }
 
 Drawn section(const Options& options) {
   const EulerSection section =
       load_euler_section(options.input, options.variant, picture_threads(options.threads));
   if (record_count(section) == 0) nothing_to_draw("the Euler-angle files are empty");
-  return {draw_euler_section(section), {}, {}};
+  return {draw_euler_section(section), {}, {}, {}};
 }
 
 Drawn sweep(const Options& options) {
   const StrainSweep sweep = load_strain_sweep(options.input);
   if (sweep.rows.empty()) nothing_to_draw(display_name(options.input) + " is empty");
-  return {draw_strain_sweep(sweep), {}, {}};
+  return {draw_strain_sweep(sweep), {}, {}, {}};
 }
 
 Drawn surface(const Options& options) {
@@ -81,7 +83,7 @@ Drawn surface(const Options& options) {
   if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
     nothing_to_draw(display_name(options.input) + " is empty");
   }
-  return {draw_strain_surface(surface), {}, {}};
+  return {draw_strain_surface(surface), {}, {}, {}};
 }
 
 Drawn density(const Options& options) {
@@ -98,7 +100,7 @@ Drawn density(const Options& options) {
   figure.file = counted.file;
   figure.grid =
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(options.threads));
-  Drawn drawn{draw_density_figure(figure), {}, {}};
+  Drawn drawn{draw_density_figure(figure), {}, {}, {}};
   if (!options.data.empty()) drawn.data = density_data_text(figure);
   return drawn;
 }
@@ -112,7 +114,48 @@ Drawn section45(const Options& options) {
     throw PlotError(section.file + " has no orientation with weight in " +
                     section.choice.description());
   }
-  return {draw_orientation_section(section), {}, {}};
+  return {draw_orientation_section(section), {}, {}, {}};
+}
+
+TextureOptions texture_options(const Options& options) {
+  TextureOptions texture;
+  texture.input = options.input;
+  switch (options.part) {
+    case PartChoice::weighted:
+      texture.part = {TexturePart::after, 0};
+      break;
+    case PartChoice::matrix:
+      texture.part = {TexturePart::matrix, 0};
+      break;
+    case PartChoice::twins:
+      texture.part = {TexturePart::twins, 0};
+      break;
+    case PartChoice::variant:
+      texture.part = {TexturePart::variant, options.variant};
+      break;
+    case PartChoice::before:
+      texture.part = {TexturePart::before, 0};
+      break;
+  }
+  texture.halfwidthDeg = options.halfwidth;
+  texture.symmetry = options.sampleSymmetry ? SampleSymmetry::orthorhombic : SampleSymmetry::none;
+  if (!options.sections.empty()) texture.sectionsDeg = options.sections;
+  texture.radiusDeg = options.radius;
+  texture.axis = static_cast<SampleAxis>(options.axis);
+  texture.threads = options.threads;
+  return texture;
+}
+
+Drawn odf(const Options& options) {
+  return draw_odf_command(texture_options(options));
+}
+
+Drawn components(const Options& options) {
+  return draw_components_command(texture_options(options));
+}
+
+Drawn ipf(const Options& options) {
+  return draw_ipf_command(texture_options(options));
 }
 
 constexpr PictureRow kPictures[] = {
@@ -135,18 +178,43 @@ constexpr PictureRow kPictures[] = {
      "strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
      "map in crystal axes, coloured by the magnitude of the strain",
      surface},
-    {"density", ".", "", "density.png", kTakesVariant | kTakesFamily | kTakesPart | kTakesKernel,
+    {"density", ".", "", "density.png",
+     kTakesVariant | kTakesFamily | kTakesPart | kTakesUnweighted | kTakesKernel |
+         kTakesProjection | kTakesData,
      "density [DIR] [--family F] [--halfwidth DEG] [--projection P] [--data FILE]\n"
      "        [--matrix | --twins | --variant N] [--unweighted]",
      "pole-figure density in MRD of the {F} poles (default {111}) of ORIENTATIONS.TXT\n"
      "(texpole --orientations), upper hemisphere, RD right, TD up: grains and operating\n"
      "twins, or the part chosen, weighted by volume (--unweighted: counted)",
      density},
-    {"section45", ".", "", "section45.png", kTakesVariant | kTakesPart,
+    {"section45", ".", "", "section45.png", kTakesVariant | kTakesPart | kTakesUnweighted,
      "section45 [DIR] [--matrix | --twins | --variant N] [--unweighted]",
      "phi2 = 45 degree section of ORIENTATIONS.TXT, every orientation reduced by\n"
      "cubic crystal and orthorhombic sample symmetry, copies within 45 +- 5 degrees",
      section45},
+    {"odf", ".", "", "odf.png",
+     kTakesVariant | kTakesPart | kTakesBefore | kTakesKernel | kWideKernel | kTakesData |
+         kTakesSections,
+     "odf [DIR] [--sections LIST] [--halfwidth DEG] [--sample-symmetry S] [--data FILE]\n"
+     "        [--matrix | --twins | --variant N | --before]",
+     "sections of the orientation distribution function of ORIENTATIONS.TXT in MRD at\n"
+     "phi2 = 0, 45, 65 degrees (or LIST), kernel density estimate with cubic crystal\n"
+     "and orthorhombic sample symmetry; prints the maximum and the texture index J",
+     odf},
+    {"components", ".", "", "components.png", kTakesData | kTakesRadius,
+     "components [DIR] [--radius DEG] [--data FILE]",
+     "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and the twins\n"
+     "of the first four, within 15 degrees (or DEG), before and after twinning: a bar\n"
+     "chart, and the table on standard output",
+     components},
+    {"ipf", ".", "", "ipf.png",
+     kTakesVariant | kTakesPart | kTakesBefore | kTakesKernel | kTakesData | kTakesAxis,
+     "ipf [DIR] [--axis RD|TD|ND] [--halfwidth DEG] [--data FILE]\n"
+     "        [--matrix | --twins | --variant N | --before]",
+     "inverse pole figure of a sample axis (default RD) from ORIENTATIONS.TXT: density\n"
+     "in MRD in the standard triangle, contours of the largest twinning Schmid factor\n"
+     "for uniaxial loading along the axis",
+     ipf},
 };
 
 }  // namespace

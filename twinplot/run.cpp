@@ -34,6 +34,7 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
     std::vector<OutputFile> outputs{{options.output, render_picture(drawn.picture, format)}};
     if (!options.data.empty()) outputs.push_back({options.data, drawn.data});
     write_output_files(outputs, options.force);
+    out << drawn.console;
     for (const OutputFile& output : outputs)
       out << "twinplot: wrote " << output.name.string() << "\n";
     return 0;

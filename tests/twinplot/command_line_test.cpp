@@ -71,6 +71,28 @@ TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
   }
 }
 
+TEST(TwinplotCommandLine, TexturePicturesTakeTheirOwnOptions) {
+  const Options odf =
+      parse_command_line({"odf", "run", "--sections", "0,45,62.5", "--halfwidth", "25",
+                          "--sample-symmetry", "none", "--before", "--threads", "3"});
+  EXPECT_EQ(odf.picture->word, "odf");
+  EXPECT_EQ(odf.output, "odf.png");
+  EXPECT_EQ(odf.sections, (std::vector<double>{0.0, 45.0, 62.5}));
+  EXPECT_EQ(odf.halfwidth, 25.0);
+  EXPECT_FALSE(odf.sampleSymmetry);
+  EXPECT_EQ(odf.part, twinplot::PartChoice::before);
+  EXPECT_EQ(odf.threads, 3);
+  const Options ipf = parse_command_line({"ipf", "--axis", "TD", "--variant", "2"});
+  EXPECT_EQ(ipf.axis, 1);
+  EXPECT_EQ(ipf.part, twinplot::PartChoice::variant);
+  EXPECT_EQ(ipf.output, "ipf.png");
+  const Options components =
+      parse_command_line({"components", "--radius", "10", "--data", "c.txt"});
+  EXPECT_EQ(components.radius, 10.0);
+  EXPECT_EQ(components.data, "c.txt");
+  EXPECT_EQ(components.output, "components.png");
+}
+
 TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
   EXPECT_TRUE(parse_command_line({"--help"}).help);
   EXPECT_TRUE(parse_command_line({"sweep", "-h"}).help);  // even without the sweep's FILE
@@ -110,14 +132,30 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"poles", "--variant", "1", "--variant=2"}, "--variant is given twice"},
       {{"density", "-o", "a.png", "--output", "b.png"}, "--output is given twice"},
       {{"sweep", "S.TXT", "--variant", "2"},
-       "--variant belongs to poles, section, density and section45"},
+       "--variant belongs to poles, section, density, section45, odf and ipf"},
       {{"section", "--family", "100"}, "--family belongs to poles and density"},
       {{"density", "--family", "111", "--halfwidth", "1"}, "between 2 and 20 degrees"},
       {{"density", "--family", "111", "--projection", "polar"}, "equal-area or stereographic"},
       {{"density", "--family", "111", "--matrix", "--twins"}, "give one of --matrix"},
-      {{"poles", "--data", "d.txt"}, "--data belongs to density"},
-      {{"section", "--twins"}, "--matrix and --twins belong to density and section45"},
+      {{"poles", "--data", "d.txt"}, "--data belongs to density, odf, components and ipf"},
+      {{"section", "--twins"}, "--matrix and --twins belong to density, section45, odf and ipf"},
+      {{"density", "--family", "111", "--before"}, "--before belongs to odf and ipf"},
+      {{"odf", "--halfwidth", "31"}, "between 2 and 30 degrees"},
+      {{"ipf", "--halfwidth", "21"}, "between 2 and 20 degrees"},
+      {{"odf", "--sections", "0,45,"}, "phi2 values from 0 to 90 degrees"},
+      {{"odf", "--sections", "95"}, "from 0 to 90 degrees"},
+      {{"odf", "--sections", "0,10,20,30,40,50,60"}, "at most 6 sections"},
+      {{"odf", "--sample-symmetry", "cubic"}, "orthorhombic or none"},
+      {{"odf", "--before", "--twins"}, "give one of --matrix, --twins, --variant N and --before"},
+      {{"odf", "--projection", "stereographic"}, "--projection belongs to density"},
+      {{"components", "--halfwidth", "5"}, "--halfwidth belongs to density, odf and ipf"},
+      {{"components", "--matrix"}, "--matrix and --twins belong to"},
+      {{"components", "--radius", "0.5"}, "between 1 and 30 degrees"},
+      {{"ipf", "--radius", "10"}, "--radius belongs to components"},
+      {{"ipf", "--axis", "XD"}, "RD, TD or ND"},
+      {{"odf", "--axis", "RD"}, "--axis belongs to ipf"},
       {{"poles", "--unweighted"}, "--unweighted belongs to density and section45"},
+      {{"odf", "--unweighted"}, "--unweighted belongs to density and section45"},
   };
   for (const auto& [args, reason] : cases) {
     try {

@@ -1,0 +1,197 @@
+// The odf, components and ipf commands run whole, in-process: what standard output and --data
+// say, the before and after of a hand-made file whose fractions are known, and the same bytes
+// for every thread count.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "fixture_files.h"
+#include "kernel/bunge.h"
+#include "orientation_fixtures.h"
+#include "twinplot/odf_figure.h"
+#include "twinplot/run.h"
+
+namespace {
+
+using twinplot_test::FixtureFolder;
+using twinplot_test::FixtureRow;
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+Ran run(const FixtureFolder& folder, std::vector<std::string> args) {
+  args.insert(args.begin() + 1, folder.path().string());
+  std::ostringstream out, err;
+  const int status = twinplot::run_twinplot(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Grain 1 Copper, 0.7 of it left and 0.3 twinned on (1 1 1), into the Copper twin; grain 2 at
+// (30, 30, 30), far from every component, whole. Before: Copper 50 %, none 50 %; after:
+// Copper 35 %, Copper twin 15 %, none 50 %.
+void write_copper_and_stranger(const FixtureFolder& folder) {
+  const kernel::Mat3 copper = twinplot_test::ideal_orientation({{1, 1, -1}}, {{1, 1, 2}});
+  const kernel::Mat3 stranger = kernel::bunge_matrix({30.0, 30.0, 30.0});
+  std::vector<FixtureRow> rows = {{1, 0, 0.7, copper},
+                                  {1, 1, 0.3, twinplot_test::twin_of(copper, {{1, 1, 1}})},
+                                  {1, 2, 0.0, twinplot_test::twin_of(copper, {{1, -1, -1}})},
+                                  {2, 0, 1.0, stranger},
+                                  {2, 1, 0.0, twinplot_test::twin_of(stranger, {{1, 1, 1}})}};
+  folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+}
+
+TEST(TexturePictures, ComponentsBeforeAndAfterOfAKnownFile) {
+  FixtureFolder folder;
+  write_copper_and_stranger(folder);
+  const Ran ran = run(folder, {"components", "-o", (folder / "c.png").string(), "--data",
+                               (folder / "c.txt").string()});
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  const auto data = lines_of(folder.read("c.txt"));
+  ASSERT_EQ(data.size(), 12u);
+  EXPECT_EQ(data[0].rfind("# ", 0), 0u);
+  EXPECT_EQ(data[4], "Copper\t50.000\t35.000");
+  EXPECT_EQ(data[10], "Copper twin\t0.000\t15.000");
+  EXPECT_EQ(data[11], "none\t50.000\t50.000");
+  EXPECT_EQ(data[1], "Cube\t0.000\t0.000");
+  const auto out = lines_of(ran.out);
+  ASSERT_GE(out.size(), 13u);
+  EXPECT_NE(out[0].find("before %"), std::string::npos) << out[0];
+  EXPECT_NE(out[4].find("-15.000"), std::string::npos) << out[4];
+  EXPECT_NE(out[10].find("+15.000"), std::string::npos) << out[10];
+  EXPECT_EQ(out.back(), "twinplot: wrote " + (folder / "c.txt").string());
+}
+
+TEST(TexturePictures, OdfAndIpfDataAndTheirConsole) {
+  FixtureFolder folder;
+  write_copper_and_stranger(folder);
+  const Ran odf = run(folder, {"odf", "-o", (folder / "o.png").string(), "--data",
+                               (folder / "o.txt").string(), "--sections", "45,65"});
+  ASSERT_EQ(odf.status, 0) << odf.err;
+  // Copper's peak is on the grid of the phi2 = 45 section, as is the stranger's at 30 in
+  // none of them: (90, 35, 45) to the grid's 2.5 degrees.
+  EXPECT_EQ(lines_of(odf.out)[0].rfind("maximum f = ", 0), 0u) << odf.out;
+  EXPECT_NE(odf.out.find("at (90.0, 35.0, 45.0)"), std::string::npos) << odf.out;
+  EXPECT_NE(odf.out.find("texture index J = "), std::string::npos);
+  std::size_t header = 0, points = 0;
+  for (const std::string& line : lines_of(folder.read("o.txt"))) {
+    if (line.rfind("#", 0) == 0) {
+      ++header;
+      continue;
+    }
+    double phi1, phi, phi2, f;
+    std::istringstream fields(line);
+    ASSERT_TRUE(static_cast<bool>(fields >> phi1 >> phi >> phi2 >> f)) << line;
+    EXPECT_TRUE(phi2 == 45.0 || phi2 == 65.0);
+    EXPECT_GE(f, 0.0);
+    ++points;
+  }
+  EXPECT_GE(header, 3u);
+  EXPECT_EQ(points, 2u * 37u * 37u);
+
+  const Ran ipf = run(folder, {"ipf", "-o", (folder / "i.png").string(), "--data",
+                               (folder / "i.txt").string(), "--axis", "ND", "--matrix"});
+  ASSERT_EQ(ipf.status, 0) << ipf.err;
+  for (const std::string& line : lines_of(folder.read("i.txt"))) {
+    if (line.rfind("#", 0) == 0) continue;
+    double x, y, z, mrd;
+    std::istringstream fields(line);
+    ASSERT_TRUE(static_cast<bool>(fields >> x >> y >> z >> mrd)) << line;
+    EXPECT_NEAR(x * x + y * y + z * z, 1.0, 1e-5);
+    EXPECT_TRUE(z >= x - 1e-6 && x >= y - 1e-6 && y >= -1e-6) << line;
+  }
+}
+
+TEST(TexturePictures, SameBytesForEveryThreadCount) {
+  FixtureFolder folder;
+  std::mt19937 engine(4);
+  std::vector<FixtureRow> rows;
+  const kernel::Mat3 goss = twinplot_test::ideal_orientation({{0, 0, 1}}, {{1, 1, 0}});
+  // 40000 rows, about 3 MB: several blocks of the reader, merged in file order.
+  for (int grain = 1; grain <= 20000; ++grain) {
+    const kernel::Mat3 g = twinplot_test::scattered(goss, 15.0, engine);
+    rows.push_back({grain, 0, 0.8, g});
+    rows.push_back({grain, 1, 0.2, twinplot_test::twin_of(g, {{1, 1, 1}})});
+  }
+  folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+  for (const char* picture : {"odf", "components", "ipf"}) {
+    std::string first;
+    for (const char* threads : {"1", "3", "8"}) {
+      const std::string name = std::string(picture) + threads;
+      const Ran ran =
+          run(folder, {picture, "--threads", threads, "-o", (folder / (name + ".png")).string(),
+                       "--data", (folder / (name + ".txt")).string()});
+      ASSERT_EQ(ran.status, 0) << ran.err;
+      const std::string bytes = folder.read(name + ".png") + folder.read(name + ".txt");
+      if (first.empty()) {
+        first = bytes;
+      } else {
+        EXPECT_TRUE(bytes == first) << picture << " on " << threads << " threads";
+      }
+    }
+  }
+}
+
+// The marks where a texture scientist looks for the components in the three sections.
+TEST(TexturePictures, ComponentMarksWhereTheSectionsShowThem) {
+  const struct {
+    double section;
+    const char* label;
+    double phi1, Phi;
+  } cases[] = {
+      {45.0, "Cu", 90.0, 35.26}, {45.0, "G", 90.0, 90.0},     {45.0, "B", 54.74, 90.0},
+      {45.0, "C", 45.0, 0.0},    {45.0, "Cu T", 90.0, 74.21}, {0.0, "G", 0.0, 45.0},
+      {0.0, "B", 35.26, 45.0},   {0.0, "C", 0.0, 0.0},        {0.0, "RC", 45.0, 0.0},
+      {65.0, "S", 58.98, 36.70}, {0.0, "C", 90.0, 90.0},
+  };
+  for (const auto& c : cases) {
+    bool found = false;
+    for (const twinplot::ComponentMark& mark : twinplot::component_marks(c.section, 90.0)) {
+      found = found || (mark.label == c.label && std::abs(mark.angles.phi1 - c.phi1) < 0.05 &&
+                        std::abs(mark.angles.Phi - c.Phi) < 0.05);
+    }
+    EXPECT_TRUE(found) << c.label << " at (" << c.phi1 << ", " << c.Phi
+                       << ") in phi2 = " << c.section;
+  }
+  // Every mark of a section lies within 2.5 degrees of its phi2, inside the box.
+  for (double section : {0.0, 20.0, 45.0, 65.0, 90.0}) {
+    for (const twinplot::ComponentMark& mark : twinplot::component_marks(section, 90.0)) {
+      EXPECT_LE(std::abs(mark.angles.phi2 - section), 2.5) << mark.label;
+      EXPECT_TRUE(mark.angles.phi1 >= 0.0 && mark.angles.phi1 <= 90.0) << mark.label;
+      EXPECT_TRUE(mark.angles.Phi >= 0.0 && mark.angles.Phi <= 90.0) << mark.label;
+    }
+  }
+}
+
+TEST(TexturePictures, AFileWithoutThePartOrWithABadLineIsRefused) {
+  FixtureFolder folder;
+  const kernel::Mat3 g = kernel::bunge_matrix({10.0, 20.0, 30.0});
+  folder.write("ORIENTATIONS.TXT",
+               {twinplot_test::orientations_text({{1, 0, 1.0, g}, {1, 1, 0.0, g}})});
+  const Ran ran = run(folder, {"odf", "--twins", "-o", (folder / "t.png").string()});
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_NE(ran.err.find("no orientation with weight in the twins"), std::string::npos) << ran.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "t.png"));
+
+  // A line that is not a row is named with its line, by each of the three.
+  folder.write("ORIENTATIONS.TXT",
+               {twinplot_test::orientations_text({{1, 0, 1.0, g}}), "1 1 2 0.3 0.2 x 3 4"});
+  const std::size_t badLine = lines_of(folder.read("ORIENTATIONS.TXT")).size();
+  for (const char* picture : {"odf", "components", "ipf"}) {
+    const Ran bad = run(folder, {picture, "-o", (folder / "b.png").string()});
+    EXPECT_EQ(bad.status, 2) << picture;
+    EXPECT_NE(bad.err.find("ORIENTATIONS.TXT:" + std::to_string(badLine) + ": "), std::string::npos)
+        << picture << ": " << bad.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// The filled levels of a density in MRD shared by the texture pictures (odf, ipf): the colour
+// of each band between the edges of density_figure.h (0.5, 0.71, 1, 1.41, 2 ...), a vertical
+// colour bar, and contour lines on a regular grid by marching squares.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "twinplot/picture.h"
+
+namespace twinplot {
+
+// Band 0 lies below 0.5 MRD, band k between band_edge(k - 1) and band_edge(k).
+int mrd_band(double mrd);
+std::uint32_t mrd_band_colour(int band);
+std::string hex_colour(std::uint32_t rgb);
+
+// The bar from top to bottom at x, its bands up to that of the maximum (at least 2 MRD),
+// labelled at 0.5 and the powers of two.
+void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum);
+
+// The contour lines at a level of values on a grid of rows x columns (value (i, j) at
+// values[i * columns + j]), in grid coordinates (row, column), fractional.
+std::vector<std::vector<Point>> grid_contours(const std::vector<double>& values, int rows,
+                                              int columns, double level);
+
+}  // namespace twinplot

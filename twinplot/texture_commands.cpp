@@ -1,0 +1,167 @@
+// The texture commands: read ORIENTATIONS.TXT, take the part, compute, draw.
+#include "twinplot/texture_commands.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#include "runtime/result_files.h"
+#include "twinplot/components_figure.h"
+#include "twinplot/ipf_figure.h"
+#include "twinplot/odf_figure.h"
+#include "twinplot/orientations.h"
+#include "twinplot/plot_error.h"
+#include "twinplot/pole_density.h"
+#include "twinplot/record_reader.h"
+#include "twinplot/record_stream.h"
+#include "twinplot/texture_components.h"
+
+namespace twinplot {
+
+namespace {
+
+// What a block of the file adds: per row that can count, its row and the value computed from
+// its orientation on the reader's thread.
+template <class Value>
+struct PartBlock {
+  struct Item {
+    OrientationRow row;
+    Value value;
+  };
+  std::vector<Item> items;
+  int grainCount = 0;
+  int skipped = 0;
+};
+
+struct Streamed {
+  std::string file;  // as shown
+  long long grains = 0;
+};
+
+// ORIENTATIONS.TXT of DIR through the streaming reader: value(angles) on the reader's threads
+// for each row that takes(row) lets through (where needs(row) says it needs one), then
+// use(row, value) on the calling thread in file order.
+template <class Value, class Takes, class Needs, class ValueOf, class Use>
+Streamed stream_rows(const TextureOptions& options, Takes&& takes, Needs&& needs, ValueOf&& valueOf,
+                     Use&& use) {
+  check_input_folder(options.input);
+  const std::filesystem::path file =
+      std::filesystem::path(options.input) / runtime::kOrientationFileName;
+  check_orientation_file(file);
+  Streamed streamed{display_name(file), 0};
+  stream_orientations<PartBlock<Value>>(
+      file, picture_threads(options.threads),
+      [&](const OrientationRow& row, PartBlock<Value>& block) {
+        if (!takes(row)) return;
+        block.items.push_back({row, needs(row) ? valueOf(row.angles) : Value{}});
+      },
+      [&](PartBlock<Value>& block) {
+        streamed.grains += block.grainCount;
+        for (const auto& item : block.items) use(item.row, item.value);
+      });
+  if (streamed.grains == 0) {
+    throw PlotError(streamed.file +
+                    " holds no grain: nothing to draw (a run of 0 grains, or one that failed?)");
+  }
+  return streamed;
+}
+
+// The part's weighted values: add(value, weight) in file order. Refuses a part with no
+// orientation of weight above 0.
+template <class Value, class ValueOf, class Add>
+Streamed stream_part(const TextureOptions& options, const TexturePartChoice& part,
+                     ValueOf&& valueOf, Add&& add) {
+  PartMerger<Value> merger(part);
+  std::size_t taken = 0;
+  const auto counted = [&](const Value& value, double weight) {
+    ++taken;
+    add(value, weight);
+  };
+  const Streamed streamed = stream_rows<Value>(
+      options, [&](const OrientationRow& row) { return part_takes(part, row); },
+      [&](const OrientationRow& row) { return merger.needs_value(row); }, valueOf,
+      [&](const OrientationRow& row, const Value& value) { merger.take(row, value, counted); });
+  merger.finish(counted);
+  if (taken == 0) {
+    throw PlotError(streamed.file + " has no orientation with weight in " +
+                    texture_part_description(part));
+  }
+  return streamed;
+}
+
+}  // namespace
+
+Drawn draw_odf_command(const TextureOptions& options) {
+  const double halfwidth =
+      options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultOdfHalfwidthDeg;
+  OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth),
+                                 options.symmetry);
+  using Entry = OrientationHistogram::Entry;
+  const Streamed streamed = stream_part<Entry>(
+      options, options.part,
+      [&histogram](const kernel::BungeAngles& angles) {
+        return histogram.entry_of({1.0, angles});
+      },
+      [&histogram](Entry entry, double weight) {
+        entry.weight = weight;
+        histogram.add(entry);
+      });
+  histogram.finish();
+  OdfFigure figure;
+  figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth), options.sectionsDeg,
+                                 picture_threads(options.threads));
+  figure.choice = options.part;
+  figure.file = streamed.file;
+  figure.grains = streamed.grains;
+  return {draw_odf_figure(figure), odf_data_text(figure), {}, odf_summary_text(figure.estimate)};
+}
+
+Drawn draw_components_command(const TextureOptions& options) {
+  ComponentsFigure figure;
+  ComponentTable& table = figure.table;
+  table.radiusDeg = options.radiusDeg > 0.0 ? options.radiusDeg : kDefaultComponentRadiusDeg;
+  const ComponentTest test(table.radiusDeg);
+  // One pass for both: every row that counts after twinning, and every grain's own row.
+  const TexturePartChoice before{TexturePart::before, 0}, after{TexturePart::after, 0};
+  PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
+  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, w); };
+  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, w); };
+  const Streamed streamed = stream_rows<std::uint32_t>(
+      options, [&](const OrientationRow& row) { return part_takes(before, row); },
+      [](const OrientationRow&) { return true; },
+      [&test](const kernel::BungeAngles& angles) { return test.membership(angles); },
+      [&](const OrientationRow& row, std::uint32_t bits) {
+        beforeMerger.take(row, bits, addBefore);
+        if (part_takes(after, row)) afterMerger.take(row, bits, addAfter);
+      });
+  beforeMerger.finish(addBefore);
+  afterMerger.finish(addAfter);
+  if (!(table.after.total > 0.0) || !(table.before.total > 0.0)) {
+    throw PlotError(streamed.file + " has no orientation with weight");
+  }
+  figure.file = streamed.file;
+  figure.grains = streamed.grains;
+  return {
+      draw_components_figure(figure), component_data_text(table), {}, component_table_text(table)};
+}
+
+Drawn draw_ipf_command(const TextureOptions& options) {
+  AxisCells cells(options.axis);
+  const Streamed streamed = stream_part<kernel::Vec3>(
+      options, options.part,
+      [axis = options.axis](const kernel::BungeAngles& angles) {
+        return axis_in_triangle(angles, axis);
+      },
+      [&cells](const kernel::Vec3& direction, double weight) { cells.add(direction, weight); });
+  IpfFigure ipf;
+  ipf.figure =
+      axis_density(cells, options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultHalfwidthDeg,
+                   picture_threads(options.threads));
+  ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(options.input) /
+                                                   runtime::kOrientationFileName);
+  ipf.figure.choice = options.part;
+  ipf.figure.file = streamed.file;
+  ipf.grains = streamed.grains;
+  return {draw_ipf_figure(ipf), ipf_data_text(ipf.figure), {}, {}};
+}
+
+}  // namespace twinplot
