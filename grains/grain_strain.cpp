@@ -36,4 +36,16 @@ void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const
                                         operating, settings.totalFraction, G);
 }
 
+void grain_strain_by_system(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R,
+                            const kernel::Mat3& Rinv, const SharedSettings& settings,
+                            const std::array<double, 12>& systemFractions, kernel::AxisTriple& F) {
+  kernel::Mat3 G;
+  kernel::AxisTriple P;
+  kernel::orientation_matrix(d, n, G);
+  twinning::sample_axes_in_crystal(R, P, G);
+  const twinning::VariantOrder tableOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  twinning::deformed_sample_axes_ranked(twinning::twin_constants().deformations, tableOrder, Rinv,
+                                        F, systemFractions, P, 12, settings.totalFraction, G);
+}
+
 }  // namespace grains

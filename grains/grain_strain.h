@@ -3,6 +3,8 @@
 // by the caller (twinning::add_grain_axes; the sum's rounding depends on the order).
 #pragma once
 
+#include <array>
+
 #include "grains/shared_settings.h"
 #include "kernel/types.h"
 #include "twinning/variant_order.h"
@@ -16,5 +18,11 @@ namespace grains {
 // normalised when the loading is not a stress tensor.
 void grain_strain(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R, const kernel::Mat3& Rinv,
                   kernel::Vec3& y, const SharedSettings& settings, kernel::AxisTriple& F);
+
+// The same with the fractions given by system (table index, 0-based) instead of by rank, as
+// twinning::share_tied_fractions gives them: every system with its fraction, no ranking.
+void grain_strain_by_system(kernel::Vec3& d, kernel::Vec3& n, const kernel::Mat3& R,
+                            const kernel::Mat3& Rinv, const SharedSettings& settings,
+                            const std::array<double, 12>& systemFractions, kernel::AxisTriple& F);
 
 }  // namespace grains

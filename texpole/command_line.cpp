@@ -14,6 +14,8 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"grains", "FILE",
      "twin the orientations of FILE (list, .ang, .ctf, table), not a drawn texture"},
     {"threads", "N", "compute the grains on N threads (1: one thread; the files are the same)"},
+    {"ties", "RULE", "tied driving forces: rank (the rank order decides) or share (they share)"},
+    {"seed", "N", "draw the grains from the stream of seed N (0 to 2147483647; default 5489)"},
     {"phase", "NAME|NUMBER", "with --grains: the map phase to twin (an m-3m phase)"},
     {"min-ci", "X", "with --grains: leave out the .ang points of confidence index below X"},
     {"columns", "A,B,C[,W]",
@@ -54,6 +56,16 @@ Options read_options(const runtime::Arguments& arguments) {
   options.orientations = arguments.has("orientations") || !options.classicFiles;
   options.grainList = arguments.value("grains");
   options.threads = arguments.integer("threads", 1, 1024).value_or(0);
+  if (const std::optional<std::string> ties = arguments.value("ties")) {
+    if (*ties == "share") {
+      options.ties = twinning::TieRule::Share;
+    } else if (*ties != "rank") {
+      throw runtime::UsageError{"--ties takes rank or share, not '" + *ties + "'"};
+    }
+  }
+  if (const std::optional<std::int32_t> seed = arguments.integer("seed", 0, 2147483647)) {
+    options.seed = static_cast<std::uint32_t>(*seed);
+  }
   if (!options.grainList) {
     for (const std::string_view name : kGrainOptions) {
       if (arguments.has(name)) {

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "kernel/uniform_draw.h"
 #include "runtime/command_line.h"
 #include "texpole/grain_list.h"
+#include "twinning/tie_share.h"
 
 namespace texpole {
 
@@ -15,6 +17,9 @@ struct Options {
   bool classicFiles = true;              // false: --orientations-only
   std::optional<std::string> grainList;  // --grains FILE: the grains of a measured texture
   std::int32_t threads = 0;              // --threads N; 0: the default for this machine
+  // --ties rank|share: how tied driving forces give the fractions (twinning/tie_share.h).
+  twinning::TieRule ties = twinning::TieRule::Rank;
+  std::uint32_t seed = kernel::kDefaultDrawSeed;  // --seed N: the stream the grains are drawn from
   // How --grains reads its file: --phase, --min-ci, --columns, --radians, --rd, --nd (threads
   // are set by the run).
   GrainReadOptions reading;

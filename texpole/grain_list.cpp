@@ -594,4 +594,10 @@ void listed_orientation(const ListedGrain& grain, kernel::Vec3& d, kernel::Vec3&
   kernel::identity_rotation(R, y, d);
 }
 
+kernel::Mat3 second_axis_turned(const kernel::Mat3& tensor) {
+  kernel::Mat3 turned = tensor;
+  for (int k : {1, 3, 5, 7}) turned.a[k] = -tensor.a[k];
+  return turned;
+}
+
 }  // namespace texpole

@@ -102,4 +102,8 @@ double normalised_weight(const GrainList& list, std::size_t i);
 void listed_orientation(const ListedGrain& grain, kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R,
                         kernel::Vec3& y);
 
+// A tensor of the list's frame (RD, TD, ND) in the frame the grain loop takes (RD, -TD, ND),
+// and back: the second axis turned over, so the entries 12, 21, 23 and 32 change sign.
+kernel::Mat3 second_axis_turned(const kernel::Mat3& tensor);
+
 }  // namespace texpole

@@ -27,11 +27,12 @@ namespace {
 // grains in turn (listed_orientation, no draw).
 class GrainInputs {
  public:
-  GrainInputs(const grains::SharedSettings& settings, const GrainList* list)
+  GrainInputs(const grains::SharedSettings& settings, const GrainList* list, std::uint32_t seed)
       : settings_(settings),
         list_(list),
         count_(list != nullptr ? static_cast<std::int64_t>(list->grains.size())
-                               : settings.grainCount) {}
+                               : settings.grainCount),
+        stream_(kernel::seeded_draw_stream(seed)) {}
 
   // False once every grain has been handed out.
   bool next(GrainInput& input) {
@@ -69,6 +70,7 @@ struct GrainChunk {
   std::size_t count = 0;
   RecordBlock records;
   std::vector<kernel::AxisTriple> strains;
+  std::int64_t tiedGrains = 0;
 };
 
 std::size_t grain_bytes(const GrainWork& work) {
@@ -90,10 +92,15 @@ void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
 
 }  // namespace
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console,
-                    const LoopOptions& options) {
-  RecordFiles files(settings.poleFamily, options.orientations, options.classicFiles);
-  GrainWork work(settings, options.orientations);
+LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                           const LoopOptions& options) {
+  RecordFiles files(settings.poleFamily, options.orientations, options.classicFiles,
+                    options.runLines);
+  WorkOptions workOptions;
+  workOptions.orientations = options.orientations;
+  workOptions.ties = options.ties;
+  workOptions.noteTies = options.grainList != nullptr && options.ties == twinning::TieRule::Rank;
+  GrainWork work(settings, workOptions);
   const bool weighted = options.grainList != nullptr;
 
   // About 128 KiB of records per chunk, and chunks in flight for about 4 MiB, at least two per
@@ -114,29 +121,33 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console,
   runtime::ChunkPipeline<GrainChunk> pipeline(options.threads, std::move(slots),
                                               [work = std::move(work)](GrainChunk& chunk) {
                                                 chunk.records.clear();
+                                                chunk.tiedGrains = 0;
                                                 GrainOutput output;
                                                 for (std::size_t i = 0; i < chunk.count; ++i) {
                                                   chunk.records.begin_grain(output);
                                                   work.compute(chunk.inputs[i], output);
                                                   chunk.records.end_grain(output);
                                                   chunk.strains[i] = output.strain;
+                                                  chunk.tiedGrains += output.tieDecides ? 1 : 0;
                                                 }
                                               });
   runtime::note_threads_started("texpole", std::max(options.threads, 1), pipeline.threads());
 
   // Interrupts are looked at between chunks, which end between grains: the files then hold the
   // records of whole grains, as a run of that many grains writes them.
-  GrainInputs source(settings, options.grainList);
+  GrainInputs source(settings, options.grainList, options.seed);
   kernel::AxisTriple accumulator{};
+  LoopSummary summary;
   pipeline.run(
       [&source, grains](GrainChunk& chunk) {
         chunk.count = 0;
         while (chunk.count < grains && source.next(chunk.inputs[chunk.count])) ++chunk.count;
         return chunk.count != 0;
       },
-      [&files, &accumulator, weighted](GrainChunk& chunk) {
+      [&files, &accumulator, &summary, weighted](GrainChunk& chunk) {
         runtime::check_interrupt();
         files.append(chunk.records);
+        summary.tiedGrains += chunk.tiedGrains;
         for (std::size_t i = 0; i < chunk.count; ++i) {
           add_strain(accumulator, chunk.inputs[i], chunk.strains[i], weighted);
         }
@@ -151,6 +162,7 @@ void run_grain_loop(const RunSettings& settings, runtime::Console& console,
   } else {
     twinning::print_polycrystal_strain(accumulator, settings.grainCount, console.out());
   }
+  return summary;
 }
 
 }  // namespace texpole

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
+#include "kernel/uniform_draw.h"
 #include "runtime/console.h"
 #include "texpole/grain_list.h"
 #include "texpole/run_settings.h"
+#include "twinning/tie_share.h"
 
 namespace texpole {
 
@@ -24,6 +28,18 @@ struct LoopOptions {
   // like a first grain and with no draw, their strains weighted and the report's MAGA the sum of
   // their weights. Null: the grains are drawn from the texture of settings.
   const GrainList* grainList = nullptr;
+  // --ties: how the fractions of tied systems are given (twinning/tie_share.h).
+  twinning::TieRule ties = twinning::TieRule::Rank;
+  // The `# run:` lines of ORIENTATIONS.TXT (RunRecord::lines).
+  std::string runLines;
+  // --seed: the seed of the stream the grains are drawn from.
+  std::uint32_t seed = kernel::kDefaultDrawSeed;
+};
+
+// What a run tells beyond its files and report.
+struct LoopSummary {
+  // With a list and the rank rule: the grains whose fractions a tie of their forces decided.
+  std::int64_t tiedGrains = 0;
 };
 
 // The most threads worth their keep by default. Measured on a 15-core machine (whole runs,
@@ -32,7 +48,7 @@ struct LoopOptions {
 // of the files on the calling thread decides the time, and more threads only contend.
 inline constexpr int kDefaultThreadCap = 8;
 
-void run_grain_loop(const RunSettings& settings, runtime::Console& console,
-                    const LoopOptions& options = {});
+LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& console,
+                           const LoopOptions& options = {});
 
 }  // namespace texpole

@@ -39,10 +39,11 @@ struct Record {
 
 }  // namespace
 
-GrainWork::GrainWork(const RunSettings& settings, bool orientations)
+GrainWork::GrainWork(const RunSettings& settings, const WorkOptions& options)
     : settings_(settings),
       twins_(twinning::twin_constants()),
       tensor_(settings.loadingCode == twinning::kStressTensor),
+      options_(options),
       stress_(twinning::ranking_stress(settings.stressTensor)),
       orientationWeights_(orientation_weights(settings.variantCount, settings.volumeFractions,
                                               settings.totalFraction)) {
@@ -55,7 +56,7 @@ GrainWork::GrainWork(const RunSettings& settings, bool orientations)
     room_[f] = f < kEulerFile ? poles_.size() * runtime::kPointRecordLength
                               : (euler ? runtime::kAnglesRecordLength : 0);
   }
-  room_[kOrientationFile] = orientations ? orientation_rows_room(settings.loadingCode) : 0;
+  room_[kOrientationFile] = options.orientations ? orientation_rows_room(settings.loadingCode) : 0;
 }
 
 void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
@@ -138,17 +139,36 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
     }
   }
 
+  const bool share = options_.ties == twinning::TieRule::Share;
+  output.tieDecides = false;
+  if (room_[kOrientationFile] == 0 && !share && !options_.noteTies) {
+    grain_strain(d, n, R, Rinv, y, settings_, output.strain);
+    return;
+  }
+  std::array<double, 12> forces;
+  ranked_driving_forces(order, y, tensor_ ? S : stress_.tensor, code, forces);
+  const twinning::SystemFractions shared = twinning::share_tied_fractions(
+      forces, order, settings_.volumeFractions, settings_.variantCount);
+  output.tieDecides = options_.noteTies && shared.tieDecides;
+  // Where no tie decides, sharing gives every system its rank's fraction: the rank rule's
+  // weights and strain, to the bit.
+  const bool shareDecides = share && shared.tieDecides;
   if (room_[kOrientationFile] != 0) {
-    std::array<double, 12> forces;
-    ranked_driving_forces(order, y, tensor_ ? S : stress_.tensor, code, forces);
+    OrientationWeights weights = orientationWeights_;
+    if (shareDecides) {
+      for (int v = 1; v <= 12; ++v) weights[v] = shared.bySystem[order[v - 1]];
+    }
     // The stress column is that of the tensor as typed.
     for (double& force : forces) force = twinning::typed_scale_stress(force, stress_);
     at[kOrientationFile] =
         put_orientation_rows(at[kOrientationFile], input.index, grain_orientation(G, R), order,
-                             forces, orientationWeights_, input.rowWeight);
+                             forces, weights, input.rowWeight);
   }
-
-  grain_strain(d, n, R, Rinv, y, settings_, output.strain);
+  if (shareDecides) {
+    grains::grain_strain_by_system(d, n, R, Rinv, settings_, shared.bySystem, output.strain);
+  } else {
+    grain_strain(d, n, R, Rinv, y, settings_, output.strain);
+  }
 }
 
 }  // namespace texpole

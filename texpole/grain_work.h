@@ -13,6 +13,7 @@
 #include "texpole/record_files.h"
 #include "texpole/run_settings.h"
 #include "twinning/ranking_stress.h"
+#include "twinning/tie_share.h"
 #include "twinning/twin_constants.h"
 #include "twinning/variant_order.h"
 
@@ -27,10 +28,19 @@ struct GrainInput {
   double rowWeight = 1.0;  // the factor of the grain's weights in ORIENTATIONS.TXT
 };
 
+// What a grain's computation makes beyond the classic files.
+struct WorkOptions {
+  bool orientations = false;  // the grain's rows of ORIENTATIONS.TXT too
+  // Share: the strain and the weights of ORIENTATIONS.TXT from the fractions shared among tied
+  // systems (twinning::share_tied_fractions); the classic files keep their rank order.
+  twinning::TieRule ties = twinning::TieRule::Rank;
+  // With Rank: GrainOutput::tieDecides says whether sharing would change the grain's fractions.
+  bool noteTies = false;
+};
+
 class GrainWork {
  public:
-  // orientations: the grain's rows of ORIENTATIONS.TXT too.
-  GrainWork(const RunSettings& settings, bool orientations);
+  GrainWork(const RunSettings& settings, const WorkOptions& options);
 
   // The most characters one grain writes to each file.
   const RecordRoom& room() const { return room_; }
@@ -42,6 +52,7 @@ class GrainWork {
   const RunSettings& settings_;
   const twinning::TwinConstants& twins_;
   bool tensor_;
+  WorkOptions options_;
   // The stress tensor the variants are ranked on (the typed one, or scaled into range).
   twinning::RankingStress stress_;
   // Each pole is a copy of the list's integer indices normalised once: the same for every grain.

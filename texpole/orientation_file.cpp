@@ -27,8 +27,8 @@ constexpr std::string_view kHeader =
     "# sample frame right-handed: RD = x (sample axis 1), ND = z (sample axis 3), TD = y = ND x "
     "RD (minus the pole figures' axis 2)\n"
     "# twin orientations are proper: the grain's lattice turned 180 degrees about the twin "
-    "plane normal\n"
-    "# grain variant system force weight phi1 Phi phi2\n";
+    "plane normal\n";
+constexpr std::string_view kColumnNames = "# grain variant system force weight phi1 Phi phi2\n";
 
 constexpr int kDecimals = 6;
 // A row with every field at its width (the numbers at most this wide) is this long.
@@ -94,13 +94,17 @@ char* put_row(char* out, std::string_view grain, int variant, int system, double
 
 }  // namespace
 
-std::string_view orientation_file_header() {
-  return kHeader;
+std::string orientation_file_header(std::string_view runLines) {
+  std::string header(kHeader);
+  header += runLines;
+  header += kColumnNames;
+  return header;
 }
 
-void open_orientation_file(runtime::Channel& file) {
+void open_orientation_file(runtime::Channel& file, std::string_view runLines) {
   file.open_new(runtime::kOrientationFileName);
-  file.write_records(kHeader.data(), kHeader.size());
+  const std::string header = orientation_file_header(runLines);
+  file.write_records(header.data(), header.size());
 }
 
 OrientationWeights orientation_weights(std::int32_t variantCount,

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "kernel/types.h"
@@ -18,11 +19,12 @@
 
 namespace texpole {
 
-// The header: lines starting with "#", the last the column names.
-std::string_view orientation_file_header();
+// The header: lines starting with "#", the description of the columns, the lines of the run
+// (RunRecord::lines), the last the column names.
+std::string orientation_file_header(std::string_view runLines);
 
 // Creates ORIENTATIONS.TXT new in the current folder and writes the header.
-void open_orientation_file(runtime::Channel& file);
+void open_orientation_file(runtime::Channel& file, std::string_view runLines);
 
 // The volume fraction of each orientation in a twinned grain: index 0 the grain itself, 1 - f;
 // index n the variant ranked n, f(n) for n <= m and 0 beyond.

@@ -11,6 +11,7 @@
 #include "texpole/dialogue.h"
 #include "texpole/grain_list.h"
 #include "texpole/grain_loop.h"
+#include "texpole/run_record.h"
 
 namespace texpole {
 namespace {
@@ -43,12 +44,33 @@ void run(runtime::Console& console, const Options& options) {
   }
   RunSettings settings;
   if (!run_dialogue(console, settings, list ? GrainSource::List : GrainSource::Texture)) return;
+  // A list's stress tensor is typed in the list's frame, RD, TD, ND; a drawn run's in the
+  // classic frame of the pole figures, RD, -TD, ND, which the grain loop takes.
+  if (list && settings.loadingCode == twinning::kStressTensor) {
+    settings.stressTensor = second_axis_turned(settings.stressTensor);
+  }
   LoopOptions loop;
   loop.threads = threads;
   loop.orientations = options.orientations;
   loop.classicFiles = options.classicFiles;
   loop.grainList = list ? &*list : nullptr;
-  run_grain_loop(settings, console, loop);
+  loop.ties = options.ties;
+  loop.seed = options.seed;
+  if (options.orientations) {
+    RunOrigin origin;
+    origin.listPath = list ? &*options.grainList : nullptr;
+    origin.reading = &options.reading;
+    origin.ties = options.ties;
+    origin.seed = options.seed;
+    loop.runLines = describe_run(settings, origin).lines();
+  }
+  const LoopSummary summary = run_grain_loop(settings, console, loop);
+  if (summary.tiedGrains != 0) {
+    say_on_standard_error(std::to_string(summary.tiedGrains) + " of " +
+                          std::to_string(list->grains.size()) +
+                          " grains have tied driving forces whose ranks hold different "
+                          "fractions; the rank order chose among them (--ties share shares them)");
+  }
 }
 
 }  // namespace texpole

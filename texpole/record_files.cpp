@@ -39,7 +39,8 @@ void RecordBlock::end_grain(const GrainOutput& output) {
 
 // A taken name stops the creation: the files created before it (empty, nothing has been
 // written to them) are closed and removed, so that the folder is left as it was.
-RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, bool classic) {
+RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, bool classic,
+                         std::string_view runLines) {
   try {
     for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
       files_[kPoleFile + v].open_new(runtime::pole_file_name(poleFamily, v));
@@ -47,7 +48,7 @@ RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, bool classi
     for (int v = 0; classic && v <= runtime::kTwinVariantCount; ++v) {
       files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
     }
-    if (orientations) open_orientation_file(files_[kOrientationFile]);
+    if (orientations) open_orientation_file(files_[kOrientationFile], runLines);
   } catch (const runtime::FatalError&) {
     for (runtime::Channel& file : files_) {
       if (!file.is_open()) continue;

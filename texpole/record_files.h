@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "kernel/types.h"
 #include "runtime/channel.h"
@@ -34,11 +35,12 @@ inline constexpr bool kRecordRoomChecked = false;
 #endif
 
 // Where one grain's records go: a cursor per file, each with the room of the grain ahead of it
-// and advanced past the records written; and the grain's deformed sample axes, for the loop to
-// add in grain order.
+// and advanced past the records written; the grain's deformed sample axes, for the loop to
+// add in grain order; and whether a tie of its forces decided its fractions (when asked).
 struct GrainOutput {
   std::array<char*, kRecordFiles> at{};
   kernel::AxisTriple strain{};
+  bool tieDecides = false;
 };
 
 // The records of a run of consecutive grains, per file, made away from the files.
@@ -66,10 +68,11 @@ class RecordBlock {
 class RecordFiles {
  public:
   // Creates the files of the pole family in creation order (unless !classic:
-  // --orientations-only), and ORIENTATIONS.TXT with its header last when orientations; a name
-  // that exists ends the run ("open: 'new' file exists"), the files created before it removed
-  // again. The records of a file not created are dropped.
-  RecordFiles(std::int32_t poleFamily, bool orientations, bool classic = true);
+  // --orientations-only), and ORIENTATIONS.TXT with its header (its run lines, RunRecord::lines)
+  // last when orientations; a name that exists ends the run ("open: 'new' file exists"), the
+  // files created before it removed again. The records of a file not created are dropped.
+  RecordFiles(std::int32_t poleFamily, bool orientations, bool classic = true,
+              std::string_view runLines = {});
 
   // The records of a block, file by file.
   void append(const RecordBlock& block);

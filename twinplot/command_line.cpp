@@ -19,8 +19,9 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"force", "", "replace the picture (and the --data file) if it exists"},
     {"family", "F", "the pole family, 100, 110 or 111 (poles, density)"},
     {"variant", "N", "twin variant N (1 to 12) only; poles and section with the matrix"},
-    {"matrix", "", "the grains only (density, section45: unweighted; odf, ipf)"},
-    {"twins", "", "the operating twins only (density, section45: unweighted; odf, ipf)"},
+    {"matrix", "", "the grains only, by volume (density, section45, odf, ipf)"},
+    {"twins", "", "the operating twins only, by volume (density, section45, odf, ipf)"},
+    {"unweighted", "", "each orientation once, not by its volume (density, section45)"},
     {"before", "", "each grain whole, before twinning (odf, ipf)"},
     {"halfwidth", "DEG", "kernel half-width, degrees: density, ipf 2-20 (7.5); odf 2-30 (10)"},
     {"projection", "P", "equal-area (the default) or stereographic (density)"},
@@ -180,6 +181,8 @@ Options parse_command_line(const std::vector<std::string>& args) {
         usage_error("--variant must be a rank from 1 to 12");
       }
       if (row.takes(kTakesPart)) choosePart(PartChoice::variant, shown);
+    } else if (name == "unweighted") {
+      options.unweighted = true;
     } else if (name == "matrix" || name == "twins") {
       choosePart(name == "matrix" ? PartChoice::matrix : PartChoice::twins, shown);
     } else if (name == "before") {
@@ -252,6 +255,9 @@ Options parse_command_line(const std::vector<std::string>& args) {
   }
   if (partGiven && !row.takes(kTakesPart)) {
     usage_error("--matrix and --twins belong to " + pictures_taking(kTakesPart));
+  }
+  if (options.unweighted && !row.takes(kTakesUnweighted)) {
+    usage_error("--unweighted belongs to " + pictures_taking(kTakesUnweighted));
   }
   if (options.halfwidth != 0.0 && !row.takes(kTakesKernel)) {
     usage_error("--halfwidth belongs to " + pictures_taking(kTakesKernel));

@@ -25,6 +25,7 @@ struct Options {
   int variant = 0;     // 1..12: the matrix and this twin variant only (density: that variant)
   int family = 0;      // 100, 110 or 111; 0: the one family whose files are in DIR
   PartChoice part = PartChoice::weighted;
+  bool unweighted = false;       // density, section45: every orientation counts once
   double halfwidth = 0.0;        // density: kernel half-width in degrees; 0 the default
   bool stereographic = false;    // density: instead of equal-area
   std::string data;              // density, odf, components, ipf: the numbers as text as well

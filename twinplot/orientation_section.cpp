@@ -177,7 +177,7 @@ Picture draw_orientation_section(const OrientationSection& section) {
   draw_section_components(picture);
 
   double y = 100.0;
-  const bool weighted = section.choice.part == RowChoice::Part::weighted;
+  const bool weighted = !section.choice.unweighted;
   for (int rank = 0; rank <= 12; ++rank) {
     const std::size_t count = drawn[static_cast<std::size_t>(rank)];
     if (count == 0) continue;

@@ -105,29 +105,32 @@ Orientations read_orientations(const std::filesystem::path& file, int threads) {
 }
 
 double RowChoice::weight_of(const OrientationRow& row) const {
+  const double counted = unweighted ? 1.0 : row.weight;
   switch (part) {
     case Part::weighted:
-      return row.weight;
+      return row.weight > 0.0 ? counted : 0.0;
     case Part::matrix:
-      return row.variant == 0 ? 1.0 : 0.0;
+      return row.variant == 0 ? counted : 0.0;
     case Part::twins:
-      return row.variant != 0 && row.weight > 0.0 ? 1.0 : 0.0;
+      return row.variant != 0 && row.weight > 0.0 ? counted : 0.0;
     case Part::variant:
-      return row.variant == variant ? 1.0 : 0.0;
+      return row.variant == variant ? counted : 0.0;
   }
   return 0.0;
 }
 
 std::string RowChoice::description() const {
+  const std::string how = unweighted ? ", unweighted" : ", weighted by volume";
   switch (part) {
     case Part::weighted:
-      return "after twinning: grains and operating twins weighted by volume";
+      return unweighted ? "after twinning: grains and operating twins, unweighted"
+                        : "after twinning: grains and operating twins weighted by volume";
     case Part::matrix:
-      return "the grains (matrix) only, unweighted";
+      return "the grains (matrix) only" + how;
     case Part::twins:
-      return "the operating twins only, unweighted";
+      return "the operating twins only" + how;
     case Part::variant:
-      return "twin variant " + std::to_string(variant) + " only, unweighted";
+      return "twin variant " + std::to_string(variant) + " only" + how;
   }
   return {};
 }

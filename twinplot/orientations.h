@@ -76,10 +76,12 @@ void stream_orientations(const std::filesystem::path& file, int threads, OnRow&&
 struct RowChoice {
   enum class Part { weighted, matrix, twins, variant };
   Part part = Part::weighted;
-  int variant = 0;  // for Part::variant
+  int variant = 0;          // for Part::variant
+  bool unweighted = false;  // --unweighted: every orientation of the part counts once
 
-  // The weight the row counts with: its volume fraction for the weighted default, 1 or 0
-  // for the parts (unweighted counts).
+  // The weight the row counts with: 0 for a row outside the part, else its volume fraction,
+  // or 1 when unweighted. The twins and the weighted default take rows of volume only; the
+  // matrix and a variant every row of theirs when unweighted.
   double weight_of(const OrientationRow& row) const;
   // "after twinning (weighted by volume)", "matrix only", ...
   std::string description() const;

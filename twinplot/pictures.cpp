@@ -29,6 +29,7 @@ namespace {
 
 RowChoice row_choice(const Options& options) {
   RowChoice choice;
+  choice.unweighted = options.unweighted;
   switch (options.part) {
     case PartChoice::weighted:
     case PartChoice::before:  // not a part of density and section45: the parser refuses it
@@ -93,10 +94,12 @@ Drawn density(const Options& options) {
   figure.projection = options.stereographic ? Projection::stereographic : Projection::equal_area;
   figure.choice = row_choice(options);
   const PoleCells counted =
-      count_poles(file, figure.family, figure.choice, picture_threads(options.threads));
+      count_poles(file, figure.family, figure.choice, picture_threads(options.threads),
+                  cell_subdivisions(figure.halfwidthDeg));
   if (counted.grains == 0) nothing_to_draw(counted.file + " holds no grain");
   figure.file = counted.file;
-  figure.grid = pole_density(counted, figure.halfwidthDeg, figure.choice);
+  figure.grid =
+      pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(options.threads));
   Drawn drawn{draw_density_figure(figure), {}, {}, {}};
   if (!options.data.empty()) drawn.data = density_data_text(figure);
   return drawn;
@@ -176,15 +179,16 @@ constexpr PictureRow kPictures[] = {
      "map in crystal axes, coloured by the magnitude of the strain",
      surface},
     {"density", ".", "", "density.png",
-     kTakesVariant | kTakesFamily | kTakesPart | kTakesKernel | kTakesProjection | kTakesData,
+     kTakesVariant | kTakesFamily | kTakesPart | kTakesUnweighted | kTakesKernel |
+         kTakesProjection | kTakesData,
      "density [DIR] [--family F] [--halfwidth DEG] [--projection P] [--data FILE]\n"
-     "        [--matrix | --twins | --variant N]",
+     "        [--matrix | --twins | --variant N] [--unweighted]",
      "pole-figure density in MRD of the {F} poles (default {111}) of ORIENTATIONS.TXT\n"
      "(texpole --orientations), upper hemisphere, RD right, TD up: grains and operating\n"
-     "twins weighted by volume, or the part chosen, unweighted",
+     "twins, or the part chosen, weighted by volume (--unweighted: counted)",
      density},
-    {"section45", ".", "", "section45.png", kTakesVariant | kTakesPart,
-     "section45 [DIR] [--matrix | --twins | --variant N]",
+    {"section45", ".", "", "section45.png", kTakesVariant | kTakesPart | kTakesUnweighted,
+     "section45 [DIR] [--matrix | --twins | --variant N] [--unweighted]",
      "phi2 = 45 degree section of ORIENTATIONS.TXT, every orientation reduced by\n"
      "cubic crystal and orthorhombic sample symmetry, copies within 45 +- 5 degrees",
      section45},

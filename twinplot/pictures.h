@@ -15,17 +15,18 @@ namespace twinplot {
 
 // The options beyond --output and --force that a picture takes.
 enum PictureOptions : unsigned {
-  kTakesVariant = 1,      // --variant N
-  kTakesFamily = 2,       // --family F
-  kTakesPart = 4,         // --matrix, --twins; --variant chooses that variant's orientations
-  kTakesKernel = 8,       // --halfwidth
-  kTakesProjection = 16,  // --projection
-  kTakesData = 32,        // --data
-  kTakesBefore = 64,      // --before, a part beside --matrix, --twins and --variant
-  kWideKernel = 128,      // --halfwidth up to 30 degrees, not 20
-  kTakesSections = 256,   // --sections, --sample-symmetry
-  kTakesRadius = 512,     // --radius
-  kTakesAxis = 1024,      // --axis
+  kTakesVariant = 1,        // --variant N
+  kTakesFamily = 2,         // --family F
+  kTakesPart = 4,           // --matrix, --twins; --variant chooses that variant's orientations
+  kTakesKernel = 8,         // --halfwidth
+  kTakesProjection = 16,    // --projection
+  kTakesData = 32,          // --data
+  kTakesBefore = 64,        // --before, a part beside --matrix, --twins and --variant
+  kWideKernel = 128,        // --halfwidth up to 30 degrees, not 20
+  kTakesSections = 256,     // --sections, --sample-symmetry
+  kTakesRadius = 512,       // --radius
+  kTakesAxis = 1024,        // --axis
+  kTakesUnweighted = 2048,  // --unweighted: the part's orientations counted, not weighted
 };
 
 struct Drawn {

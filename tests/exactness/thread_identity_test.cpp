@@ -83,6 +83,8 @@ struct TexpoleCase {
   const char* answers;
   bool orientations = false;
   const char* list = nullptr;  // --grains: the list's text
+  twinning::TieRule ties = twinning::TieRule::Rank;
+  std::uint32_t seed = kernel::kDefaultDrawSeed;
 };
 
 // A list with weights (0 leaves a line out), a cube-axis grain (NaN angles) and a repeat.
@@ -119,6 +121,10 @@ const TexpoleCase kTexpoleCases[] = {
     {"weighted list, orientations", "1 1 111 3 0.1 0.1 0.1 Y", true, kWeightedList},
     {"weighted list, stress tensor, 45 section", "3 1 0 0 0 0 -1 Y 2 100 2 0.2 0.1 Y", false,
      kWeightedList},
+    {"weighted list, shared ties, orientations", "1 1 111 3 0.2 0.1 0.05 Y", true, kWeightedList,
+     twinning::TieRule::Share},
+    {"Goss, shared ties, another seed, orientations", "1 2 5 1 110 37 3 0.1 0.1 0.1 Y", true,
+     nullptr, twinning::TieRule::Share, 7},
 };
 
 RunOutput run_texpole(const TexpoleCase& c, int threads, std::size_t chunkGrains) {
@@ -138,6 +144,8 @@ RunOutput run_texpole(const TexpoleCase& c, int threads, std::size_t chunkGrains
     options.chunkGrains = chunkGrains;
     options.orientations = c.orientations;
     options.grainList = list ? &*list : nullptr;
+    options.ties = c.ties;
+    options.seed = c.seed;
     if (confirmed) texpole::run_grain_loop(settings, console, options);
     console.out().flush();
   }

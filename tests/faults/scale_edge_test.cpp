@@ -64,9 +64,12 @@ bool holds_no_infinity_or_nan(const std::string& text) {
 }
 
 // ORIENTATIONS.TXT without its force column (the fourth field of each row).
+// The file without its force column and without the header line that records the tensor as
+// typed.
 std::string without_forces(const std::string& text) {
   std::string kept;
   for (const std::string& line : lines_of(text)) {
+    if (line.starts_with("# run: tensor = ")) continue;
     if (line.empty() || line[0] == '#') {
       kept += line + "\n";
       continue;

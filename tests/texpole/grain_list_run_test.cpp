@@ -24,10 +24,12 @@ using test_support::RunResult;
 using test_support::TempDir;
 using test_support::write_file;
 
-// The deformation menu's answers: tension, compression, or a stress tensor confirmed.
+// The deformation menu's answers: tension, compression, or a stress tensor confirmed. A drawn
+// run takes the tensor in RD, -TD, ND, a list in RD, TD, ND: kListTensor is kTensor's tensor.
 const std::string kTension = "1\n";
 const std::string kCompression = "2\n";
 const std::string kTensor = "3\n1\n0.3\n0\n0\n0.2\n-1\nY\n";
+const std::string kListTensor = "3\n1\n-0.3\n0\n0\n-0.2\n-1\nY\n";
 
 // What follows the Euler-space question in both modes' answers: after the pole family (and, for
 // a drawn texture, the grain count) three variants of 0.1 and "Y".
@@ -76,10 +78,12 @@ TEST(TexpoleGrainListRun, OneCubeOrientationIsTheFirstGrainOfACubeRun) {
   struct Case {
     const char* name;
     std::string loading;
+    std::string listLoading;
     int family;
   };
-  const Case cases[] = {
-      {"tension", kTension, 100}, {"compression", kCompression, 110}, {"tensor", kTensor, 111}};
+  const Case cases[] = {{"tension", kTension, kTension, 100},
+                        {"compression", kCompression, kCompression, 110},
+                        {"tensor", kTensor, kListTensor, 111}};
   TempDir lists;
   write_file(lists / "CUBE", "# Cube\n0 0 0\n");
   for (const Case& c : cases) {
@@ -89,7 +93,7 @@ TEST(TexpoleGrainListRun, OneCubeOrientationIsTheFirstGrainOfACubeRun) {
     const RunResult cube =
         run_texpole(c.loading + "1\n10\n1\n" + family + "\n1\n" + kVariants, drawn.path());
     ASSERT_EQ(cube.status, 0) << cube.err;
-    const RunResult list = run_texpole(list_answers(c.loading, c.family), listed.path(),
+    const RunResult list = run_texpole(list_answers(c.listLoading, c.family), listed.path(),
                                        {"--grains", (lists / "CUBE").string()});
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(report_tail(list.out), report_tail(cube.out));
@@ -217,8 +221,9 @@ TEST(TexpoleGrainListRun, GrainRowsOfOrientationsReadBackGiveTheSameTexture) {
     }
     TempDir lists, second;
     write_file(lists / "GRAINS", grains);
+    // The rows are in RD, TD, ND, and so is the list's tensor.
     const RunResult listed =
-        run_texpole(list_answers(loading, 111), second.path(),
+        run_texpole(list_answers(loading == kTensor ? kListTensor : loading, 111), second.path(),
                     {"--grains", (lists / "GRAINS").string(), "--orientations"});
     ASSERT_EQ(listed.status, 0) << listed.err;
 

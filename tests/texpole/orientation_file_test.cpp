@@ -14,6 +14,7 @@
 
 #include "kernel/bunge.h"
 #include "kernel/orientation.h"
+#include "runtime/command_line.h"
 #include "runtime/result_files.h"
 #include "tests/support/program_runner.h"
 
@@ -133,10 +134,13 @@ TEST(OrientationFile, WeightsOfTheRun) {
   EXPECT_EQ(weights, expected);
 }
 
-TEST(OrientationFile, HeaderEndsWithTheColumnNames) {
-  const std::vector<std::string> header = lines_of(std::string(orientation_file_header()));
-  ASSERT_GE(header.size(), 3u);
+TEST(OrientationFile, HeaderEndsWithTheRunAndTheColumnNames) {
+  const std::vector<std::string> header =
+      lines_of(orientation_file_header("# run: version = 1\n# run: loading = tension\n"));
+  ASSERT_GE(header.size(), 5u);
   for (const std::string& line : header) EXPECT_EQ(line[0], '#') << line;
+  EXPECT_EQ(header[header.size() - 3], "# run: version = 1");
+  EXPECT_EQ(header[header.size() - 2], "# run: loading = tension");
   EXPECT_EQ(header.back(), "# grain variant system force weight phi1 Phi phi2");
 }
 
@@ -162,8 +166,14 @@ TEST(OrientationFile, WholeRunWritesOneMoreFile) {
   EXPECT_EQ(test_support::list_files(with.path()), names);
   const std::string text =
       test_support::read_file(with / std::string(runtime::kOrientationFileName));
-  ASSERT_TRUE(text.starts_with(orientation_file_header()));
-  const std::vector<std::string> rows = lines_of(text.substr(orientation_file_header().size()));
+  // The run's answers, one `# run:` line a key.
+  const std::string run =
+      "# run: version = " + std::string(runtime::suite_version()) +
+      "\n# run: loading = tension\n# run: texture = copper\n# run: scatter = 0\n"
+      "# run: family = 111\n# run: variants = 2\n# run: fractions = 0.2 0.1\n"
+      "# run: ties = rank\n# run: seed = 5489\n";
+  ASSERT_TRUE(text.starts_with(orientation_file_header(run)));
+  const std::vector<std::string> rows = lines_of(text.substr(orientation_file_header(run).size()));
   ASSERT_EQ(rows.size(), 4u * 13u);
   // Every grain is the unrotated Copper grain under the same loading: the same 13 rows but for
   // the grain number.

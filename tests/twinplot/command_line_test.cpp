@@ -106,7 +106,7 @@ TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
         "sweep.svg",         "surface.svg",       "density.png",  "section45.png",
         "ALL-DIRECTION.TXT", "--force",           "-o FILE",      "--variant N",
         "--halfwidth DEG",   "--projection P",    "--data FILE",  "--matrix",
-        "--twins",           "--version"}) {
+        "--twins",           "--unweighted",      "--version"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
   std::istringstream lines(help);
@@ -154,6 +154,8 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"ipf", "--radius", "10"}, "--radius belongs to components"},
       {{"ipf", "--axis", "XD"}, "RD, TD or ND"},
       {{"odf", "--axis", "RD"}, "--axis belongs to ipf"},
+      {{"poles", "--unweighted"}, "--unweighted belongs to density and section45"},
+      {{"odf", "--unweighted"}, "--unweighted belongs to density and section45"},
   };
   for (const auto& [args, reason] : cases) {
     try {

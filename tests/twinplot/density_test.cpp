@@ -11,8 +11,12 @@
 
 #include "fixture_files.h"
 #include "kernel/algebra.h"
+#include "kernel/bunge.h"
+#include "kernel/pole_figure.h"
 #include "orientation_fixtures.h"
 #include "twinplot/density_figure.h"
+#include "twinplot/orientations.h"
+#include "twinplot/pole_density.h"
 #include "twinplot/run.h"
 
 namespace {
@@ -196,6 +200,115 @@ TEST(TwinplotDensity, TheTwinsOfATexpoleCubeRunLieAtTheirPoles) {
       expect_maximum_at(grid, sample_of(twin, p), 3.0);
     }
   }
+}
+
+// The density in MRD as the kernel summed over every pole of the rows the choice takes, at
+// every grid point: 2 pi / (P W) * sum of w (K(x.u) + K(-x.u)), K the von Mises-Fisher kernel
+// of the half-width, P the family's distinct axes, W the total weight.
+std::vector<double> direct_kernel_sum(const twinplot::Orientations& orientations, int family,
+                                      double halfwidthDeg, const twinplot::RowChoice& choice) {
+  std::vector<Vec3> axes;
+  for (const Vec3& pole : kernel::pole_family(family)) {
+    const double* v = pole.v;
+    if ((v[0] != 0.0 ? v[0] : (v[1] != 0.0 ? v[1] : v[2])) < 0.0) continue;
+    Vec3 axis = pole;
+    kernel::norm(axis);
+    axes.push_back(axis);
+  }
+  std::vector<std::pair<Vec3, double>> poles;  // sample components, weight
+  double total = 0.0;
+  for (const twinplot::OrientationRow& row : orientations.rows) {
+    const double w = choice.weight_of(row);
+    if (!(w > 0.0)) continue;
+    total += w;
+    for (const Vec3& axis : axes)
+      poles.push_back({sample_of(kernel::bunge_matrix(row.angles), axis), w});
+  }
+  const double kappa = twinplot::kappa_of_halfwidth(halfwidthDeg);
+  const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
+  const double scale = 2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * total);
+  std::vector<double> grid;
+  for (int polar = 0; polar <= 90; ++polar) {
+    for (int azimuth = 0; azimuth < 360; ++azimuth) {
+      const Vec3 x = unit_at(polar, azimuth);
+      double sum = 0.0;
+      for (const auto& [u, w] : poles) {
+        const double t = kernel::dot(x, u);
+        sum += w * (std::exp(kappa * (t - 1.0)) + std::exp(kappa * (-t - 1.0)));
+      }
+      grid.push_back(sum * peak * scale);
+    }
+  }
+  return grid;
+}
+
+// The largest difference of the grid from the direct sum, over the direct sum's maximum.
+double worst_difference(const std::vector<DataPoint>& grid, const std::vector<double>& exact) {
+  EXPECT_EQ(grid.size(), exact.size());
+  double worst = 0.0, highest = 0.0;
+  for (std::size_t k = 0; k < grid.size() && k < exact.size(); ++k) {
+    worst = std::max(worst, std::fabs(grid[k].mrd - exact[k]));
+    highest = std::max(highest, exact[k]);
+  }
+  return worst / highest;
+}
+
+// One orientation is the worst case of sharing poles among cells; a scattered component with
+// twins of weights 0.7, 0.2, 0.1 the usual one, its parts weighted by volume or counted.
+TEST(TwinplotDensity, TheGridIsTheDirectKernelSumWithinHalfAPercentOfItsMaximum) {
+  std::mt19937 engine(23);
+  const kernel::Mat3 copper = twinplot_test::ideal_orientation({{1, 1, -1}}, {{1, 1, 2}});
+  std::vector<FixtureRow> component;
+  for (int grain = 1; grain <= 40; ++grain) {
+    const kernel::Mat3 g = twinplot_test::scattered(copper, 8.0, engine);
+    component.push_back({grain, 0, 0.7, g});
+    component.push_back({grain, 1, 0.2, twinplot_test::twin_of(g, {{1, 1, 1}})});
+    component.push_back({grain, 2, 0.1, twinplot_test::twin_of(g, {{-1, 1, 1}})});
+  }
+  using Part = twinplot::RowChoice::Part;
+  struct Case {
+    const char* name;
+    std::vector<FixtureRow> rows;
+    twinplot::RowChoice choice;
+    std::vector<std::string> part;
+    std::vector<double> halfwidths;
+  };
+  const Case cases[] = {
+      {"one orientation",
+       {{1, 0, 1.0, twinplot_test::scattered(copper, 8.0, engine)}},
+       {},
+       {},
+       {2.0, 3.3, 5.0, 7.5, 10.0, 20.0}},
+      {"Copper and its twins", component, {}, {}, {2.0, 5.0, 10.0, 20.0}},
+      {"the matrix, weighted", component, {Part::matrix, 0}, {"--matrix"}, {7.5}},
+      {"the twins, weighted", component, {Part::twins, 0}, {"--twins"}, {2.0}},
+      {"variant 2, weighted", component, {Part::variant, 2}, {"--variant", "2"}, {5.0}},
+      {"the twins, counted", component, {Part::twins, 0, true}, {"--twins", "--unweighted"}, {5.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixtureFolder folder;
+    folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(c.rows)});
+    const twinplot::Orientations orientations =
+        twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+    for (double h : c.halfwidths) {
+      SCOPED_TRACE("half-width " + std::to_string(h));
+      std::vector<std::string> args = {"--family", "111", "--halfwidth", std::to_string(h),
+                                       "--force"};
+      args.insert(args.end(), c.part.begin(), c.part.end());
+      const double worst = worst_difference(density_data(folder, args),
+                                            direct_kernel_sum(orientations, 111, h, c.choice));
+      EXPECT_LT(worst, 0.005);
+    }
+  }
+  // Weighting a part changes it: the twins' two variants carry 0.2 and 0.1, not one each.
+  FixtureFolder folder;
+  folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(component)});
+  const twinplot::Orientations orientations =
+      twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+  EXPECT_GT(worst_difference(density_data(folder, {"--family", "111", "--twins"}),
+                             direct_kernel_sum(orientations, 111, 7.5, {Part::twins, 0, true})),
+            0.05);
 }
 
 TEST(TwinplotDensity, ProjectionsPutTheRimAtOneAndInvertExactly) {

@@ -133,11 +133,13 @@ TEST(TwinplotSection45, TheChoiceTakesItsRowsAndWeights) {
   const twinplot::Picture twins = draw(folder, {Part::twins, 0});
   EXPECT_TRUE(twinplot_test::marker_points(twins, {"grain", "matrix"}).empty());
   EXPECT_EQ(twinplot_test::marker_points(twins, {"grain", "variant-01"}).size(), 1u);
-  const twinplot::Picture second = draw(folder, {Part::variant, 2});
+  EXPECT_THROW(draw(folder, {Part::variant, 2}), twinplot::PlotError)
+      << "variant 2 carries no volume";
+  const twinplot::Picture second = draw(folder, {Part::variant, 2, true});
   EXPECT_TRUE(twinplot_test::marker_points(second, {"grain", "matrix"}).empty());
   EXPECT_FALSE(twinplot_test::marker_points(second, {"grain", "variant-02"}).empty())
-      << "--variant 2 counts the variant, unweighted, though it carries no volume";
-  EXPECT_THROW(draw(folder, {Part::variant, 3}), twinplot::PlotError);
+      << "--variant 2 --unweighted counts the variant though it carries no volume";
+  EXPECT_THROW(draw(folder, {Part::variant, 3, true}), twinplot::PlotError);
 }
 
 TEST(TwinplotSection45, BadRowsAreNamed) {

@@ -1,0 +1,88 @@
+#include "texpole/run_record.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "runtime/command_line.h"
+#include "texpole/sample_frame.h"
+
+namespace texpole {
+namespace {
+
+// The shortest decimal that reads back as the same double.
+std::string shortest(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+std::string numbers(const double* values, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i != 0) text += ' ';
+    text += shortest(values[i]);
+  }
+  return text;
+}
+
+constexpr std::array<std::string_view, 11> kTextureNames = {
+    "random",  "cube",        "goss",         "brass",        "copper", "cube-goss-brass-copper",
+    "a-fibre", "hot rolling", "cold rolling", "tensile test", "r-fibre"};
+
+}  // namespace
+
+std::string RunRecord::lines() const {
+  std::string text;
+  for (const auto& [key, value] : entries) text += "# run: " + key + " = " + value + "\n";
+  return text;
+}
+
+std::string_view texture_name(std::int32_t choice) {
+  if (choice < 0 || choice >= static_cast<std::int32_t>(kTextureNames.size())) return "unknown";
+  return kTextureNames[static_cast<std::size_t>(choice)];
+}
+
+RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
+  RunRecord record;
+  record.add("version", std::string(runtime::suite_version()));
+  const twinning::LoadingCode code = settings.loadingCode;
+  record.add("loading", code == twinning::kStressTensor  ? "tensor"
+                        : code == twinning::kCompression ? "compression"
+                                                         : "tension");
+  if (code == twinning::kStressTensor) {
+    // Axis 2 turned over: s12 and s23 change sign.
+    const double* a = settings.stressTensor.a;
+    const double upper[6] = {a[0], -a[1], a[2], a[4], -a[5], a[8]};
+    record.add("tensor", numbers(upper, 6));
+  }
+  if (origin.listPath != nullptr) {
+    record.add("list", *origin.listPath);
+    if (const GrainReadOptions* reading = origin.reading) {
+      record.add("rd", axis_text(reading->frame.rd));
+      record.add("nd", axis_text(reading->frame.nd));
+      if (reading->phase) record.add("phase", *reading->phase);
+      if (reading->minCi) record.add("min-ci", shortest(*reading->minCi));
+      if (!reading->columns.empty()) {
+        std::string columns;
+        for (const std::string& column : reading->columns) {
+          columns += (columns.empty() ? "" : ",") + column;
+        }
+        record.add("columns", columns);
+      }
+      if (reading->radians) record.add("radians", "yes");
+    }
+  } else {
+    record.add("texture", std::string(texture_name(settings.textureChoice)));
+    if (settings.textured) record.add("scatter", shortest(settings.maxRotationAngle));
+  }
+  record.add("family", std::to_string(settings.poleFamily));
+  record.add("variants", std::to_string(settings.variantCount));
+  const auto operating = static_cast<std::size_t>(std::clamp(settings.variantCount, 0, 12));
+  record.add("fractions", numbers(settings.volumeFractions.data(), operating));
+  record.add("ties", origin.ties == twinning::TieRule::Share ? "share" : "rank");
+  if (origin.listPath == nullptr) record.add("seed", std::to_string(origin.seed));
+  return record;
+}
+
+}  // namespace texpole
