@@ -62,6 +62,7 @@ void run(runtime::Console& console, const Options& options) {
     origin.reading = &options.reading;
     origin.ties = options.ties;
     origin.seed = options.seed;
+    origin.grains = list ? static_cast<std::int64_t>(list->grains.size()) : settings.grainCount;
     loop.runLines = describe_run(settings, origin).lines();
   }
   const LoopSummary summary = run_grain_loop(settings, console, loop);

@@ -76,6 +76,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
     record.add("texture", std::string(texture_name(settings.textureChoice)));
     if (settings.textured) record.add("scatter", shortest(settings.maxRotationAngle));
   }
+  record.add("grains", std::to_string(origin.grains));
   record.add("family", std::to_string(settings.poleFamily));
   record.add("variants", std::to_string(settings.variantCount));
   const auto operating = static_cast<std::size_t>(std::clamp(settings.variantCount, 0, 12));

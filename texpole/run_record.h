@@ -29,14 +29,15 @@ struct RunOrigin {
   const GrainReadOptions* reading = nullptr;  // how the file was read (with listPath)
   twinning::TieRule ties = twinning::TieRule::Rank;
   std::uint32_t seed = 0;
+  std::int64_t grains = 0;  // the grains the run computes: the answer, or the list's
 };
 
 // The record of a run: version, loading (tension, compression or tensor), tensor (for a tensor
 // run: s11 s12 s13 s22 s23 s33 in RD, TD, ND), texture and scatter (drawn runs; scatter for a
-// textured one) or list, family, variants, fractions (of the operating ranks), ties, seed (drawn
-// runs), and after list the options the file was read with: rd and nd always, phase, min-ci,
-// columns and radians when given. The settings hold the tensor in the frame the grain loop takes
-// (RD, -TD, ND).
+// textured one) or list, grains (the grains the run computes), family, variants, fractions (of the
+// operating ranks), ties, seed (drawn runs), and after list the options the file was read with: rd
+// and nd always, phase, min-ci, columns and radians when given. The settings hold the tensor in the
+// frame the grain loop takes (RD, -TD, ND).
 RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin);
 
 // The name of a texture menu answer, as the record gives it.

@@ -3,8 +3,11 @@
 #include "twinplot/orientations.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <fstream>
 #include <string_view>
+#include <system_error>
 
 #include "twinplot/plot_error.h"
 #include "twinplot/record_reader.h"
@@ -36,6 +39,24 @@ void check_orientation_file(const std::filesystem::path& file) {
                     ": no such file (texpole writes it when given --orientations)");
   }
   if (std::filesystem::is_directory(status)) throw PlotError("cannot read " + display_name(file));
+}
+
+std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
+  constexpr std::string_view kKey = "# run: grains = ";
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line) && line.rfind("#", 0) == 0) {
+    if (line.rfind(kKey, 0) != 0) continue;
+    std::size_t asked = 0;
+    const char* start = line.data() + kKey.size();
+    const char* end = line.data() + line.size();
+    if (!line.empty() && line.back() == '\r') --end;
+    const auto [at, ec] = std::from_chars(start, end, asked);
+    if (ec != std::errc() || at != end || grains >= asked) return std::nullopt;
+    return display_name(file) + " holds " + std::to_string(grains) + " of the " +
+           std::to_string(asked) + " grains the run computed (a run cut short?)";
+  }
+  return std::nullopt;
 }
 
 RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row) {

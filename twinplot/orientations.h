@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,11 @@ struct RowChoice {
   // "after twinning (weighted by volume)", "matrix only", ...
   std::string description() const;
 };
+
+// The note, for standard error and the foot of the picture, when the file's header says the run
+// computed more grains ("# run: grains = N") than the file holds (a run cut short); none when it
+// holds them all or its header does not say (a file of an earlier version).
+std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains);
 
 // Variant n (1..12) carries volume in some grain: index n-1.
 std::vector<bool> variants_with_volume(const Orientations& orientations);

@@ -3,10 +3,14 @@
 #include "twinplot/pictures.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include "runtime/result_files.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
+#include "twinplot/legend.h"
 #include "twinplot/orientation_section.h"
 #include "twinplot/orientations.h"
 #include "twinplot/output_file.h"
@@ -56,13 +60,32 @@ std::filesystem::path orientation_file(const std::string& dir) {
   return file;
 }
 
+// A run cut short, by the header of its ORIENTATIONS.TXT: said at the foot of the picture, above
+// the notes already there, and on standard error.
+void add_short_run_note(Drawn& drawn, const std::filesystem::path& file, std::size_t grains,
+                        std::size_t notesAtFoot = 0) {
+  const std::optional<std::string> note = short_run_note(file, grains);
+  if (!note) return;
+  const double y = drawn.picture.height - 16.0 - 18.0 * static_cast<double>(notesAtFoot);
+  legend_note(drawn.picture, 30.0, y, *note);
+  drawn.notes.push_back(*note);
+}
+
 Drawn poles(const Options& options) {
   const PoleFigure figure = load_pole_figure(options.input, options.family, options.variant,
                                              picture_threads(options.threads));
   if (figure.series.front().records == 0) {
     nothing_to_draw(figure.series.front().file + " is empty");
   }
-  return {draw_pole_figure(figure), {}, figure.outOfStep, {}};
+  Drawn drawn{draw_pole_figure(figure), {}, figure.outOfStep, {}};
+  const std::filesystem::path orientations =
+      std::filesystem::path(options.input) / runtime::kOrientationFileName;
+  std::error_code ignored;
+  if (figure.outOfStep.empty() && std::filesystem::is_regular_file(orientations, ignored)) {
+    const std::size_t notes = figure.orientationsNote.empty() ? 0 : 1;
+    add_short_run_note(drawn, orientations, static_cast<std::size_t>(figure.grainCount), notes);
+  }
+  return drawn;
 }
 
 Drawn section(const Options& options) {
@@ -101,6 +124,7 @@ Drawn density(const Options& options) {
   figure.grid =
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(options.threads));
   Drawn drawn{draw_density_figure(figure), {}, {}, {}};
+  add_short_run_note(drawn, file, counted.grains, 1);
   if (!options.data.empty()) drawn.data = density_data_text(figure);
   return drawn;
 }
@@ -114,7 +138,9 @@ Drawn section45(const Options& options) {
     throw PlotError(section.file + " has no orientation with weight in " +
                     section.choice.description());
   }
-  return {draw_orientation_section(section), {}, {}, {}};
+  Drawn drawn{draw_orientation_section(section), {}, {}, {}};
+  add_short_run_note(drawn, file, static_cast<std::size_t>(section.grainCount), 1);
+  return drawn;
 }
 
 TextureOptions texture_options(const Options& options) {

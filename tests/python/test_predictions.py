@@ -167,8 +167,9 @@ def test_header_names_the_run(tmp_path):
     run_texpole(tmp_path / "drawn", "2\n2\n7.5\n1\n110\n50\n2\n0.2\n0.1\nY\n",
                 ["--orientations", "--seed", "42", "--ties", "share"])
     keys = run_keys(tmp_path / "drawn" / "ORIENTATIONS.TXT")
-    assert list(keys) == ["version", "loading", "texture", "scatter", "family", "variants",
-                          "fractions", "ties", "seed"]
+    assert list(keys) == ["version", "loading", "texture", "scatter", "grains", "family",
+                          "variants", "fractions", "ties", "seed"]
+    assert keys["grains"] == "50"
     assert keys["loading"] == "compression" and keys["texture"] == "goss"
     assert keys["scatter"] == "7.5" and keys["family"] == "110" and keys["variants"] == "2"
     assert keys["fractions"] == "0.2 0.1" and keys["ties"] == "share" and keys["seed"] == "42"
@@ -177,8 +178,8 @@ def test_header_names_the_run(tmp_path):
     run_texpole(tmp_path / "listed", "1\n" + LIST_TAIL,
                 ["--grains", str(lst), "--orientations", "--rd", "y", "--nd", "-z"])
     keys = run_keys(tmp_path / "listed" / "ORIENTATIONS.TXT")
-    assert list(keys) == ["version", "loading", "list", "rd", "nd", "family", "variants",
-                          "fractions", "ties"]
+    assert list(keys) == ["version", "loading", "list", "rd", "nd", "grains", "family",
+                          "variants", "fractions", "ties"]
     assert keys["list"] == str(lst) and keys["loading"] == "tension"
     assert keys["rd"] == "y" and keys["nd"] == "-z" and keys["ties"] == "rank"
 

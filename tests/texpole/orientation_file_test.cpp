@@ -170,7 +170,7 @@ TEST(OrientationFile, WholeRunWritesOneMoreFile) {
   const std::string run =
       "# run: version = " + std::string(runtime::suite_version()) +
       "\n# run: loading = tension\n# run: texture = copper\n# run: scatter = 0\n"
-      "# run: family = 111\n# run: variants = 2\n# run: fractions = 0.2 0.1\n"
+      "# run: grains = 4\n# run: family = 111\n# run: variants = 2\n# run: fractions = 0.2 0.1\n"
       "# run: ties = rank\n# run: seed = 5489\n";
   ASSERT_TRUE(text.starts_with(orientation_file_header(run)));
   const std::vector<std::string> rows = lines_of(text.substr(orientation_file_header(run).size()));

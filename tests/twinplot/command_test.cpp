@@ -160,4 +160,37 @@ TEST(TwinplotCommand, DensityFilesAreTheSameBytesEachTime) {
   EXPECT_TRUE(contains(format.err, "give a name ending in .png, .pdf or .svg")) << format.err;
 }
 
+// A file whose header says the run computed more grains than it holds is drawn, with the note on
+// standard error and on the picture; one that holds them all, or says nothing, gets no note.
+TEST(TwinplotCommand, AnOrientationFileCutShortIsDrawnWithANote) {
+  const auto file = [](const std::string& header, int grains) {
+    std::string text = header + "# grain variant system force weight phi1 Phi phi2\n";
+    for (int grain = 1; grain <= grains; ++grain) {
+      text += std::to_string(grain) + " 0 0 0 1 " + std::to_string(9 * grain) + " 35.26 45\n";
+    }
+    return text;
+  };
+  const std::string note =
+      "twinplot: ORIENTATIONS.TXT holds 2 of the 5 grains the run computed (a run cut short?)\n";
+  FixtureFolder cut;
+  cut.write("ORIENTATIONS.TXT", {file("# run: grains = 5\n", 2)});
+  for (const char* picture : {"density -o d.svg", "section45 -o s.svg"}) {
+    const Outcome outcome = run_in(cut, picture);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, note) << picture;
+  }
+  for (const std::string& header : {std::string("# run: grains = 2\n"), std::string()}) {
+    FixtureFolder whole;
+    whole.write("ORIENTATIONS.TXT", {file(header, 2)});
+    for (const char* picture : {"density -o d.svg", "section45 -o s.svg"}) {
+      const Outcome outcome = run_in(whole, picture);
+      EXPECT_EQ(outcome.status, 0);
+      EXPECT_TRUE(outcome.err.empty()) << outcome.err;
+    }
+    // The same grains: the pictures differ by the note alone.
+    EXPECT_NE(whole.read("d.svg"), cut.read("d.svg"));
+    EXPECT_NE(whole.read("s.svg"), cut.read("s.svg"));
+  }
+}
+
 }  // namespace
