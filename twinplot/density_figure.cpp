@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <unordered_map>
 
 #include "twinplot/disc_frame.h"
 #include "twinplot/legend.h"
@@ -58,91 +57,16 @@ void draw_raster(Picture& picture, const DensityFigure& figure) {
   }
 }
 
-// Marching squares on the grid cells (polar i..i+1, azimuth k..k+1, wrapping in azimuth);
-// the pieces are joined into lines through the cell edges they share.
+// The contour lines on the page: the grid's (polar ring, azimuth) coordinates, the azimuth
+// wrapping round, projected.
 std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, double level) {
-  constexpr int kRings = DensityGrid::kPolarCount;
-  constexpr int kAround = DensityGrid::kAzimuthCount;
-  const DensityGrid& grid = figure.grid;
-  // An edge: from grid point (i, k) along azimuth (kind 0) or along polar angle (kind 1).
-  const auto edgeKey = [](int i, int k, int kind) {
-    return (static_cast<long>(i) * kAround + k) * 2 + kind;
-  };
-  const auto edgePoint = [&](long key) {
-    const int kind = static_cast<int>(key % 2);
-    const int i = static_cast<int>(key / 2 / kAround);
-    const int k = static_cast<int>(key / 2 % kAround);
-    const int i2 = kind == 1 ? i + 1 : i;
-    const int k2 = kind == 0 ? (k + 1) % kAround : k;
-    const double a = grid.at(i, k), b = grid.at(i2, k2);
-    const double t = std::clamp((level - a) / (b - a), 0.0, 1.0);
-    const double polar = (i + t * (i2 - i)) * DensityGrid::kStepDeg;
-    const double azimuth = (k + t * (kind == 0 ? 1.0 : 0.0)) * DensityGrid::kStepDeg;
-    return page_point(figure.projection, polar, azimuth);
-  };
-  std::vector<std::array<long, 2>> pieces;
-  for (int i = 0; i + 1 < kRings; ++i) {
-    for (int k = 0; k < kAround; ++k) {
-      const int k1 = (k + 1) % kAround;
-      const double v[4] = {grid.at(i, k), grid.at(i, k1), grid.at(i + 1, k1), grid.at(i + 1, k)};
-      // Edges of the cell in order round it: top (i, k..k1), right (k1, i..i+1), bottom
-      // (i+1, k..k1), left (k, i..i+1).
-      const long edges[4] = {edgeKey(i, k, 0), edgeKey(i, k1, 1), edgeKey(i + 1, k, 0),
-                             edgeKey(i, k, 1)};
-      int code = 0;
-      for (int c = 0; c < 4; ++c) code |= (v[c] >= level ? 1 : 0) << c;
-      if (code == 0 || code == 15) continue;
-      std::vector<int> crossed;
-      for (int e = 0; e < 4; ++e) {
-        const bool a = v[e] >= level;
-        const bool b = v[(e + 1) % 4] >= level;
-        if (a != b) crossed.push_back(e);
-      }
-      if (crossed.size() == 2) {
-        pieces.push_back({edges[crossed[0]], edges[crossed[1]]});
-      } else {  // a saddle: the centre decides which corners join
-        const double centre = (v[0] + v[1] + v[2] + v[3]) / 4.0;
-        const bool joined02 = (centre >= level) == (v[0] >= level);
-        if (joined02) {
-          pieces.push_back({edges[0], edges[1]});
-          pieces.push_back({edges[2], edges[3]});
-        } else {
-          pieces.push_back({edges[3], edges[0]});
-          pieces.push_back({edges[1], edges[2]});
-        }
-      }
+  std::vector<std::vector<Point>> lines = grid_contours(figure.grid.mrd, DensityGrid::kPolarCount,
+                                                        DensityGrid::kAzimuthCount, level, true);
+  for (std::vector<Point>& line : lines) {
+    for (Point& point : line) {
+      point = page_point(figure.projection, point[0] * DensityGrid::kStepDeg,
+                         point[1] * DensityGrid::kStepDeg);
     }
-  }
-  std::unordered_map<long, std::vector<std::size_t>> atEdge;
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    atEdge[pieces[p][0]].push_back(p);
-    atEdge[pieces[p][1]].push_back(p);
-  }
-  std::vector<bool> used(pieces.size(), false);
-  std::vector<std::vector<Point>> lines;
-  const auto trace = [&](std::size_t first, long start) {
-    std::vector<Point> line{edgePoint(start)};
-    std::size_t piece = first;
-    long at = start;
-    while (true) {
-      used[piece] = true;
-      at = pieces[piece][0] == at ? pieces[piece][1] : pieces[piece][0];
-      line.push_back(edgePoint(at));
-      std::size_t next = pieces.size();
-      for (std::size_t candidate : atEdge[at]) {
-        if (!used[candidate]) next = candidate;
-      }
-      if (next == pieces.size()) break;
-      piece = next;
-    }
-    lines.push_back(std::move(line));
-  };
-  // Open lines first (they end at the rim), from an end; then the closed ones.
-  for (const auto& [key, list] : atEdge) {
-    if (list.size() == 1 && !used[list[0]]) trace(list[0], key);
-  }
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    if (!used[p]) trace(p, pieces[p][0]);
   }
   return lines;
 }

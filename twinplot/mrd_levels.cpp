@@ -64,7 +64,7 @@ void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double 
 }
 
 std::vector<std::vector<Point>> grid_contours(const std::vector<double>& values, int rows,
-                                              int columns, double level) {
+                                              int columns, double level, bool wrapColumns) {
   const auto at = [&](int i, int j) {
     return values[static_cast<std::size_t>(i) * columns + static_cast<std::size_t>(j)];
   };
@@ -76,15 +76,17 @@ std::vector<std::vector<Point>> grid_contours(const std::vector<double>& values,
     const int kind = static_cast<int>(edge % 2);
     const int i = static_cast<int>(edge / 2 / columns), j = static_cast<int>(edge / 2 % columns);
     const int i2 = kind == 1 ? i + 1 : i, j2 = kind == 0 ? j + 1 : j;
-    const double a = at(i, j), b = at(i2, j2);
+    const double a = at(i, j), b = at(i2, j2 % columns);
     const double t = std::clamp((level - a) / (b - a), 0.0, 1.0);
     return Point{i + t * (i2 - i), j + t * (j2 - j)};
   };
   std::vector<std::array<long, 2>> pieces;
   for (int i = 0; i + 1 < rows; ++i) {
-    for (int j = 0; j + 1 < columns; ++j) {
-      const double v[4] = {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j)};
-      const long edges[4] = {key(i, j, 0), key(i, j + 1, 1), key(i + 1, j, 0), key(i, j, 1)};
+    for (int j = 0; j + (wrapColumns ? 0 : 1) < columns; ++j) {
+      const int j1 = (j + 1) % columns;
+      const double v[4] = {at(i, j), at(i, j1), at(i + 1, j1), at(i + 1, j)};
+      // The edges round the cell: top, right, bottom, left.
+      const long edges[4] = {key(i, j, 0), key(i, j1, 1), key(i + 1, j, 0), key(i, j, 1)};
       std::vector<int> crossed;
       for (int e = 0; e < 4; ++e) {
         if ((v[e] >= level) != (v[(e + 1) % 4] >= level)) crossed.push_back(e);

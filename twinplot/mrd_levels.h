@@ -21,8 +21,11 @@ std::string hex_colour(std::uint32_t rgb);
 void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum);
 
 // The contour lines at a level of values on a grid of rows x columns (value (i, j) at
-// values[i * columns + j]), in grid coordinates (row, column), fractional.
+// values[i * columns + j]), in grid coordinates (row, column), fractional; marching squares, the
+// pieces joined into lines through the cell edges they share, open lines (ending at the grid's
+// border) first. wrapColumns: column columns - 1 is followed by column 0 again (an azimuth), the
+// coordinates of that last cell running from columns - 1 to columns.
 std::vector<std::vector<Point>> grid_contours(const std::vector<double>& values, int rows,
-                                              int columns, double level);
+                                              int columns, double level, bool wrapColumns = false);
 
 }  // namespace twinplot
