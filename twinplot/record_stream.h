@@ -1,6 +1,6 @@
 // The streaming reader of the result files, for pictures of any run size: a file is read in
-// blocks of whole lines (about a mebibyte each, never the whole file), each block is parsed
-// and accumulated on one of the worker threads into a partial result of its own, and the
+// blocks of whole lines (about a mebibyte each, never the whole file), each block is read,
+// parsed and accumulated on one of the worker threads into a partial result of its own, and the
 // partial results are merged on the calling thread in the order of the blocks in the file.
 // The merge is the only step that sees more than one block, so whatever it adds up is added
 // in file order and a picture's bytes are the same for every number of threads. Memory is
@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -147,38 +148,82 @@ class BlockReader {
 
 inline constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
+// A regular file cut into blocks of whole lines that the threads read for themselves, at
+// their places in the file: block k holds the lines that start in bytes [k B, (k + 1) B),
+// B = blockBytes, so a block is known by its number alone and any thread may read any block.
+// (A block may hold no line, when one line is longer than B.)
+class FileBlocks {
+ public:
+  // Throws PlotError "cannot read <shown>: <reason>" for a file that cannot be opened.
+  FileBlocks(const std::filesystem::path& file, std::string shown, std::size_t blockBytes);
+  ~FileBlocks();
+  FileBlocks(const FileBlocks&) = delete;
+  FileBlocks& operator=(const FileBlocks&) = delete;
+
+  // False for what cannot be read at a place (a pipe, a terminal): BlockReader reads those.
+  bool positional() const { return positional_; }
+  std::size_t block_count() const;
+  // Block k into buffer: its lines are buffer[begin, begin + size). Safe on several threads at
+  // once. Throws PlotError "cannot read <shown>: <reason>".
+  void read(std::size_t k, std::string& buffer, std::size_t& begin, std::size_t& size) const;
+
+ private:
+  std::size_t read_at(char* into, std::size_t bytes, std::size_t offset) const;
+
+  int fd_ = -1;
+  std::string shown_;
+  std::size_t blockBytes_;
+  std::size_t fileBytes_ = 0;
+  bool positional_ = false;
+};
+
 // Reads the file through the threads (see above). A PlotError or any other exception of
-// parse is passed on as it is.
+// parse is passed on as it is. A regular file is read by the threads themselves, block by
+// block (FileBlocks), anything else by the calling thread (BlockReader).
 template <class Partial, class Parse, class Merge>
 void stream_lines(const std::filesystem::path& file, const std::string& shown, int threads,
                   Parse&& parse, Merge&& merge, std::size_t blockBytes = kBlockBytes) {
   struct Block {
     std::string buffer;
+    std::size_t index = 0;  // the block's number in the file, for FileBlocks
+    std::size_t begin = 0;
     std::size_t size = 0;
     std::size_t lines = 0;
     bool bad = false;
     BadLine badLine;
     Partial partial{};
   };
-  BlockReader reader(file, shown, blockBytes);
+  const FileBlocks blocks(file, shown, blockBytes);
+  std::optional<BlockReader> reader;
+  if (!blocks.positional()) reader.emplace(file, shown, blockBytes);
   const int workers = threads < 1 ? 1 : threads;
   std::vector<Block> slots(static_cast<std::size_t>(workers + 2));
-  runtime::ChunkPipeline<Block> pipeline(workers, std::move(slots), [&parse](Block& block) {
-    const LineBlock lines{std::string_view(block.buffer.data(), block.size)};
-    block.lines = line_count(lines);
-    try {
-      parse(lines, block.partial);
-    } catch (BadLine& bad) {
-      block.bad = true;
-      block.badLine = std::move(bad);
-    }
-  });
+  runtime::ChunkPipeline<Block> pipeline(
+      workers, std::move(slots), [&parse, &blocks, &reader](Block& block) {
+        if (!reader) blocks.read(block.index, block.buffer, block.begin, block.size);
+        const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size)};
+        block.lines = line_count(lines);
+        try {
+          parse(lines, block.partial);
+        } catch (BadLine& bad) {
+          block.bad = true;
+          block.badLine = std::move(bad);
+        }
+      });
   std::size_t linesBefore = 0;
+  std::size_t nextBlock = 0;
+  const std::size_t blockCount = blocks.block_count();
   pipeline.run(
-      [&reader](Block& block) {
+      [&](Block& block) {
         block.partial = Partial{};
         block.bad = false;
-        return reader.next(block.buffer, block.size);
+        if (reader) {
+          block.begin = 0;
+          return reader->next(block.buffer, block.size);
+        }
+        if (nextBlock == blockCount) return false;
+        block.index = nextBlock++;
+        return true;
       },
       [&](Block& block) {
         if (block.bad) {
