@@ -38,9 +38,9 @@ std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g) {
 namespace {
 
 // The copies of a row that counts, as points.
-void add_copies(const OrientationRow& row, double w, std::vector<SectionPoint>& points) {
-  const NearCopies near =
-      reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), 45.0, kSectionHalfWindowDeg);
+void add_copies(const OrientationRow& row, double w, const Phi2Window& window,
+                std::vector<SectionPoint>& points) {
+  const NearCopies near = reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), window);
   for (std::size_t k = 0; k < near.count; ++k) {
     points.push_back({near.copies[k].phi1, near.copies[k].Phi, row.variant, w});
   }
@@ -64,11 +64,12 @@ OrientationSection build_orientation_section(const Orientations& orientations,
   section.choice = choice;
   section.skipped = orientations.skipped;
   std::vector<SectionPoint> points;
+  const Phi2Window window = phi2_window(45.0, kSectionHalfWindowDeg);
   for (const OrientationRow& row : orientations.rows) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) continue;
     ++section.orientations;
-    add_copies(row, w, points);
+    add_copies(row, w, window, points);
   }
   if (section.orientations == 0) {
     throw PlotError(orientations.file + " has no orientation with weight in " +
@@ -93,11 +94,12 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
     int skipped = 0;
     std::size_t orientations = 0;
   };
-  const auto addRow = [&choice](const OrientationRow& row, Part& part) {
+  const Phi2Window window = phi2_window(45.0, kSectionHalfWindowDeg);
+  const auto addRow = [&choice, &window](const OrientationRow& row, Part& part) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) return;
     ++part.orientations;
-    add_copies(row, w, part.points);
+    add_copies(row, w, window, part.points);
   };
   // The first pass counts the points (and keeps them while they stay within the marker cap,
   // when there is no second pass); the second keeps every step-th.

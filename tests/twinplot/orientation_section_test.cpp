@@ -170,7 +170,8 @@ TEST(TwinplotSection45, TheNearCopiesAreTheWholeReductionsToTheBit) {
   for (const auto& c : components_from_miller_indices()) orientations.push_back(c.g);
   for (double phi1 : {0.0, 45.0, 90.0, 35.26439}) {
     for (double Phi : {0.0, 1e-10, 45.0, 90.0}) {
-      for (double phi2 : {0.0, 40.0, 45.0, 50.0, 90.0}) {
+      for (double phi2 : {0.0, 40.0, 45.0, 50.0, 90.0, 39.99999999, 40.00000001, 49.99999999,
+                          50.00000001, 84.99, 5.01}) {
         orientations.push_back(kernel::bunge_matrix({phi1, Phi, phi2}));
       }
     }
@@ -181,7 +182,8 @@ TEST(TwinplotSection45, TheNearCopiesAreTheWholeReductionsToTheBit) {
     return b;
   };
   for (const Mat3& g : orientations) {
-    for (const auto& [centre, half] : {std::pair{45.0, 5.0}, std::pair{20.0, 20.0}}) {
+    for (const auto& [centre, half] :
+         {std::pair{45.0, 5.0}, std::pair{20.0, 20.0}, std::pair{85.0, 10.0}}) {
       std::vector<kernel::BungeAngles> expected;
       for (const kernel::BungeAngles& e : twinplot::reduced_euler_angles(g)) {
         if (std::fabs(e.phi2 - centre) <= half) expected.push_back(e);
