@@ -122,8 +122,13 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
   if (section.step == 1) {
     keep_thinned(few, section, next);
   } else {
-    stream_orientations<Part>(file, threads, addRow,
-                              [&](Part& part) { keep_thinned(part.points, section, next); });
+    // The rows were checked by the first pass: only their variant, weight and angles are read.
+    const auto counts = [&choice](const OrientationRow& row) {
+      return choice.weight_of(row) > 0.0;
+    };
+    stream_checked_orientations<Part>(file, threads, counts, addRow, [&](Part& part) {
+      keep_thinned(part.points, section, next);
+    });
   }
   return section;
 }
