@@ -3,7 +3,9 @@
 // record of each file is drawn.
 #include "twinplot/euler_section.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <system_error>
 
 #include "runtime/result_files.h"
 #include "twinplot/legend.h"
@@ -21,16 +23,17 @@ namespace {
 using F = SectionFrame;
 constexpr double kLargestMarkerRadius = 3.0;
 
-// A block's records in the section as (phi1, Phi); records are (Phi, phi1, phi2), in that
-// order.
+// A block's records in the section as (phi1, Phi), and their count by piece of the block
+// (PieceCounts); records are (Phi, phi1, phi2), in that order.
 struct Part {
   std::vector<std::array<double, 2>> points;
+  std::vector<std::uint32_t> pieces;
   int skipped = 0;
   int outside = 0;
 };
 
-void parse_block(const LineBlock& block, Part& part) {
-  for_each_line(block, [&part](std::string_view line, std::size_t lineInBlock) {
+void parse_block(const LineBlock& block, const PieceCounts& counts, Part& part) {
+  for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
     const Record record = parse_record(line, 3, lineInBlock);
     if (!record.finite()) {
       ++part.skipped;
@@ -38,7 +41,31 @@ void parse_block(const LineBlock& block, Part& part) {
       ++part.outside;
     } else {
       part.points.push_back({record.value[1], record.value[0]});
+      const std::size_t piece =
+          counts.piece_of(static_cast<std::size_t>(line.data() - block.text.data()));
+      if (part.pieces.size() <= piece) part.pieces.resize(piece + 1);
+      ++part.pieces[piece];
     }
+  });
+}
+
+// The records numbered 0, step, 2 step, ... of the section, from the pieces that hold one.
+void keep_every_step(const LineBlock& block, const PieceCounts& counts, std::size_t step,
+                     std::vector<std::array<double, 2>>& kept) {
+  constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  std::size_t piece = npos;
+  std::size_t item = npos;  // the number of the next record in the section
+  for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+    const std::size_t linePiece =
+        counts.piece_of(static_cast<std::size_t>(line.data() - block.text.data()));
+    if (linePiece != piece) {
+      piece = linePiece;
+      item = counts.first_kept_piece_item(block.number, piece, step);
+    }
+    if (item == npos) return;
+    const Record record = parse_record(line, 3, lineInBlock);
+    if (!record.finite() || !in_section_45(record.value[2])) return;
+    if (item++ % step == 0) kept.push_back({record.value[1], record.value[0]});
   });
 }
 
@@ -69,33 +96,49 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant, i
       section.series.push_back(std::move(series));
     }
   }
-  // The first pass checks every record and counts those in the section (keeping them while
-  // all of them stay within the marker cap); the second, if needed, keeps every step-th.
+  // The first pass checks every record and counts those in the section by piece (keeping
+  // them while all of them stay within the marker cap); the second, if needed, keeps every
+  // step-th, reading only the pieces that hold one.
   std::size_t inSection = 0;
   bool kept = true;
+  std::vector<PieceCounts> pieces;
   for (std::size_t s = 0; s < files.size(); ++s) {
     check_input_file(files[s]);
     SectionSeries& series = section.series[s];
-    stream_lines<Part>(files[s], series.file, threads, parse_block, [&](Part& part) {
-      series.skipped += part.skipped;
-      series.outside += part.outside;
-      series.inSection += part.points.size();
-      inSection += part.points.size();
-      kept = kept && inSection <= kMarkerCap;
-      if (kept) series.points.insert(series.points.end(), part.points.begin(), part.points.end());
-    });
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(files[s], sizeError);
+    pieces.emplace_back(sizeError ? 0 : fileBytes);  // each file's records numbered from 0
+    PieceCounts& counts = pieces.back();
+    stream_lines<Part>(
+        files[s], series.file, threads,
+        [&counts](const LineBlock& block, Part& part) { parse_block(block, counts, part); },
+        [&](Part& part) {
+          series.skipped += part.skipped;
+          series.outside += part.outside;
+          series.inSection += part.points.size();
+          inSection += part.points.size();
+          counts.add_block(part.pieces);
+          kept = kept && inSection <= kMarkerCap;
+          if (kept) {
+            series.points.insert(series.points.end(), part.points.begin(), part.points.end());
+          }
+        });
   }
   section.step = thinning_step(inSection);
   if (!kept) {
     for (std::size_t s = 0; s < files.size(); ++s) {
       SectionSeries& series = section.series[s];
       series.points.clear();
-      std::size_t next = 0;
-      stream_lines<Part>(files[s], series.file, threads, parse_block, [&](Part& part) {
-        for (const auto& point : part.points) {
-          if (next++ % section.step == 0) series.points.push_back(point);
-        }
-      });
+      const PieceCounts& counts = pieces[s];
+      using Points = std::vector<std::array<double, 2>>;
+      stream_lines<Points>(
+          files[s], series.file, threads,
+          [&counts, &section](const LineBlock& block, Points& points) {
+            keep_every_step(block, counts, section.step, points);
+          },
+          [&series](Points& points) {
+            series.points.insert(series.points.end(), points.begin(), points.end());
+          });
     }
   }
   return section;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,8 @@ RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, Or
 // ORIENTATIONS.TXT through the streaming reader (record_stream.h): onRow(row, part) on a
 // worker thread for every finite row of a block, into the block's Part, which also counts
 // the block's grains (rows of variant 0, finite or not) and skipped rows in the members
-// grainCount and skipped; merge(part) on the calling thread in file order.
+// grainCount and skipped; merge(part) on the calling thread in file order. An onRow that
+// takes a third argument is also given the offset of the row's line in its block's text.
 template <class Part, class OnRow, class Merge>
 void stream_orientations(const std::filesystem::path& file, int threads, OnRow&& onRow,
                          Merge&& merge) {
@@ -65,6 +67,9 @@ void stream_orientations(const std::filesystem::path& file, int threads, OnRow&&
           if (row.variant == 0) ++part.grainCount;
           if (kind == RowKind::skipped) {
             ++part.skipped;
+          } else if constexpr (std::is_invocable_v<OnRow&, const OrientationRow&, Part&,
+                                                   std::size_t>) {
+            onRow(row, part, static_cast<std::size_t>(line.data() - block.text.data()));
           } else {
             onRow(row, part);
           }
@@ -81,23 +86,6 @@ void stream_orientations(const std::filesystem::path& file, int threads, OnRow&&
 template <class Wanted>
 bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBlock, Wanted&& wanted,
                                    OrientationRow& row);
-
-// stream_orientations for a file whose every line has been checked by it already: onRow(row,
-// part) for the finite rows that wanted(row) takes, which sees the variant and the weight of
-// the row only; the grains and the skipped rows are not counted.
-template <class Part, class Wanted, class OnRow, class Merge>
-void stream_checked_orientations(const std::filesystem::path& file, int threads, Wanted&& wanted,
-                                 OnRow&& onRow, Merge&& merge) {
-  stream_lines<Part>(
-      file, display_name(file), threads,
-      [&wanted, &onRow](const LineBlock& block, Part& part) {
-        OrientationRow row;
-        for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
-          if (parse_checked_orientation_row(line, lineInBlock, wanted, row)) onRow(row, part);
-        });
-      },
-      std::forward<Merge>(merge));
-}
 
 namespace detail {
 

@@ -100,6 +100,7 @@ bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, doubl
 // the file ends without it.
 struct LineBlock {
   std::string_view text;
+  std::size_t number = 0;  // the block's place among the blocks of its file, from 0
 };
 
 // A line of a block that is not a record: its number in the block (from 1) and what is wrong.
@@ -185,7 +186,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
                   Parse&& parse, Merge&& merge, std::size_t blockBytes = kBlockBytes) {
   struct Block {
     std::string buffer;
-    std::size_t index = 0;  // the block's number in the file, for FileBlocks
+    std::size_t index = 0;  // the block's number in the file
     std::size_t begin = 0;
     std::size_t size = 0;
     std::size_t lines = 0;
@@ -201,7 +202,8 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
   runtime::ChunkPipeline<Block> pipeline(
       workers, std::move(slots), [&parse, &blocks, &reader](Block& block) {
         if (!reader) blocks.read(block.index, block.buffer, block.begin, block.size);
-        const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size)};
+        const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
+                              block.index};
         block.lines = line_count(lines);
         try {
           parse(lines, block.partial);
@@ -217,13 +219,12 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
       [&](Block& block) {
         block.partial = Partial{};
         block.bad = false;
+        block.index = nextBlock++;
         if (reader) {
           block.begin = 0;
           return reader->next(block.buffer, block.size);
         }
-        if (nextBlock == blockCount) return false;
-        block.index = nextBlock++;
-        return true;
+        return block.index < blockCount;
       },
       [&](Block& block) {
         if (block.bad) {
