@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <system_error>
 
 #include "runtime/result_files.h"
@@ -96,50 +97,61 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant, i
       section.series.push_back(std::move(series));
     }
   }
+  // The files up to the first that is missing are read (their bad lines come first), then
+  // that one is named.
+  std::exception_ptr missing;
+  for (std::size_t s = 0; s < files.size() && !missing; ++s) {
+    try {
+      check_input_file(files[s]);
+    } catch (const PlotError&) {
+      missing = std::current_exception();
+      files.resize(s);
+    }
+  }
+  std::vector<std::string> shown;
+  std::vector<PieceCounts> pieces;
+  for (const std::filesystem::path& file : files) {
+    shown.push_back(display_name(file));
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(file, sizeError);
+    pieces.emplace_back(sizeError ? 0 : fileBytes);  // each file's records numbered from 0
+  }
   // The first pass checks every record and counts those in the section by piece (keeping
   // them while all of them stay within the marker cap); the second, if needed, keeps every
-  // step-th, reading only the pieces that hold one.
+  // step-th of each file, reading only the pieces that hold one.
   std::size_t inSection = 0;
   bool kept = true;
-  std::vector<PieceCounts> pieces;
-  for (std::size_t s = 0; s < files.size(); ++s) {
-    check_input_file(files[s]);
-    SectionSeries& series = section.series[s];
-    std::error_code sizeError;
-    const std::uintmax_t fileBytes = std::filesystem::file_size(files[s], sizeError);
-    pieces.emplace_back(sizeError ? 0 : fileBytes);  // each file's records numbered from 0
-    PieceCounts& counts = pieces.back();
-    stream_lines<Part>(
-        files[s], series.file, threads,
-        [&counts](const LineBlock& block, Part& part) { parse_block(block, counts, part); },
-        [&](Part& part) {
-          series.skipped += part.skipped;
-          series.outside += part.outside;
-          series.inSection += part.points.size();
-          inSection += part.points.size();
-          counts.add_block(part.pieces);
-          kept = kept && inSection <= kMarkerCap;
-          if (kept) {
-            series.points.insert(series.points.end(), part.points.begin(), part.points.end());
-          }
-        });
-  }
+  stream_files_lines<Part>(
+      files, shown, threads,
+      [&pieces](const LineBlock& block, Part& part) {
+        parse_block(block, pieces[block.file], part);
+      },
+      [&](std::size_t s, Part& part) {
+        SectionSeries& series = section.series[s];
+        series.skipped += part.skipped;
+        series.outside += part.outside;
+        series.inSection += part.points.size();
+        inSection += part.points.size();
+        pieces[s].add_block(part.pieces);
+        kept = kept && inSection <= kMarkerCap;
+        if (kept) {
+          series.points.insert(series.points.end(), part.points.begin(), part.points.end());
+        }
+      });
+  if (missing) std::rethrow_exception(missing);
   section.step = thinning_step(inSection);
   if (!kept) {
-    for (std::size_t s = 0; s < files.size(); ++s) {
-      SectionSeries& series = section.series[s];
-      series.points.clear();
-      const PieceCounts& counts = pieces[s];
-      using Points = std::vector<std::array<double, 2>>;
-      stream_lines<Points>(
-          files[s], series.file, threads,
-          [&counts, &section](const LineBlock& block, Points& points) {
-            keep_every_step(block, counts, section.step, points);
-          },
-          [&series](Points& points) {
-            series.points.insert(series.points.end(), points.begin(), points.end());
-          });
-    }
+    for (SectionSeries& series : section.series) series.points.clear();
+    using Points = std::vector<std::array<double, 2>>;
+    stream_files_lines<Points>(
+        files, shown, threads,
+        [&pieces, &section](const LineBlock& block, Points& points) {
+          keep_every_step(block, pieces[block.file], section.step, points);
+        },
+        [&section](std::size_t s, Points& points) {
+          SectionSeries& series = section.series[s];
+          series.points.insert(series.points.end(), points.begin(), points.end());
+        });
   }
   return section;
 }

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,6 +102,7 @@ bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, doubl
 struct LineBlock {
   std::string_view text;
   std::size_t number = 0;  // the block's place among the blocks of its file, from 0
+  std::size_t file = 0;    // its file's place in the list of stream_files_lines
 };
 
 // A line of a block that is not a record: its number in the block (from 1) and what is wrong.
@@ -232,6 +234,93 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
                           ": " + block.badLine.message);
         }
         merge(block.partial);
+        linesBefore += block.lines;
+      });
+}
+
+// stream_lines for several files, one after another through the one pipeline, so that the
+// threads go on from the end of one file to the start of the next: parse(block, partial) with
+// block.file the file's place in the list, merge(file, partial) in the order of the files and
+// of the blocks in each. When a file is not a regular one (a pipe), each file is read by
+// stream_lines in its turn.
+template <class Partial, class Parse, class Merge>
+void stream_files_lines(const std::vector<std::filesystem::path>& files,
+                        const std::vector<std::string>& shown, int threads, Parse&& parse,
+                        Merge&& merge, std::size_t blockBytes = kBlockBytes) {
+  std::vector<std::unique_ptr<FileBlocks>> blocks;
+  bool positional = true;
+  for (std::size_t f = 0; f < files.size() && positional; ++f) {
+    blocks.push_back(std::make_unique<FileBlocks>(files[f], shown[f], blockBytes));
+    positional = blocks.back()->positional();
+  }
+  if (!positional) {
+    blocks.clear();
+    for (std::size_t f = 0; f < files.size(); ++f) {
+      stream_lines<Partial>(
+          files[f], shown[f], threads,
+          [&parse, f](const LineBlock& block, Partial& partial) {
+            LineBlock inList = block;
+            inList.file = f;
+            parse(inList, partial);
+          },
+          [&merge, f](Partial& partial) { merge(f, partial); }, blockBytes);
+    }
+    return;
+  }
+  struct Block {
+    std::string buffer;
+    std::size_t file = 0;
+    std::size_t index = 0;
+    std::size_t begin = 0;
+    std::size_t size = 0;
+    std::size_t lines = 0;
+    bool bad = false;
+    BadLine badLine;
+    Partial partial{};
+  };
+  const int workers = threads < 1 ? 1 : threads;
+  std::vector<Block> slots(static_cast<std::size_t>(workers + 2));
+  runtime::ChunkPipeline<Block> pipeline(
+      workers, std::move(slots), [&parse, &blocks](Block& block) {
+        blocks[block.file]->read(block.index, block.buffer, block.begin, block.size);
+        const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
+                              block.index, block.file};
+        block.lines = line_count(lines);
+        try {
+          parse(lines, block.partial);
+        } catch (BadLine& bad) {
+          block.bad = true;
+          block.badLine = std::move(bad);
+        }
+      });
+  std::size_t nextFile = 0;
+  std::size_t nextBlock = 0;
+  std::size_t drainedFile = 0;
+  std::size_t linesBefore = 0;
+  pipeline.run(
+      [&](Block& block) {
+        while (nextFile < blocks.size() && nextBlock == blocks[nextFile]->block_count()) {
+          ++nextFile;
+          nextBlock = 0;
+        }
+        if (nextFile == blocks.size()) return false;
+        block.partial = Partial{};
+        block.bad = false;
+        block.file = nextFile;
+        block.index = nextBlock++;
+        return true;
+      },
+      [&](Block& block) {
+        if (block.file != drainedFile) {
+          drainedFile = block.file;
+          linesBefore = 0;
+        }
+        if (block.bad) {
+          throw PlotError(shown[block.file] + ":" +
+                          std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
+                          block.badLine.message);
+        }
+        merge(block.file, block.partial);
         linesBefore += block.lines;
       });
 }
