@@ -182,6 +182,18 @@ void FileBlocks::read(std::size_t k, std::string& buffer, std::size_t& begin,
   }
 }
 
+std::size_t FileBlocks::lines_before(std::size_t k) const {
+  std::string buffer;
+  std::size_t lines = 0;
+  for (std::size_t j = 0; j < k; ++j) {
+    std::size_t begin = 0;
+    std::size_t size = 0;
+    read(j, buffer, begin, size);
+    lines += line_count(LineBlock{std::string_view(buffer.data() + begin, size)});
+  }
+  return lines;
+}
+
 std::size_t count_lines(const std::filesystem::path& file, const std::string& shown, int threads) {
   std::size_t lines = 0;
   stream_lines<std::size_t>(

@@ -61,24 +61,36 @@ inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5
                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The programs' own form of a field, [-]digits[.digits] of at most 15 digits and 22 decimals,
-// parsed in the one pass over its characters: when the characters from `at` are such a field
-// ending at a blank (isBlank) or at end, sets value (as parse_number would), moves `at` past
-// it and returns true; otherwise returns false and leaves `at` where it was, for the caller's
-// general path.
+// read in the one pass over its characters: when the characters from `at` are such a field
+// ending at a blank (isBlank) or at end, gives its digits as one whole number (below 10^15),
+// the number of its decimals and its sign, moves `at` past it and returns true; otherwise
+// returns false and leaves `at` where it was, for the caller's general path.
+struct PlainDigits {
+  std::uint64_t digits = 0;
+  int decimals = 0;
+  bool negative = false;
+
+  // The value parse_number gives the field: the whole number divided once by an exact power
+  // of ten.
+  double value() const {
+    const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+  }
+};
+
 template <class IsBlank>
-bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, double& value) {
+bool parse_plain_digits(const char*& at, const char* end, IsBlank isBlank, PlainDigits& field) {
   const char* p = at;
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
   std::uint64_t digits = 0;
-  int count = 0;
   const char* const firstDigit = p;
   while (p != end && static_cast<unsigned char>(*p - '0') < 10) {
     digits = digits * 10 + static_cast<unsigned>(*p - '0');
     ++p;
   }
   if (p == firstDigit) return false;
-  count = static_cast<int>(p - firstDigit);
+  const int count = static_cast<int>(p - firstDigit);
   int decimals = 0;
   if (p != end && *p == '.') {
     ++p;
@@ -91,9 +103,17 @@ bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, doubl
     if (decimals == 0) return false;
   }
   if ((p != end && !isBlank(*p)) || count + decimals > 15 || decimals > 22) return false;
-  const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
-  value = negative ? -magnitude : magnitude;
+  field = {digits, decimals, negative};
   at = p;
+  return true;
+}
+
+// parse_plain_digits with the field's value (as parse_number gives it).
+template <class IsBlank>
+bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, double& value) {
+  PlainDigits field;
+  if (!parse_plain_digits(at, end, isBlank, field)) return false;
+  value = field.value();
   return true;
 }
 
@@ -169,6 +189,9 @@ class FileBlocks {
   // Block k into buffer: its lines are buffer[begin, begin + size). Safe on several threads at
   // once. Throws PlotError "cannot read <shown>: <reason>".
   void read(std::size_t k, std::string& buffer, std::size_t& begin, std::size_t& size) const;
+  // The lines of the blocks before block k, read again: the lines before a bad one are
+  // counted only when there is one.
+  std::size_t lines_before(std::size_t k) const;
 
  private:
   std::size_t read_at(char* into, std::size_t bytes, std::size_t offset) const;
@@ -191,7 +214,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
     std::size_t index = 0;  // the block's number in the file
     std::size_t begin = 0;
     std::size_t size = 0;
-    std::size_t lines = 0;
+    std::size_t lines = 0;  // counted when read in turn (BlockReader)
     bool bad = false;
     BadLine badLine;
     Partial partial{};
@@ -206,7 +229,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
         if (!reader) blocks.read(block.index, block.buffer, block.begin, block.size);
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index};
-        block.lines = line_count(lines);
+        if (reader) block.lines = line_count(lines);
         try {
           parse(lines, block.partial);
         } catch (BadLine& bad) {
@@ -230,6 +253,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
       },
       [&](Block& block) {
         if (block.bad) {
+          if (!reader) linesBefore = blocks.lines_before(block.index);
           throw PlotError(shown + ":" + std::to_string(linesBefore + block.badLine.lineInBlock) +
                           ": " + block.badLine.message);
         }
@@ -273,7 +297,6 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
     std::size_t index = 0;
     std::size_t begin = 0;
     std::size_t size = 0;
-    std::size_t lines = 0;
     bool bad = false;
     BadLine badLine;
     Partial partial{};
@@ -285,7 +308,6 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
         blocks[block.file]->read(block.index, block.buffer, block.begin, block.size);
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index, block.file};
-        block.lines = line_count(lines);
         try {
           parse(lines, block.partial);
         } catch (BadLine& bad) {
@@ -295,8 +317,6 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
       });
   std::size_t nextFile = 0;
   std::size_t nextBlock = 0;
-  std::size_t drainedFile = 0;
-  std::size_t linesBefore = 0;
   pipeline.run(
       [&](Block& block) {
         while (nextFile < blocks.size() && nextBlock == blocks[nextFile]->block_count()) {
@@ -311,17 +331,13 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
         return true;
       },
       [&](Block& block) {
-        if (block.file != drainedFile) {
-          drainedFile = block.file;
-          linesBefore = 0;
-        }
         if (block.bad) {
+          const std::size_t linesBefore = blocks[block.file]->lines_before(block.index);
           throw PlotError(shown[block.file] + ":" +
                           std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
                           block.badLine.message);
         }
         merge(block.file, block.partial);
-        linesBefore += block.lines;
       });
 }
 
