@@ -39,24 +39,8 @@ enum class Kind { skipped, outside, inside };
 // made on its digits: a value of at most 15 digits is at least 1e-13 from 40 or 45 when it is
 // not one of them, far more than the rounding, so the two tests agree).
 bool plain_in_section_45(const PlainDigits& field) {
-  static constexpr std::uint64_t kPowers[] = {1,
-                                              10,
-                                              100,
-                                              1000,
-                                              10000,
-                                              100000,
-                                              1000000,
-                                              10000000,
-                                              100000000,
-                                              1000000000,
-                                              10000000000,
-                                              100000000000,
-                                              1000000000000,
-                                              10000000000000,
-                                              100000000000000,
-                                              1000000000000000};
-  if (field.negative || field.decimals > 15) return false;
-  const std::uint64_t unit = kPowers[field.decimals];
+  if (field.negative) return false;
+  const std::uint64_t unit = kWholePowersOfTen[field.decimals];
   return field.digits >= 40 * unit && field.digits <= 45 * unit;
 }
 

@@ -65,6 +65,24 @@ inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5
 // ending at a blank (isBlank) or at end, gives its digits as one whole number (below 10^15),
 // the number of its decimals and its sign, moves `at` past it and returns true; otherwise
 // returns false and leaves `at` where it was, for the caller's general path.
+// The powers of ten of the decimals a plain field may have, as whole numbers.
+inline constexpr std::uint64_t kWholePowersOfTen[] = {1ULL,
+                                                      10ULL,
+                                                      100ULL,
+                                                      1000ULL,
+                                                      10000ULL,
+                                                      100000ULL,
+                                                      1000000ULL,
+                                                      10000000ULL,
+                                                      100000000ULL,
+                                                      1000000000ULL,
+                                                      10000000000ULL,
+                                                      100000000000ULL,
+                                                      1000000000000ULL,
+                                                      10000000000000ULL,
+                                                      100000000000000ULL,
+                                                      1000000000000000ULL};
+
 struct PlainDigits {
   std::uint64_t digits = 0;
   int decimals = 0;
@@ -75,6 +93,14 @@ struct PlainDigits {
   double value() const {
     const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[decimals];
     return negative ? -magnitude : magnitude;
+  }
+  // The field is a whole number (its value is, as no decimal of at most 15 digits that is not
+  // whole rounds to one): its magnitude into whole.
+  bool whole_number(std::uint64_t& whole) const {
+    const std::uint64_t unit = kWholePowersOfTen[decimals];
+    if (digits % unit != 0) return false;
+    whole = digits / unit;
+    return true;
   }
 };
 
