@@ -16,8 +16,9 @@ inline constexpr std::size_t kMarkerCap = 20000;
 // k >= 1 such that items / k markers stay within the cap: every k-th item is drawn.
 std::size_t thinning_step(std::size_t items, std::size_t cap = kMarkerCap);
 
-// The items of a file that is read twice above the cap, counted by the first reading by
-// piece: the lines that start in a stretch of pieceBytes of a block's text (record_stream.h).
+// The items of a file that is read twice (to count, then to thin), counted by the first
+// reading by piece: the lines that start in a stretch of pieceBytes of a block's text
+// (record_stream.h).
 // The second reading keeps every step-th item, the items numbered 0, step, 2 step, ... in
 // file order, and reads no line of a piece that holds none of them. The pieces are made
 // larger for larger files, so that the counts stay at most about 2^18, whatever the size.
