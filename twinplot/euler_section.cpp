@@ -166,7 +166,7 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant, i
     pieces.emplace_back(sizeError ? 0 : fileBytes);  // each file's records numbered from 0
   }
   // The first pass checks every record and counts those in the section by piece; the second
-  // keeps every step-th of each file (every one within the marker cap), reading only the
+  // keeps every step-th of each file (every one within the marker cap), parsing only the
   // pieces that hold one.
   std::size_t inSection = 0;
   stream_files_lines<Part>(

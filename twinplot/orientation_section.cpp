@@ -112,7 +112,7 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
     part.pieces[piece] += static_cast<std::uint32_t>(part.points.size() - before);
   };
   // The first pass counts the points by piece (and keeps them while they stay within the
-  // marker cap, when there is no second pass); the second keeps every step-th, reading only
+  // marker cap, when there is no second pass); the second keeps every step-th, parsing only
   // the pieces that hold one.
   std::vector<SectionPoint> few;
   stream_orientations<Part>(file, threads, addRow, [&](Part& part) {

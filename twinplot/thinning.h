@@ -20,7 +20,7 @@ std::size_t thinning_step(std::size_t items, std::size_t cap = kMarkerCap);
 // reading by piece: the lines that start in a stretch of pieceBytes of a block's text
 // (record_stream.h).
 // The second reading keeps every step-th item, the items numbered 0, step, 2 step, ... in
-// file order, and reads no line of a piece that holds none of them. The pieces are made
+// file order, and parses no line of a piece that holds none of them. The pieces are made
 // larger for larger files, so that the counts stay at most about 2^18, whatever the size.
 class PieceCounts {
  public:
