@@ -42,6 +42,30 @@ const std::array<kernel::Mat3, 24>& cubic_rotations() {
   return rotations;
 }
 
+namespace {
+
+// Rotation r brings elements i and j of a third column to rows 1 and 2: bit 3 i + j.
+std::array<unsigned, 24> make_cubic_rotation_pairs() {
+  std::array<unsigned, 24> pairs{};
+  const auto column_of = [](const kernel::Mat3& s, int row) {
+    int column = 0;
+    while (s.a[3 * row + column] == 0.0) ++column;
+    return column;
+  };
+  for (std::size_t r = 0; r < 24; ++r) {
+    const kernel::Mat3& s = cubic_rotations()[r];
+    pairs[r] = 1u << (3 * column_of(s, 0) + column_of(s, 1));
+  }
+  return pairs;
+}
+
+const std::array<unsigned, 24>& cubic_rotation_pairs() {
+  static const std::array<unsigned, 24> pairs = make_cubic_rotation_pairs();
+  return pairs;
+}
+
+}  // namespace
+
 std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g) {
   static constexpr double kSampleSigns[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
   std::vector<kernel::BungeAngles> copies;
@@ -82,19 +106,57 @@ std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g) {
   return copies;
 }
 
+Phi2Window phi2_window(double centreDeg, double halfWidthDeg) {
+  constexpr double kWidening = 0.01;
+  Phi2Window window;
+  window.centreDeg = centreDeg;
+  window.halfWidthDeg = halfWidthDeg;
+  const double low = centreDeg - halfWidthDeg - kWidening;
+  const double high = centreDeg + halfWidthDeg + kWidening;
+  window.lowTangent = low > 0.0 ? std::tan(low / kDegree) : 0.0;
+  window.highTangent = high < 90.0 ? std::tan(high / kDegree) : -1.0;
+  return window;
+}
+
 NearCopies reduced_euler_angles_near_phi2(const kernel::Mat3& g, double phi2Deg,
                                           double halfWindowDeg) {
+  return reduced_euler_angles_near_phi2(g, phi2_window(phi2Deg, halfWindowDeg));
+}
+
+NearCopies reduced_euler_angles_near_phi2(const kernel::Mat3& g, const Phi2Window& window) {
   static constexpr double kSampleSigns[4][3] = {{1, 1, 1}, {1, -1, -1}, {-1, 1, -1}, {-1, -1, 1}};
+  const double phi2Deg = window.centreDeg;
+  const double halfWindowDeg = window.halfWidthDeg;
   // Copies further than this from the window cannot be the duplicate of one inside it.
   const double reach = halfWindowDeg + 1e-6;
   NearCopies near;
+  // The pairs (g13, g23) of the copies that may be near: the elements i, j of g's third column
+  // (k the third), when their angle lies within the widened window or when g33 = +-1 (Phi 0 or
+  // 180, where phi2 is set to 45). Bit 3 i + j of nearPairs.
+  const double column[3] = {std::fabs(g.a[2]), std::fabs(g.a[5]), std::fabs(g.a[8])};
+  unsigned nearPairs = 0;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (i == j) continue;
+      const int k = 3 - i - j;
+      const double x = column[i], y = column[j];
+      const bool atPole = 1.0 - column[k] * column[k] < 1e-12;
+      const bool inWindow =
+          x >= y * window.lowTangent && (window.highTangent < 0.0 || x <= y * window.highTangent);
+      if (atPole || inWindow) nearPairs |= 1u << (3 * i + j);
+    }
+  }
+  if (nearPairs == 0) return near;
   std::array<kernel::BungeAngles, 96> candidates;  // within reach, in order: for the duplicates
   std::size_t candidateCount = 0;
   // The elements of S g that the box needs, each as matrix_matrix forms it.
   const auto element = [&g](const kernel::Mat3& s, int i, int j) {
     return s.a[3 * i] * g.a[j] + s.a[3 * i + 1] * g.a[3 + j] + s.a[3 * i + 2] * g.a[6 + j];
   };
-  for (const kernel::Mat3& s : cubic_rotations()) {
+  const std::array<unsigned, 24>& pairs = cubic_rotation_pairs();
+  for (std::size_t r = 0; r < 24; ++r) {
+    if ((nearPairs & pairs[r]) == 0) continue;
+    const kernel::Mat3& s = cubic_rotations()[r];
     const double sg13 = element(s, 0, 2), sg23 = element(s, 1, 2), sg31 = element(s, 2, 0),
                  sg32 = element(s, 2, 1), sg33 = element(s, 2, 2);
     for (const auto& d : kSampleSigns) {

@@ -29,6 +29,20 @@ struct NearCopies {
 NearCopies reduced_euler_angles_near_phi2(const kernel::Mat3& g, double phi2Deg,
                                           double halfWindowDeg);
 
+// The window of phi2 of the near copies, with the bounds of a pre-test worked out once for
+// many orientations: the tangents of its ends widened by 0.01 degree. The phi2 of a copy in
+// the box is the angle of (g13, g23), two elements of g's third column up to sign and order,
+// so the pairs of that column whose angle is outside the widened window are passed over, and
+// with them the rotations that would bring them there.
+struct Phi2Window {
+  double centreDeg = 0.0;
+  double halfWidthDeg = 0.0;
+  double lowTangent = 0.0;    // 0: no lower end
+  double highTangent = -1.0;  // below 0: no upper end
+};
+Phi2Window phi2_window(double centreDeg, double halfWidthDeg);
+NearCopies reduced_euler_angles_near_phi2(const kernel::Mat3& g, const Phi2Window& window);
+
 // The 24 proper rotations of the cube, as signed permutation matrices.
 const std::array<kernel::Mat3, 24>& cubic_rotations();
 

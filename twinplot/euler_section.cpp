@@ -3,7 +3,10 @@
 // record of each file is drawn.
 #include "twinplot/euler_section.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <system_error>
 
 #include "runtime/result_files.h"
 #include "twinplot/legend.h"
@@ -21,24 +24,98 @@ namespace {
 using F = SectionFrame;
 constexpr double kLargestMarkerRadius = 3.0;
 
-// A block's records in the section as (phi1, Phi); records are (Phi, phi1, phi2), in that
-// order.
+// A block's records counted: in the section by piece of the block (PieceCounts), not finite,
+// outside it.
 struct Part {
-  std::vector<std::array<double, 2>> points;
+  std::size_t inSection = 0;
+  std::vector<std::uint32_t> pieces;
   int skipped = 0;
   int outside = 0;
 };
 
-void parse_block(const LineBlock& block, Part& part) {
-  for_each_line(block, [&part](std::string_view line, std::size_t lineInBlock) {
-    const Record record = parse_record(line, 3, lineInBlock);
-    if (!record.finite()) {
-      ++part.skipped;
-    } else if (!in_section_45(record.value[2])) {
-      ++part.outside;
-    } else {
-      part.points.push_back({record.value[1], record.value[0]});
+enum class Kind { skipped, outside, inside };
+
+// A plain field of the programs' form within 40..45 (the test of in_section_45 on its value,
+// made on its digits: a value of at most 15 digits is at least 1e-13 from 40 or 45 when it is
+// not one of them, far more than the rounding, so the two tests agree).
+bool plain_in_section_45(const PlainDigits& field) {
+  if (field.negative) return false;
+  const std::uint64_t unit = kWholePowersOfTen[field.decimals];
+  return field.digits >= 40 * unit && field.digits <= 45 * unit;
+}
+
+// A record, (Phi, phi1, phi2) in that order: skipped, outside or in the section, and for one
+// in the section (phi1, Phi) when wanted, the values parse_record gives. The programs' own
+// records are read in the one pass over their characters and their values worked out only
+// when wanted; any other line goes through parse_record, with its BadLine.
+Kind read_section_record(std::string_view line, std::size_t lineInBlock, bool wanted,
+                         std::array<double, 2>& point) {
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  PlainDigits fields[3];
+  bool plain = true;
+  for (PlainDigits& field : fields) {
+    while (at != end && blank(*at)) ++at;
+    if (!parse_plain_digits(at, end, blank, field)) {
+      plain = false;
+      break;
     }
+  }
+  while (plain && at != end && blank(*at)) ++at;
+  if (plain && at == end) {
+    if (!plain_in_section_45(fields[2])) return Kind::outside;
+    if (wanted) point = {fields[1].value(), fields[0].value()};
+    return Kind::inside;
+  }
+  const Record record = parse_record(line, 3, lineInBlock);
+  if (!record.finite()) return Kind::skipped;
+  if (!in_section_45(record.value[2])) return Kind::outside;
+  point = {record.value[1], record.value[0]};
+  return Kind::inside;
+}
+
+void parse_block(const LineBlock& block, const PieceCounts& counts, Part& part) {
+  for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+    std::array<double, 2> point;
+    switch (read_section_record(line, lineInBlock, false, point)) {
+      case Kind::skipped:
+        ++part.skipped;
+        break;
+      case Kind::outside:
+        ++part.outside;
+        break;
+      case Kind::inside: {
+        ++part.inSection;
+        const std::size_t piece =
+            counts.piece_of(static_cast<std::size_t>(line.data() - block.text.data()));
+        if (part.pieces.size() <= piece) part.pieces.resize(piece + 1);
+        ++part.pieces[piece];
+        break;
+      }
+    }
+  });
+}
+
+// The records numbered 0, step, 2 step, ... of the section, from the pieces that hold one.
+void keep_every_step(const LineBlock& block, const PieceCounts& counts, std::size_t step,
+                     std::vector<std::array<double, 2>>& kept) {
+  constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  std::size_t piece = npos;
+  std::size_t item = npos;  // the number of the next record in the section
+  for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+    const std::size_t linePiece =
+        counts.piece_of(static_cast<std::size_t>(line.data() - block.text.data()));
+    if (linePiece != piece) {
+      piece = linePiece;
+      item = counts.first_kept_piece_item(block.number, piece, step);
+    }
+    if (item == npos) return;
+    std::array<double, 2> point;
+    const bool wanted = item % step == 0;
+    if (read_section_record(line, lineInBlock, wanted, point) != Kind::inside) return;
+    if (wanted) kept.push_back(point);
+    ++item;
   });
 }
 
@@ -69,35 +146,55 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant, i
       section.series.push_back(std::move(series));
     }
   }
-  // The first pass checks every record and counts those in the section (keeping them while
-  // all of them stay within the marker cap); the second, if needed, keeps every step-th.
-  std::size_t inSection = 0;
-  bool kept = true;
-  for (std::size_t s = 0; s < files.size(); ++s) {
-    check_input_file(files[s]);
-    SectionSeries& series = section.series[s];
-    stream_lines<Part>(files[s], series.file, threads, parse_block, [&](Part& part) {
-      series.skipped += part.skipped;
-      series.outside += part.outside;
-      series.inSection += part.points.size();
-      inSection += part.points.size();
-      kept = kept && inSection <= kMarkerCap;
-      if (kept) series.points.insert(series.points.end(), part.points.begin(), part.points.end());
-    });
-  }
-  section.step = thinning_step(inSection);
-  if (!kept) {
-    for (std::size_t s = 0; s < files.size(); ++s) {
-      SectionSeries& series = section.series[s];
-      series.points.clear();
-      std::size_t next = 0;
-      stream_lines<Part>(files[s], series.file, threads, parse_block, [&](Part& part) {
-        for (const auto& point : part.points) {
-          if (next++ % section.step == 0) series.points.push_back(point);
-        }
-      });
+  // The files up to the first that is missing are read (their bad lines come first), then
+  // that one is named.
+  std::exception_ptr missing;
+  for (std::size_t s = 0; s < files.size() && !missing; ++s) {
+    try {
+      check_input_file(files[s]);
+    } catch (const PlotError&) {
+      missing = std::current_exception();
+      files.resize(s);
     }
   }
+  std::vector<std::string> shown;
+  std::vector<PieceCounts> pieces;
+  for (const std::filesystem::path& file : files) {
+    shown.push_back(display_name(file));
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(file, sizeError);
+    pieces.emplace_back(sizeError ? 0 : fileBytes);  // each file's records numbered from 0
+  }
+  // The first pass checks every record and counts those in the section by piece; the second
+  // keeps every step-th of each file (every one within the marker cap), parsing only the
+  // pieces that hold one.
+  std::size_t inSection = 0;
+  stream_files_lines<Part>(
+      files, shown, threads,
+      [&pieces](const LineBlock& block, Part& part) {
+        parse_block(block, pieces[block.file], part);
+      },
+      [&](std::size_t s, Part& part) {
+        SectionSeries& series = section.series[s];
+        series.skipped += part.skipped;
+        series.outside += part.outside;
+        series.inSection += part.inSection;
+        inSection += part.inSection;
+        pieces[s].add_block(part.pieces);
+      });
+  if (missing) std::rethrow_exception(missing);
+  section.step = thinning_step(inSection);
+  if (inSection == 0) return section;
+  using Points = std::vector<std::array<double, 2>>;
+  stream_files_lines<Points>(
+      files, shown, threads,
+      [&pieces, &section](const LineBlock& block, Points& points) {
+        keep_every_step(block, pieces[block.file], section.step, points);
+      },
+      [&section](std::size_t s, Points& points) {
+        SectionSeries& series = section.series[s];
+        series.points.insert(series.points.end(), points.begin(), points.end());
+      });
   return section;
 }
 

@@ -32,8 +32,8 @@ struct EulerSection {
 bool in_section_45(double phi2);
 
 // variant 0 reads all twelve twin files. Throws PlotError for a missing file or a line that
-// is not a record. The files are streamed on the threads, once or (above the marker cap)
-// twice, and only the records drawn are kept.
+// is not a record. The files are streamed on the threads twice, the first time to check
+// every record and count those in the section, the second to keep the records drawn.
 EulerSection load_euler_section(const std::filesystem::path& dir, int variant, int threads = 1);
 
 // Records of all the files together, drawn or not.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <system_error>
 
 #include "twinplot/euler_reduction.h"
 #include "twinplot/legend.h"
@@ -38,9 +39,9 @@ std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g) {
 namespace {
 
 // The copies of a row that counts, as points.
-void add_copies(const OrientationRow& row, double w, std::vector<SectionPoint>& points) {
-  const NearCopies near =
-      reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), 45.0, kSectionHalfWindowDeg);
+void add_copies(const OrientationRow& row, double w, const Phi2Window& window,
+                std::vector<SectionPoint>& points) {
+  const NearCopies near = reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), window);
   for (std::size_t k = 0; k < near.count; ++k) {
     points.push_back({near.copies[k].phi1, near.copies[k].Phi, row.variant, w});
   }
@@ -64,11 +65,12 @@ OrientationSection build_orientation_section(const Orientations& orientations,
   section.choice = choice;
   section.skipped = orientations.skipped;
   std::vector<SectionPoint> points;
+  const Phi2Window window = phi2_window(45.0, kSectionHalfWindowDeg);
   for (const OrientationRow& row : orientations.rows) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) continue;
     ++section.orientations;
-    add_copies(row, w, points);
+    add_copies(row, w, window, points);
   }
   if (section.orientations == 0) {
     throw PlotError(orientations.file + " has no orientation with weight in " +
@@ -87,26 +89,38 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
   OrientationSection section;
   section.file = display_name(file);
   section.choice = choice;
+  std::error_code sizeError;
+  const std::uintmax_t fileBytes = std::filesystem::file_size(file, sizeError);
+  PieceCounts pieces(sizeError ? 0 : fileBytes);
   struct Part {
     std::vector<SectionPoint> points;
+    std::vector<std::uint32_t> pieces;  // the points by piece of the block
     int grainCount = 0;
     int skipped = 0;
     std::size_t orientations = 0;
   };
-  const auto addRow = [&choice](const OrientationRow& row, Part& part) {
+  const Phi2Window window = phi2_window(45.0, kSectionHalfWindowDeg);
+  const auto addRow = [&](const OrientationRow& row, Part& part, std::size_t offset) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) return;
     ++part.orientations;
-    add_copies(row, w, part.points);
+    const std::size_t before = part.points.size();
+    add_copies(row, w, window, part.points);
+    if (part.points.size() == before) return;
+    const std::size_t piece = pieces.piece_of(offset);
+    if (part.pieces.size() <= piece) part.pieces.resize(piece + 1);
+    part.pieces[piece] += static_cast<std::uint32_t>(part.points.size() - before);
   };
-  // The first pass counts the points (and keeps them while they stay within the marker cap,
-  // when there is no second pass); the second keeps every step-th.
+  // The first pass counts the points by piece (and keeps them while they stay within the
+  // marker cap, when there is no second pass); the second keeps every step-th, parsing only
+  // the pieces that hold one.
   std::vector<SectionPoint> few;
   stream_orientations<Part>(file, threads, addRow, [&](Part& part) {
     section.grainCount += part.grainCount;
     section.skipped += part.skipped;
     section.orientations += part.orientations;
     section.pointCount += part.points.size();
+    pieces.add_block(part.pieces);
     for (const SectionPoint& p : part.points)
       section.heaviest = std::max(section.heaviest, p.weight);
     if (section.pointCount <= kMarkerCap) {
@@ -116,13 +130,43 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
     }
   });
   section.step = thinning_step(section.pointCount);
-  std::size_t next = 0;
   if (section.step == 1) {
+    std::size_t next = 0;
     keep_thinned(few, section, next);
-  } else {
-    stream_orientations<Part>(file, threads, addRow,
-                              [&](Part& part) { keep_thinned(part.points, section, next); });
+    return section;
   }
+  // The rows were checked by the first pass: only their variant, weight and angles are read.
+  const std::size_t step = section.step;
+  const auto counts = [&choice](const OrientationRow& row) { return choice.weight_of(row) > 0.0; };
+  stream_lines<std::vector<SectionPoint>>(
+      file, section.file, threads,
+      [&](const LineBlock& block, std::vector<SectionPoint>& kept) {
+        constexpr std::size_t npos = static_cast<std::size_t>(-1);
+        std::size_t piece = npos;
+        std::size_t item = npos;  // the number of the next point, npos in a piece passed over
+        OrientationRow row;
+        for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+          const std::size_t linePiece =
+              pieces.piece_of(static_cast<std::size_t>(line.data() - block.text.data()));
+          if (linePiece != piece) {
+            piece = linePiece;
+            item = pieces.first_kept_piece_item(block.number, piece, step);
+          }
+          if (item == npos || !parse_checked_orientation_row(line, lineInBlock, counts, row))
+            return;
+          const double w = choice.weight_of(row);
+          const NearCopies near =
+              reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), window);
+          for (std::size_t k = 0; k < near.count; ++k, ++item) {
+            if (item % step == 0) {
+              kept.push_back({near.copies[k].phi1, near.copies[k].Phi, row.variant, w});
+            }
+          }
+        });
+      },
+      [&](std::vector<SectionPoint>& kept) {
+        section.points.insert(section.points.end(), kept.begin(), kept.end());
+      });
   return section;
 }
 

@@ -43,7 +43,8 @@ OrientationSection build_orientation_section(const Orientations& orientations,
                                              const RowChoice& choice);
 
 // From ORIENTATIONS.TXT, streamed on the threads: one pass when the copies stay within the
-// marker cap, else two (the first counts them). Rows that do not count are not reduced.
+// marker cap, else two (the first counts them by piece of the file, the second parses only the
+// pieces that hold a copy drawn). Rows that do not count are not reduced.
 OrientationSection stream_orientation_section(const std::filesystem::path& file,
                                               const RowChoice& choice, int threads);
 

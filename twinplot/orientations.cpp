@@ -60,7 +60,12 @@ std::optional<std::string> short_run_note(const std::filesystem::path& file, std
 }
 
 RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row) {
+  // The programs' own fields are kept as their digits (PlainDigits): the grain and the
+  // variant are tested as whole numbers on them, the system and the force need no value, and
+  // the weight and the angles are worked out from them (the values parse_number gives).
   double values[kColumnCount];
+  PlainDigits plain[kColumnCount];
+  bool isPlain[kColumnCount] = {};
   std::size_t i = 0;
   while (i < line.size() && is_blank(line[i])) ++i;
   if (i == line.size() || line[i] == '#') return RowKind::none;  // blank lines and the header
@@ -68,8 +73,9 @@ RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, Or
   while (i < line.size()) {
     if (fields < kColumnCount) {
       const char* p = line.data() + i;
-      if (parse_plain_number(
-              p, line.data() + line.size(), [](char c) { return is_blank(c); }, values[fields])) {
+      if (parse_plain_digits(
+              p, line.data() + line.size(), [](char c) { return is_blank(c); }, plain[fields])) {
+        isPlain[fields] = true;
         ++fields;
         i = static_cast<std::size_t>(p - line.data());
         while (i < line.size() && is_blank(line[i])) ++i;
@@ -91,16 +97,22 @@ RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, Or
   if (fields < kColumnCount) {
     line_error(lineInBlock, "only " + std::to_string(fields) + " columns");
   }
-  const double grain = values[0];
-  const double variant = values[1];
-  if (!(grain >= 1.0 && grain <= 2e9 && grain == std::floor(grain))) {
+  std::uint64_t whole = 0;
+  if (isPlain[0] ? !(plain[0].whole_number(whole) && !plain[0].negative && whole >= 1 &&
+                     whole <= 2000000000)
+                 : !(values[0] >= 1.0 && values[0] <= 2e9 && values[0] == std::floor(values[0]))) {
     line_error(lineInBlock, "the grain number must be a whole number from 1");
   }
-  if (!(variant >= 0.0 && variant <= 12.0 && variant == std::floor(variant))) {
+  row.grain = isPlain[0] ? static_cast<int>(whole) : static_cast<int>(values[0]);
+  if (isPlain[1]
+          ? !(plain[1].whole_number(whole) && (whole == 0 || !plain[1].negative) && whole <= 12)
+          : !(values[1] >= 0.0 && values[1] <= 12.0 && values[1] == std::floor(values[1]))) {
     line_error(lineInBlock, "the variant must be a whole number from 0 to 12");
   }
-  row.grain = static_cast<int>(grain);
-  row.variant = static_cast<int>(variant);
+  row.variant = isPlain[1] ? static_cast<int>(whole) : static_cast<int>(values[1]);
+  for (int k = 4; k < kColumnCount; ++k) {
+    if (isPlain[k]) values[k] = plain[k].value();
+  }
   row.weight = values[4];
   row.angles = {values[5], values[6], values[7]};
   if (!std::isfinite(row.weight) || row.weight < 0.0 || !std::isfinite(row.angles.phi1) ||

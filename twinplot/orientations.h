@@ -3,11 +3,13 @@
 // orientation in the right-handed sample frame RD = x, TD = y, ND = z.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,7 +53,8 @@ RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, Or
 // ORIENTATIONS.TXT through the streaming reader (record_stream.h): onRow(row, part) on a
 // worker thread for every finite row of a block, into the block's Part, which also counts
 // the block's grains (rows of variant 0, finite or not) and skipped rows in the members
-// grainCount and skipped; merge(part) on the calling thread in file order.
+// grainCount and skipped; merge(part) on the calling thread in file order. An onRow that
+// takes a third argument is also given the offset of the row's line in its block's text.
 template <class Part, class OnRow, class Merge>
 void stream_orientations(const std::filesystem::path& file, int threads, OnRow&& onRow,
                          Merge&& merge) {
@@ -65,12 +68,75 @@ void stream_orientations(const std::filesystem::path& file, int threads, OnRow&&
           if (row.variant == 0) ++part.grainCount;
           if (kind == RowKind::skipped) {
             ++part.skipped;
+          } else if constexpr (std::is_invocable_v<OnRow&, const OrientationRow&, Part&,
+                                                   std::size_t>) {
+            onRow(row, part, static_cast<std::size_t>(line.data() - block.text.data()));
           } else {
             onRow(row, part);
           }
         });
       },
       std::forward<Merge>(merge));
+}
+
+// A line that parse_orientation_row has already taken (a file read a second time), read again
+// for what a picture uses: the variant and weight into row, then, if wanted(row) says, the
+// angles, the same values as parse_orientation_row gives; the grain is not read. True for a
+// row that is finite and wanted. A line that does not read so (the file changed in between)
+// goes through parse_orientation_row, with its BadLine.
+template <class Wanted>
+bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBlock, Wanted&& wanted,
+                                   OrientationRow& row);
+
+namespace detail {
+
+inline bool is_row_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+// The field from at on (at on its first character): parsed, at moved past it and the blanks
+// after it. False at the end of the line or for a field that is not a number.
+inline bool next_row_field(const char*& at, const char* end, double& value) {
+  if (at == end) return false;
+  const char* stop = at;
+  while (stop != end && !is_row_blank(*stop)) ++stop;
+  if (!parse_number(at, stop, value)) return false;
+  at = stop;
+  while (at != end && is_row_blank(*at)) ++at;
+  return true;
+}
+
+inline bool skip_row_field(const char*& at, const char* end) {
+  if (at == end) return false;
+  while (at != end && !is_row_blank(*at)) ++at;
+  while (at != end && is_row_blank(*at)) ++at;
+  return true;
+}
+
+}  // namespace detail
+
+template <class Wanted>
+bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBlock, Wanted&& wanted,
+                                   OrientationRow& row) {
+  const char* at = line.data();
+  const char* const end = at + line.size();
+  while (at != end && detail::is_row_blank(*at)) ++at;
+  if (at == end || *at == '#') return false;
+  double variant = 0.0, weight = 0.0, phi1 = 0.0, Phi = 0.0, phi2 = 0.0;
+  const bool read = detail::skip_row_field(at, end) && detail::next_row_field(at, end, variant) &&
+                    detail::skip_row_field(at, end) && detail::skip_row_field(at, end) &&
+                    detail::next_row_field(at, end, weight) && variant >= 0.0 && variant <= 12.0;
+  if (!read) return parse_orientation_row(line, lineInBlock, row) == RowKind::row && wanted(row);
+  if (!std::isfinite(weight) || weight < 0.0) return false;
+  row.variant = static_cast<int>(variant);
+  row.weight = weight;
+  if (!wanted(row)) return false;
+  if (!detail::next_row_field(at, end, phi1) || !detail::next_row_field(at, end, Phi) ||
+      !detail::next_row_field(at, end, phi2) || at != end) {
+    return parse_orientation_row(line, lineInBlock, row) == RowKind::row;
+  }
+  row.angles = {phi1, Phi, phi2};
+  return std::isfinite(phi1) && std::isfinite(Phi) && std::isfinite(phi2);
 }
 
 // Which rows a picture takes.

@@ -2,6 +2,10 @@
 // goes to the start of the next block, and a line longer than a block makes its block longer.
 #include "twinplot/record_stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -102,6 +106,92 @@ bool BlockReader::next(std::string& buffer, std::size_t& size) {
     return true;
   }
   return size > 0;
+}
+
+FileBlocks::FileBlocks(const std::filesystem::path& file, std::string shown, std::size_t blockBytes)
+    : shown_(std::move(shown)), blockBytes_(std::max<std::size_t>(blockBytes, 1)) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) throw PlotError("cannot read " + shown_ + ": " + std::strerror(errno));
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  fileBytes_ = static_cast<std::size_t>(status.st_size);
+  positional_ = true;
+}
+
+FileBlocks::~FileBlocks() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t FileBlocks::block_count() const {
+  return positional_ ? (fileBytes_ + blockBytes_ - 1) / blockBytes_ : 0;
+}
+
+std::size_t FileBlocks::read_at(char* into, std::size_t bytes, std::size_t offset) const {
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = ::pread(fd_, into + got, bytes - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw PlotError("cannot read " + shown_ + ": " + std::strerror(errno));
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+void FileBlocks::read(std::size_t k, std::string& buffer, std::size_t& begin,
+                      std::size_t& size) const {
+  // The bytes from the one before the block (to tell whether a line starts at the block's
+  // first byte) past its end, to the end of the line that runs over it.
+  const std::size_t first = k * blockBytes_;
+  const std::size_t last = std::min(first + blockBytes_, fileBytes_);  // lines start before it
+  const std::size_t from = first == 0 ? 0 : first - 1;
+  constexpr std::size_t kOverrun = 4096;
+  std::size_t want = std::min(last + kOverrun, fileBytes_) - from;
+  if (buffer.size() < want) buffer.resize(want);
+  std::size_t have = read_at(buffer.data(), want, from);
+  // The first line of the block starts after the first '\n' from byte first - 1 on, if that
+  // is before byte last.
+  begin = 0;
+  if (first > 0) {
+    const void* lineEnd = std::memchr(buffer.data(), '\n', std::min(have, last - 1 - from));
+    if (lineEnd == nullptr) {  // no line starts in the block
+      size = 0;
+      return;
+    }
+    begin = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - buffer.data()) + 1;
+  }
+  // The block ends after the first '\n' from byte last - 1 on, or at the end of the file.
+  std::size_t search = last - 1 - from;
+  for (;;) {
+    const void* lineEnd =
+        search < have ? std::memchr(buffer.data() + search, '\n', have - search) : nullptr;
+    if (lineEnd != nullptr) {
+      size =
+          static_cast<std::size_t>(static_cast<const char*>(lineEnd) - buffer.data()) + 1 - begin;
+      return;
+    }
+    if (from + have >= fileBytes_ || have < want) {
+      size = have - begin;
+      return;
+    }
+    search = have;
+    want = std::min(have * 2, fileBytes_ - from);
+    if (buffer.size() < want) buffer.resize(want);
+    have += read_at(buffer.data() + have, want - have, from + have);
+  }
+}
+
+std::size_t FileBlocks::lines_before(std::size_t k) const {
+  std::string buffer;
+  std::size_t lines = 0;
+  for (std::size_t j = 0; j < k; ++j) {
+    std::size_t begin = 0;
+    std::size_t size = 0;
+    read(j, buffer, begin, size);
+    lines += line_count(LineBlock{std::string_view(buffer.data() + begin, size)});
+  }
+  return lines;
 }
 
 std::size_t count_lines(const std::filesystem::path& file, const std::string& shown, int threads) {

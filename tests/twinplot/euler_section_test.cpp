@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <random>
 
 #include "fixture_files.h"
 #include "picture_scan.h"
 #include "runtime/result_files.h"
 #include "twinplot/plot_error.h"
+#include "twinplot/record_reader.h"
+#include "twinplot/thinning.h"
 
 namespace {
 
@@ -144,6 +148,55 @@ TEST(TwinplotSection, VariantOptionAndMissingFiles) {
 
   std::filesystem::remove(folder / "PHIS-MATRIX.TXT");
   EXPECT_THROW(twinplot::load_euler_section(folder.path(), 4), twinplot::PlotError);
+}
+
+}  // namespace
+
+namespace {
+
+// Above the marker cap every file is read twice, the second time only where a drawn record
+// lies: each file's records in the section numbered from 0, every step-th drawn, as from the
+// whole files in memory.
+TEST(TwinplotSection, AboveTheCapEveryStepthRecordOfEachFileIsDrawn) {
+  FixtureFolder folder;
+  std::mt19937 engine(45);
+  std::uniform_real_distribution<double> angle(0.0, 90.0), phi2(38.0, 47.0);
+  for (int rank = 0; rank <= 12; ++rank) {
+    std::vector<std::string> lines;
+    const int count = rank == 0 ? 45000 : 3000;
+    for (int k = 0; k < count; ++k) {
+      lines.push_back(triple_record(angle(engine), angle(engine), phi2(engine)));
+    }
+    if (rank == 3) lines.push_back("     NaN   10.0000   42.0000");
+    folder.write(twin_name(rank), lines);
+  }
+  std::vector<std::vector<std::array<double, 2>>> inSection;
+  std::size_t total = 0;
+  for (int rank = 0; rank <= 12; ++rank) {
+    inSection.emplace_back();
+    for (const twinplot::Record& r : twinplot::read_records(folder / twin_name(rank), 3)) {
+      if (r.finite() && twinplot::in_section_45(r.value[2])) {
+        inSection.back().push_back({r.value[1], r.value[0]});
+      }
+    }
+    total += inSection.back().size();
+  }
+  const std::size_t step = twinplot::thinning_step(total);
+  ASSERT_GT(step, 1u);
+  for (int threads : {1, 3}) {
+    const twinplot::EulerSection section = twinplot::load_euler_section(folder.path(), 0, threads);
+    EXPECT_EQ(section.step, step);
+    ASSERT_EQ(section.series.size(), 13u);
+    for (std::size_t s = 0; s < 13; ++s) {
+      std::vector<std::array<double, 2>> expected;
+      for (std::size_t k = 0; k < inSection[s].size(); k += step) {
+        expected.push_back(inSection[s][k]);
+      }
+      EXPECT_EQ(section.series[s].inSection, inSection[s].size());
+      EXPECT_TRUE(section.series[s].points == expected) << "file " << s << ", " << threads;
+    }
+    EXPECT_EQ(section.series[3].skipped, 1);
+  }
 }
 
 }  // namespace

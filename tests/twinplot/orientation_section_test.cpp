@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -172,7 +173,8 @@ TEST(TwinplotSection45, TheNearCopiesAreTheWholeReductionsToTheBit) {
   for (const auto& c : components_from_miller_indices()) orientations.push_back(c.g);
   for (double phi1 : {0.0, 45.0, 90.0, 35.26439}) {
     for (double Phi : {0.0, 1e-10, 45.0, 90.0}) {
-      for (double phi2 : {0.0, 40.0, 45.0, 50.0, 90.0}) {
+      for (double phi2 : {0.0, 40.0, 45.0, 50.0, 90.0, 39.99999999, 40.00000001, 49.99999999,
+                          50.00000001, 84.99, 5.01}) {
         orientations.push_back(kernel::bunge_matrix({phi1, Phi, phi2}));
       }
     }
@@ -183,7 +185,8 @@ TEST(TwinplotSection45, TheNearCopiesAreTheWholeReductionsToTheBit) {
     return b;
   };
   for (const Mat3& g : orientations) {
-    for (const auto& [centre, half] : {std::pair{45.0, 5.0}, std::pair{20.0, 20.0}}) {
+    for (const auto& [centre, half] :
+         {std::pair{45.0, 5.0}, std::pair{20.0, 20.0}, std::pair{85.0, 10.0}}) {
       std::vector<kernel::BungeAngles> expected;
       for (const kernel::BungeAngles& e : twinplot::reduced_euler_angles(g)) {
         if (std::fabs(e.phi2 - centre) <= half) expected.push_back(e);
@@ -194,6 +197,57 @@ TEST(TwinplotSection45, TheNearCopiesAreTheWholeReductionsToTheBit) {
         EXPECT_EQ(bits(near.copies[k].phi1), bits(expected[k].phi1));
         EXPECT_EQ(bits(near.copies[k].Phi), bits(expected[k].Phi));
         EXPECT_EQ(bits(near.copies[k].phi2), bits(expected[k].phi2));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Above the marker cap the file is read twice, the second time only where a drawn copy lies:
+// the points, the step and the counts are those of the section built from every row in memory.
+TEST(TwinplotSection45, AboveTheCapTheStreamDrawsTheStepthCopiesOfTheWholeFile) {
+  std::mt19937 engine(20);
+  std::vector<FixtureRow> rows;
+  for (int grain = 1; grain <= 24000; ++grain) {
+    const Mat3 g = twinplot_test::random_orientation(engine);
+    rows.push_back({grain, 0, 0.7, g});
+    for (int variant = 1; variant <= 4; ++variant) {
+      rows.push_back(
+          {grain, variant, variant < 4 ? 0.1 : 0.0, twinplot_test::random_orientation(engine)});
+    }
+  }
+  FixtureFolder folder;
+  {
+    std::FILE* file = std::fopen((folder / "ORIENTATIONS.TXT").c_str(), "w");
+    const std::string text = twinplot_test::orientations_text(rows);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
+  const auto orientations = twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+  twinplot::RowChoice twins;
+  twins.part = twinplot::RowChoice::Part::twins;
+  for (const twinplot::RowChoice& choice : {twinplot::RowChoice{}, twins}) {
+    const twinplot::OrientationSection whole =
+        twinplot::build_orientation_section(orientations, choice);
+    ASSERT_GT(whole.step, 1u);
+    for (int threads : {1, 3}) {
+      const twinplot::OrientationSection streamed =
+          twinplot::stream_orientation_section(folder / "ORIENTATIONS.TXT", choice, threads);
+      EXPECT_EQ(streamed.pointCount, whole.pointCount);
+      EXPECT_EQ(streamed.step, whole.step);
+      EXPECT_EQ(streamed.heaviest, whole.heaviest);
+      EXPECT_EQ(streamed.orientations, whole.orientations);
+      EXPECT_EQ(streamed.grainCount, 24000);
+      ASSERT_EQ(streamed.points.size(), whole.points.size());
+      for (std::size_t k = 0; k < whole.points.size(); ++k) {
+        const twinplot::SectionPoint& a = streamed.points[k];
+        const twinplot::SectionPoint& b = whole.points[k];
+        ASSERT_TRUE(a.phi1 == b.phi1 && a.Phi == b.Phi && a.variant == b.variant &&
+                    a.weight == b.weight)
+            << "point " << k << " on " << threads << " threads";
       }
     }
   }

@@ -15,6 +15,7 @@
 
 #include "fixture_files.h"
 #include "twinplot/run.h"
+#include "twinplot/thinning.h"
 
 namespace {
 
@@ -184,6 +185,46 @@ TEST(TwinplotRecordStream, EveryPictureIsTheSameOnOneAndOnFourThreads) {
     }
     EXPECT_TRUE(drawn[0] == drawn[1]) << picture.front();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pieces the second reading of a thinned picture reads: exactly those that hold an item
+// numbered 0, step, 2 step, ..., the items numbered on from the first block, for blocks with
+// empty pieces, pieces past their list and blocks of no piece.
+TEST(TwinplotRecordStream, ThePiecesReadAgainAreThoseThatHoldAStepthItem) {
+  std::mt19937 engine(7);
+  std::uniform_int_distribution<int> pieceCount(0, 5), items(0, 9);
+  for (std::size_t firstItem : {std::size_t{0}, std::size_t{13}}) {
+    twinplot::PieceCounts counts(0, firstItem);
+    EXPECT_EQ(counts.piece_bytes(), 4096u);
+    std::vector<std::vector<std::uint32_t>> blocks(40);
+    for (auto& block : blocks) {
+      for (int p = pieceCount(engine); p > 0; --p) {
+        block.push_back(static_cast<std::uint32_t>(items(engine)));
+      }
+      counts.add_block(block);
+    }
+    for (std::size_t step : {1, 2, 7, 30}) {
+      std::size_t item = firstItem;
+      for (std::size_t b = 0; b < blocks.size(); ++b) {
+        for (std::size_t p = 0; p <= blocks[b].size(); ++p) {  // one past the list too
+          const std::size_t n = p < blocks[b].size() ? blocks[b][p] : 0;
+          bool holds = false;
+          for (std::size_t k = item; k < item + n; ++k) holds = holds || k % step == 0;
+          EXPECT_EQ(counts.first_kept_piece_item(b, p, step),
+                    holds ? item : static_cast<std::size_t>(-1))
+              << "block " << b << ", piece " << p << ", step " << step;
+          item += n;
+        }
+      }
+      EXPECT_EQ(counts.first_kept_piece_item(blocks.size(), 0, step), static_cast<std::size_t>(-1));
+      EXPECT_EQ(item - firstItem, counts.total());
+    }
+  }
+  EXPECT_EQ(twinplot::PieceCounts(std::uintmax_t{1} << 32).piece_bytes(), std::size_t{1} << 14);
 }
 
 }  // namespace
