@@ -172,16 +172,28 @@ TextureOptions texture_options(const Options& options) {
   return texture;
 }
 
+// The texture pictures fill their pages to the foot: a run cut short is said on a line the page
+// grows by.
+Drawn with_short_run_note(Drawn drawn, const Options& options) {
+  const std::filesystem::path file =
+      std::filesystem::path(options.input) / runtime::kOrientationFileName;
+  if (short_run_note(file, drawn.grains)) {
+    drawn.picture.height += 24;
+    add_short_run_note(drawn, file, drawn.grains);
+  }
+  return drawn;
+}
+
 Drawn odf(const Options& options) {
-  return draw_odf_command(texture_options(options));
+  return with_short_run_note(draw_odf_command(texture_options(options)), options);
 }
 
 Drawn components(const Options& options) {
-  return draw_components_command(texture_options(options));
+  return with_short_run_note(draw_components_command(texture_options(options)), options);
 }
 
 Drawn ipf(const Options& options) {
-  return draw_ipf_command(texture_options(options));
+  return with_short_run_note(draw_ipf_command(texture_options(options)), options);
 }
 
 constexpr PictureRow kPictures[] = {

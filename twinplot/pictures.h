@@ -3,6 +3,7 @@
 // A new picture is a new row.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ struct Drawn {
   std::string data;                // the --data text, if asked for
   std::vector<std::string> notes;  // for standard error as well: what the picture warns of
   std::string console;             // standard output before the files written (odf, components)
+  std::size_t grains = 0;          // the grains of ORIENTATIONS.TXT read (odf, components, ipf)
 };
 
 struct PictureRow {

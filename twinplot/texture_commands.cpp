@@ -112,7 +112,11 @@ Drawn draw_odf_command(const TextureOptions& options) {
   figure.choice = options.part;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  return {draw_odf_figure(figure), odf_data_text(figure), {}, odf_summary_text(figure.estimate)};
+  return {draw_odf_figure(figure),
+          odf_data_text(figure),
+          {},
+          odf_summary_text(figure.estimate),
+          static_cast<std::size_t>(streamed.grains)};
 }
 
 Drawn draw_components_command(const TextureOptions& options) {
@@ -140,8 +144,11 @@ Drawn draw_components_command(const TextureOptions& options) {
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  return {
-      draw_components_figure(figure), component_data_text(table), {}, component_table_text(table)};
+  return {draw_components_figure(figure),
+          component_data_text(table),
+          {},
+          component_table_text(table),
+          static_cast<std::size_t>(streamed.grains)};
 }
 
 Drawn draw_ipf_command(const TextureOptions& options) {
@@ -161,7 +168,11 @@ Drawn draw_ipf_command(const TextureOptions& options) {
   ipf.figure.choice = options.part;
   ipf.figure.file = streamed.file;
   ipf.grains = streamed.grains;
-  return {draw_ipf_figure(ipf), ipf_data_text(ipf.figure), {}, {}};
+  return {draw_ipf_figure(ipf),
+          ipf_data_text(ipf.figure),
+          {},
+          {},
+          static_cast<std::size_t>(streamed.grains)};
 }
 
 }  // namespace twinplot

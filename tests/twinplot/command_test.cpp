@@ -174,7 +174,9 @@ TEST(TwinplotCommand, AnOrientationFileCutShortIsDrawnWithANote) {
       "twinplot: ORIENTATIONS.TXT holds 2 of the 5 grains the run computed (a run cut short?)\n";
   FixtureFolder cut;
   cut.write("ORIENTATIONS.TXT", {file("# run: grains = 5\n", 2)});
-  for (const char* picture : {"density -o d.svg", "section45 -o s.svg"}) {
+  const auto pictures = {"density -o d.svg", "section45 -o s.svg", "odf -o o.svg",
+                         "components -o c.svg", "ipf -o i.svg"};
+  for (const char* picture : pictures) {
     const Outcome outcome = run_in(cut, picture);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, note) << picture;
@@ -182,14 +184,15 @@ TEST(TwinplotCommand, AnOrientationFileCutShortIsDrawnWithANote) {
   for (const std::string& header : {std::string("# run: grains = 2\n"), std::string()}) {
     FixtureFolder whole;
     whole.write("ORIENTATIONS.TXT", {file(header, 2)});
-    for (const char* picture : {"density -o d.svg", "section45 -o s.svg"}) {
+    for (const char* picture : pictures) {
       const Outcome outcome = run_in(whole, picture);
       EXPECT_EQ(outcome.status, 0);
       EXPECT_TRUE(outcome.err.empty()) << outcome.err;
     }
     // The same grains: the pictures differ by the note alone.
-    EXPECT_NE(whole.read("d.svg"), cut.read("d.svg"));
-    EXPECT_NE(whole.read("s.svg"), cut.read("s.svg"));
+    for (const char* name : {"d.svg", "s.svg", "o.svg", "c.svg", "i.svg"}) {
+      EXPECT_NE(whole.read(name), cut.read(name)) << name;
+    }
   }
 }
 
