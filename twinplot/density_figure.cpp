@@ -71,31 +71,9 @@ std::vector<std::vector<Point>> contour_lines(const DensityFigure& figure, doubl
   return lines;
 }
 
-// The labelled band edges are 0.5 and the powers of two, 1, 2, 4 ...
-std::string mrd_label(double value) {
-  return fixed_number(value, value < 1.0 ? 1 : 0);
-}
-
+// The bar of mrd_levels, and the contour levels below it.
 void draw_colour_bar(Picture& picture, double maximum) {
-  const int topBand = std::max(mrd_band(maximum), mrd_band(2.0));
-  const int bands = topBand + 1;  // band 0 (below 0.5) to the band of the maximum
-  const double height = (kBarBottom - kBarTop) / bands;
-  picture.text("legend", "MRD", kBarX, kBarTop - 14.0).bold = true;
-  for (int band = 0; band < bands; ++band) {
-    picture.rect("bar-band", kBarX, kBarBottom - (band + 1) * height, kBarWidth, height + 0.5,
-                 hex_colour(mrd_band_colour(band)), "");
-  }
-  picture.rect("bar-frame", kBarX, kBarTop, kBarWidth, kBarBottom - kBarTop, "", "#000000");
-  for (int edge = 0; edge < bands - 1; ++edge) {
-    const double y = kBarBottom - (edge + 1) * height;
-    const double value = band_edge(edge);
-    const bool contour = edge >= 2 && edge % 2 == 0;  // 1, 2, 4, ...
-    picture.line(contour ? "tick bar contour" : "tick bar", kBarX - (contour ? 6.0 : 0.0), y,
-                 kBarX + kBarWidth + 5.0, y, "#000000", contour ? 1.5 : 1.0);
-    if (edge % 2 == 0) {
-      picture.text("tick-label bar", mrd_label(value), kBarX + kBarWidth + 9.0, y + 4.5);
-    }
-  }
+  draw_mrd_bar(picture, kBarX, kBarTop, kBarBottom, maximum, kBarWidth, 14.0);
   picture.text("legend", "lines: 1, 2, 4, 8 ...", kBarX - 10.0, kBarBottom + 24.0);
 }
 

@@ -40,24 +40,24 @@ std::string hex_colour(std::uint32_t rgb) {
   return text;
 }
 
-void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum) {
-  constexpr double kWidth = 22.0;
+void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum,
+                  double width, double headingGap) {
   const int bands = std::max(mrd_band(maximum), mrd_band(2.0)) + 1;
   const double height = (bottom - top) / bands;
-  picture.text("legend", "MRD", x, top - 12.0).bold = true;
+  picture.text("legend", "MRD", x, top - headingGap).bold = true;
   for (int band = 0; band < bands; ++band) {
-    picture.rect("bar-band", x, bottom - (band + 1) * height, kWidth, height + 0.5,
+    picture.rect("bar-band", x, bottom - (band + 1) * height, width, height + 0.5,
                  hex_colour(mrd_band_colour(band)), "");
   }
-  picture.rect("bar-frame", x, top, kWidth, bottom - top, "", "#000000");
+  picture.rect("bar-frame", x, top, width, bottom - top, "", "#000000");
   for (int edge = 0; edge < bands - 1; ++edge) {
     const double y = bottom - (edge + 1) * height;
     const double value = band_edge(edge);
     const bool contour = edge >= 2 && edge % 2 == 0;
     picture.line(contour ? "tick bar contour" : "tick bar", x - (contour ? 6.0 : 0.0), y,
-                 x + kWidth + 5.0, y, "#000000", contour ? 1.5 : 1.0);
+                 x + width + 5.0, y, "#000000", contour ? 1.5 : 1.0);
     if (edge % 2 == 0) {
-      picture.text("tick-label bar", fixed_number(value, value < 1.0 ? 1 : 0), x + kWidth + 9.0,
+      picture.text("tick-label bar", fixed_number(value, value < 1.0 ? 1 : 0), x + width + 9.0,
                    y + 4.5);
     }
   }

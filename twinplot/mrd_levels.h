@@ -18,7 +18,9 @@ std::string hex_colour(std::uint32_t rgb);
 
 // The bar from top to bottom at x, its bands up to that of the maximum (at least 2 MRD),
 // labelled at 0.5 and the powers of two.
-void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum);
+// width: of the bar; headingGap: from the top of the bar up to the "MRD" heading.
+void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum,
+                  double width = 22.0, double headingGap = 12.0);
 
 // The contour lines at a level of values on a grid of rows x columns (value (i, j) at
 // values[i * columns + j]), in grid coordinates (row, column), fractional; marching squares, the

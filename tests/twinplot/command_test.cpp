@@ -11,24 +11,10 @@
 namespace {
 
 using twinplot_test::FixtureFolder;
+using twinplot_test::Outcome;
+using twinplot_test::run_in;
 using twinplot_test::strain_record;
 using twinplot_test::triple_record;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs twinplot with the given arguments (shell words) in folder.
-Outcome run_in(const FixtureFolder& folder, const std::string& arguments) {
-  const std::string command = "cd '" + folder.path().string() + "' && '" TWINPLOT_PROGRAM "' " +
-                              arguments + " >.stdout 2>.stderr";
-  const int raw = std::system(command.c_str());
-  Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, folder.read(".stdout"),
-                  folder.read(".stderr")};
-  return outcome;
-}
 
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -21,25 +21,10 @@
 namespace {
 
 using twinplot_test::FixtureFolder;
+using twinplot_test::Outcome;
+using twinplot_test::run_in;
 using twinplot_test::strain_record;
 using twinplot_test::triple_record;
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs twinplot in folder with the given arguments (shell words), after the shell words of
-// limits (such as "ulimit -f 8;").
-Outcome run_in(const FixtureFolder& folder, const std::string& arguments,
-               const std::string& limits = "") {
-  const std::string command = "cd '" + folder.path().string() + "' && (" + limits + " exec '" +
-                              TWINPLOT_PROGRAM "' " + arguments + ") >.stdout 2>.stderr";
-  const int raw = std::system(command.c_str());
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), folder.read(".stdout"),
-          folder.read(".stderr")};
-}
 
 bool contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

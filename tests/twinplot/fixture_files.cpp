@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -80,6 +82,15 @@ void write_pole_files(const FixtureFolder& folder, int family,
     std::snprintf(name, sizeof name, "%s-TWIN-%02d.TXT", prefix.c_str(), rank);
     folder.write(name, twinRecords);
   }
+}
+
+Outcome run_in(const FixtureFolder& folder, const std::string& arguments,
+               const std::string& limits) {
+  const std::string command = "cd '" + folder.path().string() + "' && (" + limits + " exec '" +
+                              TWINPLOT_PROGRAM "' " + arguments + ") >.stdout 2>.stderr";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), folder.read(".stdout"),
+          folder.read(".stderr")};
 }
 
 }  // namespace twinplot_test

@@ -26,6 +26,18 @@ class FixtureFolder {
   std::filesystem::path path_;
 };
 
+// What twinplot did: its exit status (128 + the signal that ended it), standard output and error.
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs twinplot in folder with the given arguments (shell words), after the shell words of
+// limits (such as "ulimit -f 8;").
+Outcome run_in(const FixtureFolder& folder, const std::string& arguments,
+               const std::string& limits = "");
+
 // (F8.4,2X,F8.4): a pole-figure record.
 std::string pole_record(double x, double y);
 // (F8.4,2X,F8.4,2X,F8.4): an Euler-angle record (Phi, phi1, phi2) or a strain-surface record.
