@@ -58,6 +58,12 @@ inline constexpr std::array<std::string_view, 12> kStrainFileNames = {
     "r-FIBRE.TXT",              // 10
     "STRAIN-E.TXT"};            // 11
 
+// ORIENTATIONS.TXT's lines of the run that made it: kRunLineStart + key + " = " + value. The
+// keys that twinplot reads back.
+inline constexpr std::string_view kRunLineStart = "# run: ";
+inline constexpr std::string_view kRunGrainsKey = "grains";
+inline constexpr std::string_view kRunLoadingKey = "loading";
+
 // The characters of one record, its line end not counted.
 inline constexpr std::size_t kPoleRecordWidth = 18;       // (F8.4,2X,F8.4): X, Y
 inline constexpr std::size_t kEulerRecordWidth = 28;      // (F8.4,2X,F8.4,2X,F8.4): Phi phi1 phi2

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "runtime/command_line.h"
+#include "runtime/result_files.h"
 #include "texpole/sample_frame.h"
 
 namespace texpole {
@@ -34,7 +35,8 @@ constexpr std::array<std::string_view, 11> kTextureNames = {
 
 std::string RunRecord::lines() const {
   std::string text;
-  for (const auto& [key, value] : entries) text += "# run: " + key + " = " + value + "\n";
+  for (const auto& [key, value] : entries)
+    text += std::string(runtime::kRunLineStart) + key + " = " + value + "\n";
   return text;
 }
 
@@ -47,9 +49,9 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
   RunRecord record;
   record.add("version", std::string(runtime::suite_version()));
   const twinning::LoadingCode code = settings.loadingCode;
-  record.add("loading", code == twinning::kStressTensor  ? "tensor"
-                        : code == twinning::kCompression ? "compression"
-                                                         : "tension");
+  record.add(std::string(runtime::kRunLoadingKey), code == twinning::kStressTensor  ? "tensor"
+                                                   : code == twinning::kCompression ? "compression"
+                                                                                    : "tension");
   if (code == twinning::kStressTensor) {
     // Axis 2 turned over: s12 and s23 change sign.
     const double* a = settings.stressTensor.a;
@@ -76,7 +78,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
     record.add("texture", std::string(texture_name(settings.textureChoice)));
     if (settings.textured) record.add("scatter", shortest(settings.maxRotationAngle));
   }
-  record.add("grains", std::to_string(origin.grains));
+  record.add(std::string(runtime::kRunGrainsKey), std::to_string(origin.grains));
   record.add("family", std::to_string(settings.poleFamily));
   record.add("variants", std::to_string(settings.variantCount));
   const auto operating = static_cast<std::size_t>(std::clamp(settings.variantCount, 0, 12));

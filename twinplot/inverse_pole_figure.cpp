@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "kernel/bunge.h"
+#include "runtime/result_files.h"
 #include "twinning/twin_system.h"
 #include "twinplot/parallel_blocks.h"
 #include "twinplot/plot_error.h"
@@ -75,7 +76,8 @@ UniaxialLoading loading_of_orientation_file(const std::filesystem::path& file) {
   std::string line;
   // The run's header line "# run: loading = tension|compression|tensor"; a file without one
   // (of an earlier version) is drawn in tension.
-  constexpr std::string_view kKey = "# run: loading = ";
+  const std::string kKey =
+      std::string(runtime::kRunLineStart) + std::string(runtime::kRunLoadingKey) + " = ";
   while (std::getline(in, line) && line.rfind("#", 0) == 0) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.rfind(kKey, 0) != 0) continue;

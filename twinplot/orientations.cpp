@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "runtime/result_files.h"
 #include "twinplot/plot_error.h"
 #include "twinplot/record_reader.h"
 #include "twinplot/record_stream.h"
@@ -42,7 +43,8 @@ void check_orientation_file(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
-  constexpr std::string_view kKey = "# run: grains = ";
+  const std::string kKey =
+      std::string(runtime::kRunLineStart) + std::string(runtime::kRunGrainsKey) + " = ";
   std::ifstream in(file);
   std::string line;
   while (std::getline(in, line) && line.rfind("#", 0) == 0) {

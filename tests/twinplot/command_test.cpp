@@ -7,6 +7,7 @@
 
 #include "fixture_files.h"
 #include "runtime/command_line.h"
+#include "runtime/result_files.h"
 
 namespace {
 
@@ -159,7 +160,11 @@ TEST(TwinplotCommand, AnOrientationFileCutShortIsDrawnWithANote) {
   const std::string note =
       "twinplot: ORIENTATIONS.TXT holds 2 of the 5 grains the run computed (a run cut short?)\n";
   FixtureFolder cut;
-  cut.write("ORIENTATIONS.TXT", {file("# run: grains = 5\n", 2)});
+  const auto grainsLine = [](int grains) {
+    return std::string(runtime::kRunLineStart) + std::string(runtime::kRunGrainsKey) + " = " +
+           std::to_string(grains) + "\n";
+  };
+  cut.write("ORIENTATIONS.TXT", {file(grainsLine(5), 2)});
   const auto pictures = {"density -o d.svg", "section45 -o s.svg", "odf -o o.svg",
                          "components -o c.svg", "ipf -o i.svg"};
   for (const char* picture : pictures) {
@@ -167,7 +172,7 @@ TEST(TwinplotCommand, AnOrientationFileCutShortIsDrawnWithANote) {
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, note) << picture;
   }
-  for (const std::string& header : {std::string("# run: grains = 2\n"), std::string()}) {
+  for (const std::string& header : {grainsLine(2), std::string()}) {
     FixtureFolder whole;
     whole.write("ORIENTATIONS.TXT", {file(header, 2)});
     for (const char* picture : pictures) {
