@@ -38,12 +38,20 @@ AxisScale nice_scale(double smallest, double largest, int targetTicks) {
   if (smallest > largest) std::swap(smallest, largest);
   if (targetTicks < 2) targetTicks = 2;
   // A range too narrow for its values, or whose step would fall below the normal numbers.
-  if (largest - smallest <= 1e-12 * std::fmax(std::fabs(smallest), std::fabs(largest)) ||
-      (largest - smallest) / (targetTicks - 1) < std::numeric_limits<double>::min()) {
-    double pad = 0.1 * std::fabs(smallest);
-    if (!(pad > 0.0)) pad = 1.0;  // 0, or so near it that a tenth is 0
-    smallest -= pad;
-    largest += pad;
+  const auto too_narrow = [targetTicks](double low, double high) {
+    return high - low <= 1e-12 * std::fmax(std::fabs(low), std::fabs(high)) ||
+           (high - low) / (targetTicks - 1) < std::numeric_limits<double>::min();
+  };
+  if (too_narrow(smallest, largest)) {
+    const double pad = 0.1 * std::fabs(smallest);
+    if (too_narrow(smallest - pad, largest + pad)) {
+      // 0, or so near it (a subnormal value) that a tenth of it still gives no normal step.
+      smallest -= 1.0;
+      largest += 1.0;
+    } else {
+      smallest -= pad;
+      largest += pad;
+    }
   }
 
   AxisScale scale;

@@ -53,7 +53,7 @@ TEST(TwinplotAxisTicks, EndsAtTheEdgesOfTheDoubleRangeGiveAFiniteScale) {
   const double ends[][2] = {{-largest, largest}, {0.0, largest},     {largest, largest},
                             {1e300, 1e300},      {tiniest, tiniest}, {1e-310, 3e-310},
                             {-1e-320, 1e-320},   {0.0, 1e-300},      {1e200, 1e201},
-                            {-1e300, 1e-300},    {1.5e-20, 2.5e-20}};
+                            {-1e300, 1e-300},    {1.5e-20, 2.5e-20}, {1e-322, 1e-322}};
   for (const auto& [smallest, top] : ends) {
     SCOPED_TRACE(std::to_string(smallest) + " .. " + std::to_string(top));
     const twinplot::AxisScale scale = twinplot::nice_scale(smallest, top, 7);
