@@ -11,22 +11,22 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
+#include "maps/grain_list.h"
+#include "maps/list_source.h"
 #include "runtime/command_line.h"
-#include "texpole/grain_list.h"
-#include "texpole/list_source.h"
 
 namespace {
 
 struct Outcome {
-  texpole::GrainReading reading;
+  maps::GrainReading reading;
   std::string error;  // "file: ..." or "usage: ..."
 };
 
-Outcome read(std::string_view text, const texpole::GrainReadOptions& options, std::size_t piece) {
+Outcome read(std::string_view text, const maps::GrainReadOptions& options, std::size_t piece) {
   Outcome outcome;
-  texpole::TextSource source(text, piece);
+  maps::TextSource source(text, piece);
   try {
-    outcome.reading = texpole::read_grains(source, "FILE", options);
+    outcome.reading = maps::read_grains(source, "FILE", options);
   } catch (const runtime::InputFileError& error) {
     fuzz::require(error.what.starts_with("FILE:") || error.what.starts_with("FILE "),
                   "a fault of the file names the file");
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t piece = 1 + data[1] * 7u;
   const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-  texpole::GrainReadOptions options;
+  maps::GrainReadOptions options;
   options.radians = (plan & 1) != 0;
   if ((plan & 2) != 0) options.minCi = 0.5;
   if ((plan & 4) != 0) options.phase = "1";
@@ -59,34 +59,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const kFrames[][2] = {{"x", "z"},  {"y", "z"},  {"-x", "z"}, {"z", "x"},
                                            {"y", "-x"}, {"-z", "y"}, {"x", "-y"}, {"-y", "-z"}};
   const auto& frame = kFrames[(plan >> 5) & 7];
-  options.frame.rd = *texpole::parse_signed_axis(frame[0]);
-  options.frame.nd = *texpole::parse_signed_axis(frame[1]);
+  options.frame.rd = *maps::parse_signed_axis(frame[0]);
+  options.frame.nd = *maps::parse_signed_axis(frame[1]);
 
   const Outcome whole = read(text, options, static_cast<std::size_t>(-1));
-  texpole::GrainReadOptions threaded = options;
+  maps::GrainReadOptions threaded = options;
   threaded.threads = 3;
   const Outcome pieces = read(text, threaded, piece);
   fuzz::require(whole.error == pieces.error, "the same fault however the file is read");
   fuzz::require(whole.reading.notes == pieces.reading.notes, "the same notes however it is read");
-  const texpole::GrainList& list = whole.reading.list;
+  const maps::GrainList& list = whole.reading.list;
   fuzz::require(list.grains.size() == pieces.reading.list.grains.size(),
                 "the same grains however it is read");
   if (!list.grains.empty()) {
     fuzz::require(std::memcmp(list.grains.data(), pieces.reading.list.grains.data(),
-                              list.grains.size() * sizeof(texpole::ListedGrain)) == 0,
+                              list.grains.size() * sizeof(maps::ListedGrain)) == 0,
                   "the same bits of every grain however it is read");
   }
   if (!whole.error.empty()) return 0;
 
   fuzz::require(!list.grains.empty(), "a list that is read has a grain");
   double sum = 0.0;
-  for (const texpole::ListedGrain& grain : list.grains) {
+  for (const maps::ListedGrain& grain : list.grains) {
     fuzz::require(std::isfinite(grain.angles.phi1) && std::isfinite(grain.angles.Phi) &&
                       std::isfinite(grain.angles.phi2),
                   "every angle is finite");
     fuzz::require(std::isfinite(grain.weight) && grain.weight > 0.0, "every weight is positive");
   }
-  for (std::size_t i = 0; i < list.grains.size(); ++i) sum = sum + texpole::scaled_weight(list, i);
+  for (std::size_t i = 0; i < list.grains.size(); ++i) sum = sum + maps::scaled_weight(list, i);
   fuzz::require(sum == list.scaledWeightSum && std::isfinite(sum) && sum >= 1.0,
                 "the weights sum in file order at the list's scale");
   // A summary line says how many were used.
