@@ -3,7 +3,8 @@
 // with a message naming the file (never a crash, a hang or undefined behaviour); the grains are
 // finite with positive finite weights, their sum the one in file order, the summary line counts
 // them; and the same bytes read on three threads in small pieces give the same grains, notes and
-// message.
+// message; where the file has map positions, its points read with them count the same grains,
+// with the same bits and notes.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "fuzz/fuzz_support.h"
 #include "maps/grain_list.h"
 #include "maps/list_source.h"
+#include "maps/point_map.h"
 #include "runtime/command_line.h"
 
 namespace {
@@ -95,6 +97,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (note.starts_with("warning: ")) continue;
     fuzz::require(note.starts_with("FILE: ") && note.find(used) != std::string::npos,
                   "the summary line counts the grains used");
+  }
+
+  // The points of a map with their positions: the grains are the points that count.
+  try {
+    maps::TextSource source(text, piece);
+    const maps::PointMap map = maps::read_point_map(source, "FILE", threaded);
+    fuzz::require(map.notes == whole.reading.notes, "a point map has the notes of its grains");
+    std::size_t next = 0;
+    for (const maps::MapPoint& point : map.points) {
+      if (!point.counts) continue;
+      fuzz::require(
+          next < list.grains.size() &&
+              std::memcmp(&point.angles, &list.grains[next].angles, sizeof point.angles) == 0,
+          "the points that count are the grains, in order");
+      ++next;
+    }
+    fuzz::require(next == list.grains.size(), "every grain is a point that counts");
+    fuzz::require(map.xStep >= 0.0 && map.yStep >= 0.0, "a map's steps are not negative");
+  } catch (const runtime::UsageError& error) {
+    fuzz::require(error.what.starts_with("FILE holds no map positions"),
+                  "a file read for its grains is refused for its points only for want of them");
+  } catch (const runtime::InputFileError& error) {
+    // A .ctf's X and Y are read only for its points.
+    fuzz::require(error.what.starts_with("FILE:"), "a fault of a point names its line");
   }
   return 0;
 }
