@@ -21,9 +21,8 @@ bool same_in_any_case(std::string_view a, std::string_view b) {
   });
 }
 
-}  // namespace
-
-std::optional<std::vector<std::string>> parse_column_choice(std::string_view text) {
+// The non-empty words of text split at commas; nullopt where one is empty.
+std::optional<std::vector<std::string>> comma_items(std::string_view text) {
   std::vector<std::string> items;
   std::size_t at = 0;
   for (;;) {
@@ -35,7 +34,20 @@ std::optional<std::vector<std::string>> parse_column_choice(std::string_view tex
     if (comma == text.npos) break;
     at = comma + 1;
   }
-  if (items.size() != 3 && items.size() != 4) return std::nullopt;
+  return items;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> parse_column_choice(std::string_view text) {
+  auto items = comma_items(text);
+  if (!items || (items->size() != 3 && items->size() != 4)) return std::nullopt;
+  return items;
+}
+
+std::optional<std::vector<std::string>> parse_xy_choice(std::string_view text) {
+  auto items = comma_items(text);
+  if (!items || items->size() != 2) return std::nullopt;
   return items;
 }
 
@@ -83,7 +95,9 @@ TableRule table_rule(const std::vector<std::string>& choice,
   for (std::size_t k = 0; k < choice.size(); ++k) items.emplace_back(k, choice[k]);
   for (std::size_t k = 0; k < xy.size() && k < 2; ++k) items.emplace_back(4 + k, xy[k]);
   std::array<std::size_t, 6> column{};
-  for (const auto& [k, item] : items) {
+  for (const auto& entry : items) {
+    const std::size_t k = entry.first;
+    const std::string& item = entry.second;
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (error == std::errc() && end == item.data() + item.size()) {

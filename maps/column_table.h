@@ -21,6 +21,9 @@ namespace maps {
 // The items of --columns: 3 or 4 non-empty words split at commas; nullopt otherwise.
 std::optional<std::vector<std::string>> parse_column_choice(std::string_view text);
 
+// The items of --xy: 2 non-empty words split at a comma (x, then y); nullopt otherwise.
+std::optional<std::vector<std::string>> parse_xy_choice(std::string_view text);
+
 // Whether the table's first non-comment line is a line of names: its first field is no number.
 bool is_heading_line(std::string_view line);
 

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "maps/column_table.h"
 #include "runtime/command_line.h"
 
 namespace maps {
@@ -129,6 +130,13 @@ TEST(MapsPointMap, FilesWithoutPositionsAreRefused) {
   xy.xy = {"1", "2"};
   EXPECT_EQ(usage_message(kHexAng, xy), "--xy is for a column table, and MAP is an .ang map");
   EXPECT_EQ(usage_message("10 20 30\n", xy), "--xy is for a column table, and MAP is not one");
+}
+
+TEST(MapsPointMap, XyChoiceIsTwoWords) {
+  EXPECT_EQ(parse_xy_choice(" x , 2"), (std::vector<std::string>{"x", "2"}));
+  for (const char* bad : {"x", "x,y,z", "x,", ",y", ""}) {
+    EXPECT_FALSE(parse_xy_choice(bad).has_value()) << bad;
+  }
 }
 
 }  // namespace
