@@ -20,7 +20,7 @@
 
 namespace maps {
 
-static_assert(sizeof(ListedGrain) <= 40, "a listed grain is kept in at most 40 bytes");
+static_assert(sizeof(ListedGrain) == 32, "a listed grain is kept in 32 bytes");
 
 namespace {
 
