@@ -33,7 +33,7 @@ struct Options {
   bool sampleSymmetry = true;    // odf: orthorhombic (the rolled sheet), false: none
   double radius = 0.0;           // components: degrees; 0 the default
   int axis = 0;                  // ipf: 0 RD, 1 TD, 2 ND
-  int threads = 0;               // --threads N: 1..1024; 0 the default (picture_threads)
+  int threads = 0;               // --threads N: 1..1024; 0 the default (texture::picture_threads)
 };
 
 // The name, the commands and the options, for --help and --version.

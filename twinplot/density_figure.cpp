@@ -9,11 +9,14 @@
 #include <cstdio>
 #include <numbers>
 
-#include "twinplot/disc_frame.h"
-#include "twinplot/legend.h"
-#include "twinplot/mrd_levels.h"
+#include "canvas/disc_frame.h"
+#include "canvas/legend.h"
+#include "canvas/mrd_levels.h"
 
 namespace twinplot {
+
+using namespace texture;
+using namespace canvas;
 
 namespace {
 
@@ -89,10 +92,6 @@ double polar_of_radius(Projection projection, double r) {
                           ? std::asin(std::clamp(r / std::sqrt(2.0), 0.0, 1.0))
                           : std::atan(r);
   return 2.0 * half / kRadian;
-}
-
-double band_edge(int index) {
-  return 0.5 * std::pow(2.0, index / 2.0);
 }
 
 Picture draw_density_figure(const DensityFigure& figure) {

@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "canvas/legend.h"
+#include "canvas/mrd_levels.h"
 #include "kernel/quaternion.h"
+#include "texture/texture_components.h"
 #include "twinplot/density_figure.h"
-#include "twinplot/legend.h"
-#include "twinplot/mrd_levels.h"
-#include "twinplot/texture_components.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 

@@ -9,15 +9,18 @@
 #include <map>
 #include <system_error>
 
-#include "twinplot/euler_reduction.h"
-#include "twinplot/legend.h"
-#include "twinplot/palette.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/section_frame.h"
-#include "twinplot/thinning.h"
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "canvas/section_frame.h"
+#include "runtime/plot_error.h"
+#include "texture/euler_reduction.h"
+#include "texture/record_reader.h"
+#include "texture/thinning.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -73,8 +76,8 @@ OrientationSection build_orientation_section(const Orientations& orientations,
     add_copies(row, w, window, points);
   }
   if (section.orientations == 0) {
-    throw PlotError(orientations.file + " has no orientation with weight in " +
-                    choice.description());
+    throw runtime::PlotError(orientations.file + " has no orientation with weight in " +
+                             choice.description());
   }
   section.pointCount = points.size();
   for (const SectionPoint& p : points) section.heaviest = std::max(section.heaviest, p.weight);
@@ -87,7 +90,7 @@ OrientationSection build_orientation_section(const Orientations& orientations,
 OrientationSection stream_orientation_section(const std::filesystem::path& file,
                                               const RowChoice& choice, int threads) {
   OrientationSection section;
-  section.file = display_name(file);
+  section.file = runtime::display_name(file);
   section.choice = choice;
   std::error_code sizeError;
   const std::uintmax_t fileBytes = std::filesystem::file_size(file, sizeError);

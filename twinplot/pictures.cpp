@@ -7,28 +7,31 @@
 #include <string>
 #include <system_error>
 
+#include "canvas/legend.h"
+#include "canvas/output_file.h"
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
+#include "texture/orientations.h"
+#include "texture/pole_density.h"
+#include "texture/record_reader.h"
+#include "texture/record_stream.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
-#include "twinplot/legend.h"
 #include "twinplot/orientation_section.h"
-#include "twinplot/orientations.h"
-#include "twinplot/output_file.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/pole_density.h"
 #include "twinplot/pole_figure.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/record_stream.h"
 #include "twinplot/strain_surface.h"
 #include "twinplot/strain_sweep.h"
 #include "twinplot/texture_commands.h"
 
 namespace twinplot {
 
+using namespace canvas;
+using namespace texture;
+
 namespace {
 
 [[noreturn]] void nothing_to_draw(const std::string& what) {
-  throw PlotError(what + ": nothing to draw (a run of 0 grains, or one that failed?)");
+  throw runtime::PlotError(what + ": nothing to draw (a run of 0 grains, or one that failed?)");
 }
 
 RowChoice row_choice(const Options& options) {
@@ -97,14 +100,14 @@ Drawn section(const Options& options) {
 
 Drawn sweep(const Options& options) {
   const StrainSweep sweep = load_strain_sweep(options.input);
-  if (sweep.rows.empty()) nothing_to_draw(display_name(options.input) + " is empty");
+  if (sweep.rows.empty()) nothing_to_draw(runtime::display_name(options.input) + " is empty");
   return {draw_strain_sweep(sweep), {}, {}, {}};
 }
 
 Drawn surface(const Options& options) {
   const StrainSurface surface = load_strain_surface(options.input);
   if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
-    nothing_to_draw(display_name(options.input) + " is empty");
+    nothing_to_draw(runtime::display_name(options.input) + " is empty");
   }
   return {draw_strain_surface(surface), {}, {}, {}};
 }
@@ -135,8 +138,8 @@ Drawn section45(const Options& options) {
       stream_orientation_section(file, row_choice(options), picture_threads(options.threads));
   if (section.grainCount == 0) nothing_to_draw(section.file + " holds no grain");
   if (section.orientations == 0) {
-    throw PlotError(section.file + " has no orientation with weight in " +
-                    section.choice.description());
+    throw runtime::PlotError(section.file + " has no orientation with weight in " +
+                             section.choice.description());
   }
   Drawn drawn{draw_orientation_section(section), {}, {}, {}};
   add_short_run_note(drawn, file, static_cast<std::size_t>(section.grainCount), 1);

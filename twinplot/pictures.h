@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "canvas/picture.h"
 #include "twinplot/command_line.h"
-#include "twinplot/picture.h"
 
 namespace twinplot {
 
@@ -31,7 +31,7 @@ enum PictureOptions : unsigned {
 };
 
 struct Drawn {
-  Picture picture;
+  canvas::Picture picture;
   std::string data;                // the --data text, if asked for
   std::vector<std::string> notes;  // for standard error as well: what the picture warns of
   std::string console;             // standard output before the files written (odf, components)
@@ -46,7 +46,8 @@ struct PictureRow {
   unsigned options;                // PictureOptions
   std::string_view usage;          // the command's form in --help, lines after the first indented
   std::string_view about;          // what it draws, lines for --help
-  Drawn (*draw)(const Options& options);  // reads the input and draws; PlotError when it cannot
+  Drawn (*draw)(
+      const Options& options);  // reads the input and draws; runtime::PlotError when it cannot
 
   bool takes(PictureOptions option) const { return (options & option) != 0; }
 };

@@ -8,17 +8,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "canvas/disc_frame.h"
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
-#include "twinplot/disc_frame.h"
-#include "twinplot/legend.h"
-#include "twinplot/orientations.h"
-#include "twinplot/palette.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/record_stream.h"
-#include "twinplot/thinning.h"
+#include "texture/orientations.h"
+#include "texture/record_reader.h"
+#include "texture/record_stream.h"
+#include "texture/thinning.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -47,25 +50,29 @@ int find_family(const std::filesystem::path& dir) {
     for (int family : runtime::kPoleFamilies) {
       names += (names.empty() ? "" : ", ") + runtime::pole_file_name(family, 0);
     }
-    throw PlotError("no pole-figure files in " + display_name(dir) + ": found none of " + names);
+    throw runtime::PlotError("no pole-figure files in " + runtime::display_name(dir) +
+                             ": found none of " + names);
   }
   if (found.empty()) {
-    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
-                    " is empty: a run of 0 grains, or one that failed, has no poles to draw");
+    throw runtime::PlotError(
+        runtime::display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
+        " is empty: a run of 0 grains, or one that failed, has no poles to draw");
   }
   std::string families;
   for (int family : found) families += (families.empty() ? "" : ", ") + std::to_string(family);
   if (!empty.empty()) {
     // Most likely a second run in the same folder that stopped: which run is meant is the user's
     // to say.
-    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
-                    " is empty (a run of 0 grains, or one that failed), beside the pole-figure "
-                    "files of the family " +
-                    families + ": choose one with --family");
+    throw runtime::PlotError(
+        runtime::display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
+        " is empty (a run of 0 grains, or one that failed), beside the pole-figure "
+        "files of the family " +
+        families + ": choose one with --family");
   }
   if (found.size() > 1) {
-    throw PlotError(display_name(dir) + " holds the pole-figure files of the families " + families +
-                    ": choose one with --family");
+    throw runtime::PlotError(runtime::display_name(dir) +
+                             " holds the pole-figure files of the families " + families +
+                             ": choose one with --family");
   }
   return found.front();
 }
@@ -131,7 +138,7 @@ void use_orientations(const std::filesystem::path& dir, int matrixGrains, int th
             whole.carries[k] = whole.carries[k] || part.carries[k];
           }
         });
-  } catch (const PlotError&) {
+  } catch (const runtime::PlotError&) {
     figure.orientationsNote =
         std::string(runtime::kOrientationFileName) + " not read: all variants drawn";
     return;
@@ -201,7 +208,7 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
     check_input_file(file);
     PoleSeries series;
     series.rank = rank;
-    series.file = display_name(file);
+    series.file = runtime::display_name(file);
     series.records = count_lines(file, series.file, threads);
     figure.series.push_back(std::move(series));
     files.push_back(file);

@@ -8,14 +8,17 @@
 #include <exception>
 #include <filesystem>
 
+#include "canvas/output_file.h"
+#include "canvas/render.h"
+#include "runtime/plot_error.h"
+#include "texture/record_reader.h"
 #include "twinplot/command_line.h"
-#include "twinplot/output_file.h"
 #include "twinplot/pictures.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/render.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
@@ -40,7 +43,7 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
     return 0;
   } catch (const runtime::UsageError& error) {
     err << "twinplot: " << error.what << " (see twinplot --help)\n";
-  } catch (const std::exception& error) {  // PlotError, and the standard library's own
+  } catch (const std::exception& error) {  // runtime::PlotError, and the standard library's own
     err << "twinplot: " << error.what() << "\n";
   }
   return 2;

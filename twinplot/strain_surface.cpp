@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "twinplot/axis_ticks.h"
-#include "twinplot/disc_frame.h"
-#include "twinplot/legend.h"
-#include "twinplot/palette.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/thinning.h"
+#include "canvas/axis_ticks.h"
+#include "canvas/disc_frame.h"
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "runtime/plot_error.h"
+#include "texture/record_reader.h"
+#include "texture/thinning.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -123,7 +127,7 @@ bool project_upper_hemisphere(double a, double b, double c, double& x, double& y
 
 StrainSurface load_strain_surface(const std::filesystem::path& file) {
   StrainSurface surface;
-  surface.file = display_name(file.filename());
+  surface.file = runtime::display_name(file.filename());
   for (const Record& record : read_records(file, 3)) {
     if (!record.finite()) {
       ++surface.skipped;

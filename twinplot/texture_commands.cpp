@@ -4,18 +4,21 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
+#include "texture/orientations.h"
+#include "texture/pole_density.h"
+#include "texture/record_reader.h"
+#include "texture/record_stream.h"
+#include "texture/texture_components.h"
 #include "twinplot/components_figure.h"
 #include "twinplot/ipf_figure.h"
 #include "twinplot/odf_figure.h"
-#include "twinplot/orientations.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/pole_density.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/record_stream.h"
-#include "twinplot/texture_components.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -47,7 +50,7 @@ Streamed stream_rows(const TextureOptions& options, Takes&& takes, Needs&& needs
   const std::filesystem::path file =
       std::filesystem::path(options.input) / runtime::kOrientationFileName;
   check_orientation_file(file);
-  Streamed streamed{display_name(file), 0};
+  Streamed streamed{runtime::display_name(file), 0};
   stream_orientations<PartBlock<Value>>(
       file, picture_threads(options.threads),
       [&](const OrientationRow& row, PartBlock<Value>& block) {
@@ -59,8 +62,9 @@ Streamed stream_rows(const TextureOptions& options, Takes&& takes, Needs&& needs
         for (const auto& item : block.items) use(item.row, item.value);
       });
   if (streamed.grains == 0) {
-    throw PlotError(streamed.file +
-                    " holds no grain: nothing to draw (a run of 0 grains, or one that failed?)");
+    throw runtime::PlotError(
+        streamed.file +
+        " holds no grain: nothing to draw (a run of 0 grains, or one that failed?)");
   }
   return streamed;
 }
@@ -82,8 +86,8 @@ Streamed stream_part(const TextureOptions& options, const TexturePartChoice& par
       [&](const OrientationRow& row, const Value& value) { merger.take(row, value, counted); });
   merger.finish(counted);
   if (taken == 0) {
-    throw PlotError(streamed.file + " has no orientation with weight in " +
-                    texture_part_description(part));
+    throw runtime::PlotError(streamed.file + " has no orientation with weight in " +
+                             texture_part_description(part));
   }
   return streamed;
 }
@@ -140,7 +144,7 @@ Drawn draw_components_command(const TextureOptions& options) {
   beforeMerger.finish(addBefore);
   afterMerger.finish(addAfter);
   if (!(table.after.total > 0.0) || !(table.before.total > 0.0)) {
-    throw PlotError(streamed.file + " has no orientation with weight");
+    throw runtime::PlotError(streamed.file + " has no orientation with weight");
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;

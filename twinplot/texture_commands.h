@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "twinplot/inverse_pole_figure.h"
-#include "twinplot/odf.h"
+#include "texture/inverse_pole_figure.h"
+#include "texture/odf.h"
+#include "texture/texture_part.h"
 #include "twinplot/pictures.h"
-#include "twinplot/texture_part.h"
 
 namespace twinplot {
 
 struct TextureOptions {
   std::string input = ".";  // DIR holding ORIENTATIONS.TXT
-  TexturePartChoice part;
+  texture::TexturePartChoice part;
   double halfwidthDeg = 0.0;  // 0: the picture's default
-  SampleSymmetry symmetry = SampleSymmetry::orthorhombic;
+  texture::SampleSymmetry symmetry = texture::SampleSymmetry::orthorhombic;
   std::vector<double> sectionsDeg = {0.0, 45.0, 65.0};
   double radiusDeg = 0.0;  // 0: the default 15
-  SampleAxis axis = SampleAxis::RD;
+  texture::SampleAxis axis = texture::SampleAxis::RD;
   int threads = 0;  // 0: the default
 };
 
