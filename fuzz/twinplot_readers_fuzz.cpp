@@ -58,7 +58,7 @@ canvas::Picture draw(char kind, const std::string& text) {
       const texture::Orientations orientations =
           texture::read_orientations(std::string(runtime::kOrientationFileName));
       return twinplot::draw_orientation_section(
-          twinplot::build_orientation_section(orientations, texture::RowChoice{}));
+          twinplot::build_orientation_section(orientations, texture::TexturePart{}));
     }
   }
 }

@@ -50,7 +50,7 @@ struct InversePoleFigure {
   SampleAxis axis = SampleAxis::RD;
   double halfwidthDeg = 0.0;
   UniaxialLoading loading = UniaxialLoading::tension;
-  TexturePartChoice choice;
+  TexturePart choice;
   std::string file;
   TriangleGrid grid;
   double totalWeight = 0.0;

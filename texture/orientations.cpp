@@ -140,37 +140,6 @@ Orientations read_orientations(const std::filesystem::path& file, int threads) {
   return result;
 }
 
-double RowChoice::weight_of(const OrientationRow& row) const {
-  const double counted = unweighted ? 1.0 : row.weight;
-  switch (part) {
-    case Part::weighted:
-      return row.weight > 0.0 ? counted : 0.0;
-    case Part::matrix:
-      return row.variant == 0 ? counted : 0.0;
-    case Part::twins:
-      return row.variant != 0 && row.weight > 0.0 ? counted : 0.0;
-    case Part::variant:
-      return row.variant == variant ? counted : 0.0;
-  }
-  return 0.0;
-}
-
-std::string RowChoice::description() const {
-  const std::string how = unweighted ? ", unweighted" : ", weighted by volume";
-  switch (part) {
-    case Part::weighted:
-      return unweighted ? "after twinning: grains and operating twins, unweighted"
-                        : "after twinning: grains and operating twins weighted by volume";
-    case Part::matrix:
-      return "the grains (matrix) only" + how;
-    case Part::twins:
-      return "the operating twins only" + how;
-    case Part::variant:
-      return "twin variant " + std::to_string(variant) + " only" + how;
-  }
-  return {};
-}
-
 std::vector<bool> variants_with_volume(const Orientations& orientations) {
   std::vector<bool> carries(12, false);
   for (const OrientationRow& row : orientations.rows) {

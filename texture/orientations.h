@@ -139,21 +139,6 @@ bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBloc
   return std::isfinite(phi1) && std::isfinite(Phi) && std::isfinite(phi2);
 }
 
-// Which rows a picture takes.
-struct RowChoice {
-  enum class Part { weighted, matrix, twins, variant };
-  Part part = Part::weighted;
-  int variant = 0;          // for Part::variant
-  bool unweighted = false;  // --unweighted: every orientation of the part counts once
-
-  // The weight the row counts with: 0 for a row outside the part, else its volume fraction,
-  // or 1 when unweighted. The twins and the weighted default take rows of volume only; the
-  // matrix and a variant every row of theirs when unweighted.
-  double weight_of(const OrientationRow& row) const;
-  // "after twinning (weighted by volume)", "matrix only", ...
-  std::string description() const;
-};
-
 // The note, for standard error and the foot of the picture, when the file's header says the run
 // computed more grains ("# run: grains = N") than the file holds (a run cut short); none when it
 // holds them all or its header does not say (a file of an earlier version).

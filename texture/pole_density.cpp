@@ -100,7 +100,7 @@ int cell_subdivisions(double halfwidthDeg) {
   return std::clamp(static_cast<int>(std::ceil(10.0 / halfwidthDeg - 1e-9)), 1, 5);
 }
 
-PoleCells count_poles(const std::filesystem::path& file, int family, const RowChoice& choice,
+PoleCells count_poles(const std::filesystem::path& file, int family, const TexturePart& choice,
                       int threads, int subdivisions) {
   const std::vector<kernel::Vec3> axes = family_axes(family);
   PoleCells counted;
@@ -181,7 +181,7 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const RowCh
   return counted;
 }
 
-DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice,
+DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const TexturePart& choice,
                          int threads) {
   constexpr int kRings = DensityGrid::kPolarCount;
   constexpr int kAround = DensityGrid::kAzimuthCount;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "texture/orientations.h"
+#include "texture/texture_part.h"
 
 namespace texture {
 
@@ -68,12 +69,12 @@ struct PoleCells {
 // single pole, its worst case), so cells of at most a tenth of the half-width.
 int cell_subdivisions(double halfwidthDeg);
 
-PoleCells count_poles(const std::filesystem::path& file, int family, const RowChoice& choice,
+PoleCells count_poles(const std::filesystem::path& file, int family, const TexturePart& choice,
                       int threads, int subdivisions = 1);
 
 // The density of the counted poles, its rings of grid points smoothed on `threads` threads (the
 // same grid for every number). Throws runtime::PlotError when no row counts.
-DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const RowChoice& choice,
+DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const TexturePart& choice,
                          int threads = 1);
 
 }  // namespace texture

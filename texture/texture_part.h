@@ -1,7 +1,9 @@
-// Which orientations of ORIENTATIONS.TXT a texture picture (odf, ipf, components) takes, each
-// with its weight: every row by its volume fraction (after twinning), the grains' rows, the
-// twins' rows, one variant's rows (all by their weight), or each grain at its own orientation
-// with the sum of its rows' weights (the texture before twinning).
+// Which part of the texture of ORIENTATIONS.TXT a picture takes, each orientation with its
+// weight: every row by its volume fraction (after twinning), the grains' rows, the twins' rows,
+// one variant's rows (all by their weight, or each once when unweighted), or each grain at its
+// own orientation with the sum of its rows' weights (the texture before twinning).
+// Historical names: RowChoice (density, section45), TexturePartChoice (odf, components, ipf) and
+// twinplot's PartChoice of the command line, three types for this one.
 #pragma once
 
 #include <string>
@@ -12,11 +14,21 @@
 
 namespace texture {
 
-enum class TexturePart { after, matrix, twins, variant, before };
+enum class PartKind { after, matrix, twins, variant, before };
 
-struct TexturePartChoice {
-  TexturePart part = TexturePart::after;
-  int variant = 0;  // 1..12 for TexturePart::variant
+struct TexturePart {
+  PartKind part = PartKind::after;
+  int variant = 0;          // 1..12 for PartKind::variant
+  bool unweighted = false;  // density, section45: every orientation of the part counts once
+
+  // density and section45 (which do not take `before`): the weight the row counts with, 0 for a
+  // row outside the part, else its volume fraction, or 1 when unweighted. The twins and the
+  // default (after) take rows of volume only; the matrix and a variant every row of theirs when
+  // unweighted.
+  double weight_of(const OrientationRow& row) const;
+  // density and section45: "after twinning: grains and operating twins weighted by volume",
+  // "the grains (matrix) only, weighted by volume", ...
+  std::string description() const;
 };
 
 struct WeightedOrientation {
@@ -24,13 +36,13 @@ struct WeightedOrientation {
   kernel::BungeAngles angles;
 };
 
-// "after twinning: every orientation by its volume fraction", ...
-std::string texture_part_description(const TexturePartChoice& choice);
+// odf, components and ipf: "after twinning: grains and twins by volume fraction", ...
+std::string texture_part_description(const TexturePart& choice);
 
 // Whether a row can count for the part, decided before any arithmetic: a row of weight 0
 // counts for nothing, except that for `before` a grain's own row (variant 0) starts its grain
 // whatever its weight.
-bool part_takes(const TexturePartChoice& choice, const OrientationRow& row);
+bool part_takes(const TexturePart& choice, const OrientationRow& row);
 
 // The part's weighted values in file order, from the rows part_takes lets through, each with
 // a value computed from its orientation: every row by its weight, or for `before` each grain
@@ -40,12 +52,12 @@ bool part_takes(const TexturePartChoice& choice, const OrientationRow& row);
 template <class Value>
 class PartMerger {
  public:
-  explicit PartMerger(TexturePartChoice choice) : choice_(choice) {}
+  explicit PartMerger(TexturePart choice) : choice_(choice) {}
 
   // add(value, weight)
   template <class Add>
   void take(const OrientationRow& row, const Value& value, Add&& add) {
-    if (choice_.part != TexturePart::before) {
+    if (choice_.part != PartKind::before) {
       add(value, row.weight);
       return;
     }
@@ -69,11 +81,11 @@ class PartMerger {
 
   // Only the grain's own row needs its value computed for `before`.
   bool needs_value(const OrientationRow& row) const {
-    return choice_.part != TexturePart::before || row.variant == 0;
+    return choice_.part != PartKind::before || row.variant == 0;
   }
 
  private:
-  TexturePartChoice choice_;
+  TexturePart choice_;
   bool pending_ = false;
   int grain_ = 0;
   Value value_{};

@@ -7,6 +7,7 @@
 
 #include "canvas/picture.h"
 #include "texture/pole_density.h"
+#include "texture/texture_part.h"
 
 namespace twinplot {
 
@@ -23,7 +24,7 @@ struct DensityFigure {
   int family = kDefaultDensityFamily;
   double halfwidthDeg = texture::kDefaultHalfwidthDeg;
   Projection projection = Projection::equal_area;
-  texture::RowChoice choice;
+  texture::TexturePart choice;
   std::string file;  // the orientation file, as shown
   texture::DensityGrid grid;
 };

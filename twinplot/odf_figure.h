@@ -17,7 +17,7 @@ inline constexpr double kComponentMarkWithinDeg = 2.5;
 
 struct OdfFigure {
   texture::OdfEstimate estimate;
-  texture::TexturePartChoice choice;
+  texture::TexturePart choice;
   std::string file;  // as shown
   long long grains = 0;
 };

@@ -61,7 +61,7 @@ void keep_thinned(const std::vector<SectionPoint>& points, OrientationSection& s
 }  // namespace
 
 OrientationSection build_orientation_section(const Orientations& orientations,
-                                             const RowChoice& choice) {
+                                             const TexturePart& choice) {
   OrientationSection section;
   section.file = orientations.file;
   section.grainCount = orientations.grainCount;
@@ -88,7 +88,7 @@ OrientationSection build_orientation_section(const Orientations& orientations,
 }
 
 OrientationSection stream_orientation_section(const std::filesystem::path& file,
-                                              const RowChoice& choice, int threads) {
+                                              const TexturePart& choice, int threads) {
   OrientationSection section;
   section.file = runtime::display_name(file);
   section.choice = choice;

@@ -10,6 +10,7 @@
 
 #include "canvas/picture.h"
 #include "texture/orientations.h"
+#include "texture/texture_part.h"
 
 namespace twinplot {
 
@@ -26,7 +27,7 @@ struct SectionPoint {
 struct OrientationSection {
   std::string file;
   int grainCount = 0;
-  texture::RowChoice choice;
+  texture::TexturePart choice;
   std::size_t pointCount = 0;        // copies with |phi2 - 45| <= the half window
   double heaviest = 0.0;             // the largest weight of them
   std::size_t step = 1;              // texture::thinning_step(pointCount): every step-th is drawn
@@ -40,13 +41,13 @@ std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g);
 
 // From rows in memory. Throws runtime::PlotError when no row counts.
 OrientationSection build_orientation_section(const texture::Orientations& orientations,
-                                             const texture::RowChoice& choice);
+                                             const texture::TexturePart& choice);
 
 // From ORIENTATIONS.TXT, streamed on the threads: one pass when the copies stay within the
 // marker cap, else two (the first counts them by piece of the file, the second parses only the
 // pieces that hold a copy drawn). Rows that do not count are not reduced.
 OrientationSection stream_orientation_section(const std::filesystem::path& file,
-                                              const texture::RowChoice& choice, int threads);
+                                              const texture::TexturePart& choice, int threads);
 
 canvas::Picture draw_orientation_section(const OrientationSection& section);
 

@@ -3,31 +3,15 @@
 // command line itself is twinplot's; this is what each picture does once its words are read.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "texture/inverse_pole_figure.h"
-#include "texture/odf.h"
-#include "texture/texture_part.h"
-#include "twinplot/pictures.h"
+#include "twinplot/drawn.h"
+#include "twinplot/picture_option.h"
 
 namespace twinplot {
 
-struct TextureOptions {
-  std::string input = ".";  // DIR holding ORIENTATIONS.TXT
-  texture::TexturePartChoice part;
-  double halfwidthDeg = 0.0;  // 0: the picture's default
-  texture::SampleSymmetry symmetry = texture::SampleSymmetry::orthorhombic;
-  std::vector<double> sectionsDeg = {0.0, 45.0, 65.0};
-  double radiusDeg = 0.0;  // 0: the default 15
-  texture::SampleAxis axis = texture::SampleAxis::RD;
-  int threads = 0;  // 0: the default
-};
-
 // Each gives the picture, its --data text and what standard output shows (odf: the maximum
-// and J; components: the table).
-Drawn draw_odf_command(const TextureOptions& options);
-Drawn draw_components_command(const TextureOptions& options);
-Drawn draw_ipf_command(const TextureOptions& options);
+// and J; components: the table), from the input and the options of its row.
+Drawn draw_odf_command(const Given& given);
+Drawn draw_components_command(const Given& given);
+Drawn draw_ipf_command(const Given& given);
 
 }  // namespace twinplot

@@ -206,7 +206,7 @@ TEST(TwinplotDensity, TheTwinsOfATexpoleCubeRunLieAtTheirPoles) {
 // every grid point: 2 pi / (P W) * sum of w (K(x.u) + K(-x.u)), K the von Mises-Fisher kernel
 // of the half-width, P the family's distinct axes, W the total weight.
 std::vector<double> direct_kernel_sum(const texture::Orientations& orientations, int family,
-                                      double halfwidthDeg, const texture::RowChoice& choice) {
+                                      double halfwidthDeg, const texture::TexturePart& choice) {
   std::vector<Vec3> axes;
   for (const Vec3& pole : kernel::pole_family(family)) {
     const double* v = pole.v;
@@ -265,11 +265,11 @@ TEST(TwinplotDensity, TheGridIsTheDirectKernelSumWithinHalfAPercentOfItsMaximum)
     component.push_back({grain, 1, 0.2, twinplot_test::twin_of(g, {{1, 1, 1}})});
     component.push_back({grain, 2, 0.1, twinplot_test::twin_of(g, {{-1, 1, 1}})});
   }
-  using Part = texture::RowChoice::Part;
+  using texture::PartKind;
   struct Case {
     const char* name;
     std::vector<FixtureRow> rows;
-    texture::RowChoice choice;
+    texture::TexturePart choice;
     std::vector<std::string> part;
     std::vector<double> halfwidths;
   };
@@ -280,10 +280,14 @@ TEST(TwinplotDensity, TheGridIsTheDirectKernelSumWithinHalfAPercentOfItsMaximum)
        {},
        {2.0, 3.3, 5.0, 7.5, 10.0, 20.0}},
       {"Copper and its twins", component, {}, {}, {2.0, 5.0, 10.0, 20.0}},
-      {"the matrix, weighted", component, {Part::matrix, 0}, {"--matrix"}, {7.5}},
-      {"the twins, weighted", component, {Part::twins, 0}, {"--twins"}, {2.0}},
-      {"variant 2, weighted", component, {Part::variant, 2}, {"--variant", "2"}, {5.0}},
-      {"the twins, counted", component, {Part::twins, 0, true}, {"--twins", "--unweighted"}, {5.0}},
+      {"the matrix, weighted", component, {PartKind::matrix, 0}, {"--matrix"}, {7.5}},
+      {"the twins, weighted", component, {PartKind::twins, 0}, {"--twins"}, {2.0}},
+      {"variant 2, weighted", component, {PartKind::variant, 2}, {"--variant", "2"}, {5.0}},
+      {"the twins, counted",
+       component,
+       {PartKind::twins, 0, true},
+       {"--twins", "--unweighted"},
+       {5.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,7 +311,7 @@ TEST(TwinplotDensity, TheGridIsTheDirectKernelSumWithinHalfAPercentOfItsMaximum)
   const texture::Orientations orientations =
       texture::read_orientations(folder / "ORIENTATIONS.TXT");
   EXPECT_GT(worst_difference(density_data(folder, {"--family", "111", "--twins"}),
-                             direct_kernel_sum(orientations, 111, 7.5, {Part::twins, 0, true})),
+                             direct_kernel_sum(orientations, 111, 7.5, {PartKind::twins, 0, true})),
             0.05);
 }
 

@@ -95,7 +95,7 @@ TEST(TwinplotEdges, DensityOfWeightsAtAnyScale) {
   ones.write("ORIENTATIONS.TXT",
              {"1 0 0 0 1 10 20 30", "2 0 0 0 1 40 50 60", "3 0 0 0 1 70 80 90"});
   const auto grid_of = [](const FixtureFolder& dir) {
-    const texture::RowChoice all{};
+    const texture::TexturePart all{};
     return texture::pole_density(texture::count_poles(dir / "ORIENTATIONS.TXT", 111, all, 1),
                                  texture::kDefaultHalfwidthDeg, all);
   };

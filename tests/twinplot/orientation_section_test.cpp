@@ -52,7 +52,7 @@ std::vector<Component> components_from_miller_indices() {
   };
 }
 
-canvas::Picture draw(const FixtureFolder& folder, texture::RowChoice choice = {}) {
+canvas::Picture draw(const FixtureFolder& folder, texture::TexturePart choice = {}) {
   const auto orientations = texture::read_orientations(folder / "ORIENTATIONS.TXT");
   return twinplot::draw_orientation_section(
       twinplot::build_orientation_section(orientations, choice));
@@ -120,7 +120,7 @@ TEST(TwinplotSection45, TheChoiceTakesItsRowsAndWeights) {
                                   {1, 1, 0.3, twin_of(goss, {{1, 1, 1}})},
                                   {1, 2, 0.0, twin_of(goss, {{1, -1, 1}})}};
   folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
-  using Part = texture::RowChoice::Part;
+  using texture::PartKind;
 
   const canvas::Picture weighted = draw(folder);
   EXPECT_EQ(twinplot_test::marker_points(weighted, {"grain", "matrix"}).size(), 1u);
@@ -131,16 +131,16 @@ TEST(TwinplotSection45, TheChoiceTakesItsRowsAndWeights) {
   const auto* twin = canvas::select(weighted, ShapeKind::markers, {"variant-01"}).at(0);
   EXPECT_NEAR(twin->r / grain->r, std::sqrt(0.3 / 0.7), 0.02) << "area by volume";
 
-  const canvas::Picture twins = draw(folder, {Part::twins, 0});
+  const canvas::Picture twins = draw(folder, {PartKind::twins, 0});
   EXPECT_TRUE(twinplot_test::marker_points(twins, {"grain", "matrix"}).empty());
   EXPECT_EQ(twinplot_test::marker_points(twins, {"grain", "variant-01"}).size(), 1u);
-  EXPECT_THROW(draw(folder, {Part::variant, 2}), runtime::PlotError)
+  EXPECT_THROW(draw(folder, {PartKind::variant, 2}), runtime::PlotError)
       << "variant 2 carries no volume";
-  const canvas::Picture second = draw(folder, {Part::variant, 2, true});
+  const canvas::Picture second = draw(folder, {PartKind::variant, 2, true});
   EXPECT_TRUE(twinplot_test::marker_points(second, {"grain", "matrix"}).empty());
   EXPECT_FALSE(twinplot_test::marker_points(second, {"grain", "variant-02"}).empty())
       << "--variant 2 --unweighted counts the variant though it carries no volume";
-  EXPECT_THROW(draw(folder, {Part::variant, 3, true}), runtime::PlotError);
+  EXPECT_THROW(draw(folder, {PartKind::variant, 3, true}), runtime::PlotError);
 }
 
 TEST(TwinplotSection45, BadRowsAreNamed) {
@@ -227,9 +227,9 @@ TEST(TwinplotSection45, AboveTheCapTheStreamDrawsTheStepthCopiesOfTheWholeFile) 
     std::fclose(file);
   }
   const auto orientations = texture::read_orientations(folder / "ORIENTATIONS.TXT");
-  texture::RowChoice twins;
-  twins.part = texture::RowChoice::Part::twins;
-  for (const texture::RowChoice& choice : {texture::RowChoice{}, twins}) {
+  texture::TexturePart twins;
+  twins.part = texture::PartKind::twins;
+  for (const texture::TexturePart& choice : {texture::TexturePart{}, twins}) {
     const twinplot::OrientationSection whole =
         twinplot::build_orientation_section(orientations, choice);
     ASSERT_GT(whole.step, 1u);
