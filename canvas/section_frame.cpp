@@ -1,19 +1,12 @@
-// The square of the phi2 = 45 section. The component angles follow from their Miller
-// indices: Copper {112}<111> Phi = atan(1/sqrt 2); Brass {110}<112> phi1 = acos(1/sqrt 3);
-// the twin of Copper {552}<115> Phi = acos(2/sqrt 54); the twins of Goss on the two {111}
-// planes whose normals lie in the sheet (phi1 = asin(1/3), Phi = 90) and on the other two
-// (phi1 = 90, Phi = asin(1/3)); the twin of Cube {221}<122> at Phi = acos(1/3).
+// The square of the phi2 = 45 section: its grid, ticks, labels and marked points.
 #include "canvas/section_frame.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace canvas {
 
 namespace {
-
-constexpr double kDegree = 180.0 / std::numbers::pi;
 
 using F = SectionFrame;
 
@@ -23,29 +16,13 @@ struct LabelPlace {
   Anchor anchor;
 };
 
-LabelPlace label_place(const SectionComponent& c) {
+LabelPlace label_place(const SectionPoint& c) {
   if (c.phi1 >= 89.0) return {12.0, 4.5, Anchor::start};  // right of the square
   if (c.Phi <= 1.0) return {0.0, 24.0, Anchor::middle};   // under the top edge
   return {0.0, -12.0, Anchor::middle};                    // above the mark
 }
 
 }  // namespace
-
-const std::vector<SectionComponent>& section_components() {
-  static const std::vector<SectionComponent> components = {
-      {"cube", "Cube", 45.0, 0.0},
-      {"rotated-cube", "rotated Cube", 0.0, 0.0},
-      {"rotated-cube", "rotated Cube", 90.0, 0.0},
-      {"goss", "Goss", 90.0, 90.0},
-      {"brass", "Brass", std::acos(1.0 / std::sqrt(3.0)) * kDegree, 90.0},
-      {"copper", "Copper", 90.0, std::atan(1.0 / std::sqrt(2.0)) * kDegree},
-      {"copper-twin", "Copper twin {552}<115>", 90.0, std::acos(2.0 / std::sqrt(54.0)) * kDegree},
-      {"goss-twin", "Goss twin", 90.0, std::asin(1.0 / 3.0) * kDegree},
-      {"goss-twin", "Goss twin", std::asin(1.0 / 3.0) * kDegree, 90.0},
-      {"cube-twin", "Cube twin {221}<122>", 45.0, std::acos(1.0 / 3.0) * kDegree},
-  };
-  return components;
-}
 
 void draw_section_axes(Picture& picture) {
   const double right = F::kPlotLeft + F::kPlotSide;
@@ -72,9 +49,9 @@ void draw_section_axes(Picture& picture) {
       .rotateDegrees = -90.0;
 }
 
-void draw_section_components(Picture& picture) {
+void draw_section_marks(Picture& picture, const std::vector<SectionPoint>& marks) {
   constexpr double kHalf = 7.0;
-  for (const SectionComponent& c : section_components()) {
+  for (const SectionPoint& c : marks) {
     const double x = F::page_x(c.phi1);
     const double y = F::page_y(c.Phi);
     picture.rect(std::string("component ") + c.id, x - kHalf, y - kHalf, 2.0 * kHalf, 2.0 * kHalf,

@@ -1,9 +1,10 @@
 // The square of the phi2 = 45 degree section as texture people draw it, shared by the
 // section of the Euler-angle files and the section of ORIENTATIONS.TXT: phi1 from 0 at the
-// left to 90 at the right, Phi from 0 at the top to 90 at the bottom, and the ideal
-// components of fcc rolling textures and their twins marked.
+// left to 90 at the right, Phi from 0 at the top to 90 at the bottom, and points marked (the
+// ideal components of fcc rolling textures and their twins, which the caller gives).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "canvas/picture.h"
@@ -23,19 +24,17 @@ struct SectionFrame {
   static double page_y(double Phi) { return kPlotTop + kPixelsPerDegree * Phi; }
 };
 
-struct SectionComponent {
-  const char* id;     // the class of its mark
-  const char* label;  // as the picture shows it
+// A point marked in the square, with its label.
+struct SectionPoint {
+  std::string id;     // the class of its mark ("component <id>")
+  std::string label;  // as the picture shows it
   double phi1, Phi;   // degrees, in the phi2 = 45 section
 };
 
-// Cube (45, 0); the rotated cube {001}<110> at (0, 0) and (90, 0); Goss (90, 90); Brass
-// (54.7, 90); Copper (90, 35.3); the twins of Copper, Goss and Cube.
-const std::vector<SectionComponent>& section_components();
-
 // The grid, ticks and axis labels.
 void draw_section_axes(Picture& picture);
-// A square mark at each component and its label, over the points.
-void draw_section_components(Picture& picture);
+// A square mark at each point and its label, over the points drawn before.
+// Historical name: draw_section_components, which held the components' points itself.
+void draw_section_marks(Picture& picture, const std::vector<SectionPoint>& marks);
 
 }  // namespace canvas

@@ -16,6 +16,7 @@
 #include "kernel/bunge.h"
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
+#include "texture/density_kernel.h"
 #include "texture/parallel_blocks.h"
 #include "texture/pole_density.h"
 #include "twinning/twin_system.h"
@@ -25,7 +26,6 @@ namespace texture {
 namespace {
 
 constexpr double kRadian = std::numbers::pi / 180.0;
-constexpr double kKernelCut = 1e-4;
 
 kernel::Vec3 unit(double x, double y, double z) {
   const double length = std::sqrt(x * x + y * y + z * z);
@@ -159,8 +159,8 @@ InversePoleFigure axis_density(const AxisCells& counted, double halfwidthDeg, in
   if (figure.orientations == 0 || !(figure.totalWeight > 0.0)) return figure;
 
   const double kappa = kappa_of_halfwidth(halfwidthDeg);
-  const double smallestT = 1.0 + std::log(kKernelCut) / kappa;
-  const double reachDeg = smallestT > -1.0 ? std::acos(smallestT) / kRadian : 180.0;
+  const SphereKernelReach reach = sphere_kernel_reach(kappa, kAxisDensityKernelCut);
+  const double smallestT = reach.smallestT, reachDeg = reach.reachDeg;
   // The triangle lies within 31 degrees of this direction; images farther than that and the
   // reach cannot matter.
   const kernel::Vec3 middle = unit(0.3, 0.12, 1.0);

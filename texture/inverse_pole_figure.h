@@ -15,6 +15,9 @@
 
 namespace texture {
 
+// The inverse pole figure's kernel is cut where it falls below this fraction of its peak.
+inline constexpr double kAxisDensityKernelCut = 1e-4;
+
 enum class SampleAxis { RD, TD, ND };
 const char* sample_axis_name(SampleAxis axis);
 

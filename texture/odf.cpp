@@ -26,12 +26,6 @@ constexpr double kRegionDeg = 63.0;
 constexpr double kRegionHalfSide = 0.39;
 constexpr int kLargestSide = 96;
 
-// log C of cos^{2 kappa}(omega / 2) over the rotation group with its normalised measure
-// (2 / pi) sin^2(omega / 2) d omega: C = sqrt(pi) Gamma(kappa + 2) / Gamma(kappa + 1/2).
-double log_exact_normalisation(double kappa) {
-  return 0.5 * std::log(std::numbers::pi) + std::lgamma(kappa + 2.0) - std::lgamma(kappa + 0.5);
-}
-
 const std::vector<Quaternion>& sample_rotations(SampleSymmetry symmetry) {
   static const std::vector<Quaternion> orthorhombic(kernel::orthorhombic_sample_rotations().begin(),
                                                     kernel::orthorhombic_sample_rotations().end());
@@ -44,34 +38,6 @@ Quaternion positive(const Quaternion& q) {
 }
 
 }  // namespace
-
-OdfKernel odf_kernel(double halfwidthDeg) {
-  OdfKernel k;
-  k.halfwidthDeg = halfwidthDeg;
-  k.kappa = -std::log(2.0) / (2.0 * std::log(std::cos(halfwidthDeg * kRadian / 2.0)));
-  k.exactNormalisation = std::exp(log_exact_normalisation(k.kappa));
-  // c^{2 kappa} = cut at c = cut^{1 / (2 kappa)}.
-  k.reachCosine = std::exp(std::log(OdfKernel::kKernelCut) / (2.0 * k.kappa));
-  k.reachDeg = 2.0 * std::acos(k.reachCosine) / kRadian;
-  // The cut kernel's integral, Simpson's rule in omega over [0, reach].
-  constexpr int kIntervals = 20000;
-  const double reach = k.reachDeg * kRadian;
-  double sum = 0.0;
-  for (int i = 0; i <= kIntervals; ++i) {
-    const double omega = reach * i / kIntervals;
-    const double c = std::cos(omega / 2.0), s = std::sin(omega / 2.0);
-    const double value = std::pow(c, 2.0 * k.kappa) * s * s;
-    sum += value * (i == 0 || i == kIntervals ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0));
-  }
-  const double integral = sum * (reach / kIntervals) / 3.0 * (2.0 / std::numbers::pi);
-  k.normalisation = 1.0 / integral;
-  k.table.resize(OdfKernel::kTableSteps + 1);
-  for (int i = 0; i <= OdfKernel::kTableSteps; ++i) {
-    const double c = k.reachCosine + (1.0 - k.reachCosine) * i / OdfKernel::kTableSteps;
-    k.table[static_cast<std::size_t>(i)] = k.normalisation * std::pow(c, 2.0 * k.kappa);
-  }
-  return k;
-}
 
 Quaternion quaternion_of_angles(const kernel::BungeAngles& angles) {
   return kernel::quaternion_of_matrix(kernel::bunge_matrix(angles));

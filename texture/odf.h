@@ -16,6 +16,7 @@
 
 #include "kernel/bunge.h"
 #include "kernel/quaternion.h"
+#include "texture/density_kernel.h"
 #include "texture/texture_part.h"
 
 namespace texture {
@@ -26,32 +27,8 @@ inline constexpr double kLargestOdfHalfwidthDeg = 30.0;
 
 enum class SampleSymmetry { orthorhombic, none };
 
-// The de la Vallee Poussin kernel of a half-width h (K(h) = K(0) / 2): kappa from
-// cos^{2 kappa}(h / 2) = 1/2. The kernel is cut where it falls below kKernelCut of its peak
-// (omega > reachDeg), and C normalises the cut kernel to 1, so the mean of f stays 1.
-struct OdfKernel {
-  static constexpr double kKernelCut = 1e-4;
-  double halfwidthDeg = kDefaultOdfHalfwidthDeg;
-  double kappa = 0.0;
-  double normalisation = 0.0;       // C of the cut kernel
-  double exactNormalisation = 0.0;  // C of the whole kernel (the direct sum's)
-  double reachDeg = 0.0;
-  double reachCosine = 1.0;  // cos(reachDeg / 2)
-  // C c^{2 kappa} at cosines c from reachCosine to 1 on a regular step, for interpolation.
-  std::vector<double> table;
-
-  // The cut kernel at the cosine c of half the misorientation angle (0 beyond the reach).
-  double at_cosine(double c) const {
-    if (c < reachCosine) return 0.0;
-    const double position = (c - reachCosine) / (1.0 - reachCosine) * kTableSteps;
-    const int i = position < kTableSteps ? static_cast<int>(position) : kTableSteps - 1;
-    const double t = position - i;
-    const double* at = table.data() + i;
-    return at[0] + t * (at[1] - at[0]);
-  }
-  static constexpr int kTableSteps = 8192;
-};
-OdfKernel odf_kernel(double halfwidthDeg);
+// The ODF's kernel is cut where it falls below this fraction of its peak.
+inline constexpr double kOdfKernelCut = 1e-4;
 
 // The one place of q in the histogram's region: of its equivalents s q t the one nearest to
 // the identity (largest |w|), w >= 0; with the orthorhombic sample, of the four such (t^-1 e t

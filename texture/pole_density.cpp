@@ -30,10 +30,6 @@ namespace texture {
 namespace {
 
 constexpr double kRadian = std::numbers::pi / 180.0;
-// Kernel values below this fraction of the peak are left out: with it the tail that is left
-// out holds less than 1e-7 of each pole's weight.
-constexpr double kKernelCut = 1e-7;
-
 // One of p and -p of each pole of the family: the distinct axes.
 std::vector<kernel::Vec3> family_axes(int family) {
   std::vector<kernel::Vec3> axes;
@@ -90,10 +86,6 @@ double DensityGrid::interpolate(double polarDeg, double azimuthDeg) const {
   const double v = a - k;
   return (1.0 - u) * ((1.0 - v) * at(i, k) + v * at(i, k1)) +
          u * ((1.0 - v) * at(i + 1, k) + v * at(i + 1, k1));
-}
-
-double kappa_of_halfwidth(double halfwidthDeg) {
-  return std::log(2.0) / (1.0 - std::cos(halfwidthDeg * kRadian));
 }
 
 int cell_subdivisions(double halfwidthDeg) {
@@ -203,9 +195,8 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Te
   const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
   const double scale =
       2.0 * std::numbers::pi / (static_cast<double>(counted.axes) * counted.scaledWeight);
-  // exp(kappa (t - 1)) < kKernelCut beyond this cosine.
-  const double smallestT = 1.0 + std::log(kKernelCut) / kappa;
-  const double reachDeg = smallestT > -1.0 ? std::acos(smallestT) / kRadian : 180.0;
+  const SphereKernelReach reach = sphere_kernel_reach(kappa, kPoleDensityKernelCut);
+  const double smallestT = reach.smallestT, reachDeg = reach.reachDeg;
 
   std::vector<std::vector<int>> filled(static_cast<std::size_t>(cellRings));
   for (int j = 0; j < cellRings; ++j) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "texture/density_kernel.h"
 #include "texture/orientations.h"
 #include "texture/texture_part.h"
 
@@ -42,8 +43,9 @@ struct DensityGrid {
   double interpolate(double polarDeg, double azimuthDeg) const;
 };
 
-// The von Mises-Fisher concentration whose kernel falls to half its peak at the half-width.
-double kappa_of_halfwidth(double halfwidthDeg);
+// The pole density's kernel is cut where it falls below this fraction of its peak: the tail
+// left out then holds less than 1e-7 of each pole's weight.
+inline constexpr double kPoleDensityKernelCut = 1e-7;
 
 // The family's poles (100, 110 or 111) of the rows of an ORIENTATIONS.TXT that the choice
 // takes, each with the weight the choice gives it, shared bilinearly among the four cells

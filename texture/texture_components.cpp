@@ -32,12 +32,12 @@ std::vector<TextureComponent> build_components() {
   // such closed angles and keeps the usual rounded ones.
   const double third = std::atan(1.0 / std::numbers::sqrt2) / kRadian;
   std::vector<TextureComponent> ideal = {
-      {"Cube", "{001}<100>", {0.0, 0.0, 0.0}, {}},
-      {"Goss", "{110}<001>", {0.0, 45.0, 0.0}, {}},
-      {"Brass", "{110}<112>", {third, 45.0, 0.0}, {}},
-      {"Copper", "{112}<111>", {90.0, third, 45.0}, {}},
-      {"S", "{123}<634>", {58.98, 36.70, 63.43}, {}},
-      {"Rotated cube", "{001}<110>", {45.0, 0.0, 0.0}, {}},
+      {"Cube", "cube", "C", "{001}<100>", {0.0, 0.0, 0.0}, -1, {}},
+      {"Goss", "goss", "G", "{110}<001>", {0.0, 45.0, 0.0}, -1, {}},
+      {"Brass", "brass", "B", "{110}<112>", {third, 45.0, 0.0}, -1, {}},
+      {"Copper", "copper", "Cu", "{112}<111>", {90.0, third, 45.0}, -1, {}},
+      {"S", "s", "S", "{123}<634>", {58.98, 36.70, 63.43}, -1, {}},
+      {"Rotated cube", "rotated-cube", "RC", "{001}<110>", {45.0, 0.0, 0.0}, -1, {}},
   };
   for (TextureComponent& component : ideal) {
     component.centres = {quaternion_of_angles(component.angles)};
@@ -46,10 +46,9 @@ std::vector<TextureComponent> build_components() {
   const Quaternion normals[4] = {{0, r, r, r}, {0, r, -r, -r}, {0, -r, r, -r}, {0, -r, -r, r}};
   std::vector<TextureComponent> all = ideal;
   for (int k = 0; k < 4; ++k) {
-    TextureComponent twin{ideal[static_cast<std::size_t>(k)].name + " twin",
-                          "",
-                          ideal[static_cast<std::size_t>(k)].angles,
-                          {}};
+    const TextureComponent& of = ideal[static_cast<std::size_t>(k)];
+    TextureComponent twin{
+        of.name + " twin", of.id + "-twin", of.shortLabel + " T", "", of.angles, k, {}};
     const Quaternion q = ideal[static_cast<std::size_t>(k)].centres.front();
     for (const Quaternion& m : normals) {
       const Quaternion turned = kernel::product(m, q);
@@ -66,6 +65,34 @@ std::vector<TextureComponent> build_components() {
 const std::vector<TextureComponent>& texture_components() {
   static const std::vector<TextureComponent> components = build_components();
   return components;
+}
+
+const std::vector<SectionMark>& section45_marks() {
+  // Indices into texture_components().
+  enum : std::size_t {
+    cube,
+    goss,
+    brass,
+    copper,
+    rotatedCube = 5,
+    cubeTwin,
+    gossTwin,
+    copperTwin = 9
+  };
+  constexpr double kDegree = 180.0 / std::numbers::pi;
+  static const std::vector<SectionMark> marks = {
+      {cube, "Cube", 45.0, 0.0},
+      {rotatedCube, "rotated Cube", 0.0, 0.0},
+      {rotatedCube, "rotated Cube", 90.0, 0.0},
+      {goss, "Goss", 90.0, 90.0},
+      {brass, "Brass", std::acos(1.0 / std::sqrt(3.0)) * kDegree, 90.0},
+      {copper, "Copper", 90.0, std::atan(1.0 / std::sqrt(2.0)) * kDegree},
+      {copperTwin, "Copper twin {552}<115>", 90.0, std::acos(2.0 / std::sqrt(54.0)) * kDegree},
+      {gossTwin, "Goss twin", 90.0, std::asin(1.0 / 3.0) * kDegree},
+      {gossTwin, "Goss twin", std::asin(1.0 / 3.0) * kDegree, 90.0},
+      {cubeTwin, "Cube twin {221}<122>", 45.0, std::acos(1.0 / 3.0) * kDegree},
+  };
+  return marks;
 }
 
 ComponentTest::ComponentTest(double radiusDeg) : cosine_(std::cos(radiusDeg * kRadian / 2.0)) {

@@ -20,17 +20,38 @@ inline constexpr double kDefaultComponentRadiusDeg = 15.0;
 
 // A component: its name, its Miller indices {plane}<direction>, and its centres. The six
 // ideal ones have one centre, their Bunge angles; "X twin" has the orientations of X turned
-// 180 degrees about each of its four {111} normals, less those that give X back.
+// 180 degrees about each of its four {111} normals, less those that give X back. The one table
+// of them, for the counts and for the marks of the pictures.
 struct TextureComponent {
   std::string name;
+  std::string id;              // "cube", "rotated-cube", "cube-twin": the class of its marks
+  std::string shortLabel;      // on the ODF sections: C, G, B, Cu, S, RC; "Cu T" for a twin
   std::string miller;          // "{110}<001>"; empty for the twin components
   kernel::BungeAngles angles;  // of the ideal orientation (of X, for "X twin")
+  int twinOf = -1;             // for "X twin" the index of X; -1 for an ideal component
   std::vector<kernel::Quaternion> centres;
+
+  bool twin() const { return twinOf >= 0; }
 };
 
 // Cube, Goss, Brass, Copper, S, Rotated cube, Cube twin, Goss twin, Brass twin, Copper twin.
 const std::vector<TextureComponent>& texture_components();
 inline constexpr std::size_t kComponentCount = 10;
+
+// A mark of a component in the phi2 = 45 degree section, at the point its Miller indices give in
+// closed form: Copper {112}<111> Phi = atan(1/sqrt 2); Brass {110}<112> phi1 = acos(1/sqrt 3);
+// the twin of Copper {552}<115> Phi = acos(2/sqrt 54); the twins of Goss on the two {111}
+// planes whose normals lie in the sheet (phi1 = asin(1/3), Phi = 90) and on the other two
+// (phi1 = 90, Phi = asin(1/3)); the twin of Cube {221}<122> at Phi = acos(1/3).
+struct SectionMark {
+  std::size_t component;  // in texture_components()
+  const char* label;      // as the section shows it
+  double phi1, Phi;       // degrees
+};
+// Cube (45, 0); the rotated cube at (0, 0) and (90, 0); Goss (90, 90); Brass (54.7, 90); Copper
+// (90, 35.3); the twins of Copper, Goss and Cube; in the order they are drawn.
+// Historical name: section_components (of the section frame, its own list of the components).
+const std::vector<SectionMark>& section45_marks();
 
 // Bit k set: the orientation lies within the radius of component k.
 class ComponentTest {

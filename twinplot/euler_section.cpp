@@ -16,6 +16,7 @@
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 #include "texture/thinning.h"
+#include "twinplot/component_points.h"
 
 namespace twinplot {
 
@@ -247,7 +248,7 @@ Picture draw_euler_section(const EulerSection& section) {
     it->r = r;
     picture.shapes.push_back(std::move(*it));
   }
-  draw_section_components(picture);
+  draw_section_marks(picture, section45_component_points());
 
   double y = 100.0;
   int skipped = 0;

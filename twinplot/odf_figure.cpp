@@ -26,16 +26,6 @@ constexpr double kLeft = 60.0;
 constexpr double kTop = 110.0;
 constexpr int kRasterScale = 2;
 
-const char* short_label(const std::string& name) {
-  static const std::pair<const char*, const char*> kLabels[] = {
-      {"Cube", "C"},    {"Goss", "G"}, {"Brass", "B"},
-      {"Copper", "Cu"}, {"S", "S"},    {"Rotated cube", "RC"}};
-  for (const auto& [full, brief] : kLabels) {
-    if (name == full) return brief;
-  }
-  return "";
-}
-
 // Where the sections lie on the page: side by side as squares for phi1 0..90, one under the
 // other for phi1 0..360, 2.4 page units a degree of phi1 and 1.8 of Phi.
 struct Layout {
@@ -168,10 +158,8 @@ std::vector<ComponentMark> component_marks(double sectionPhi2Deg, double phi1Spa
   const auto inBox = [](double v) { return v >= -kSlack && v <= 90.0 + kSlack; };
   const auto inSpan = [&](double v) { return v >= -kSlack && v <= phi1SpanDeg + kSlack; };
   for (const TextureComponent& component : texture_components()) {
-    const bool twin = component.miller.empty();
-    const std::string label =
-        twin ? std::string(short_label(component.name.substr(0, component.name.size() - 5))) + " T"
-             : short_label(component.name);
+    const bool twin = component.twin();
+    const std::string& label = component.shortLabel;
     std::vector<kernel::BungeAngles> found;
     for (const kernel::Quaternion& centre : component.centres) {
       for (const kernel::Quaternion& t : kernel::orthorhombic_sample_rotations()) {
@@ -266,7 +254,7 @@ std::string odf_data_text(const OdfFigure& figure) {
   std::snprintf(line, sizeof line,
                 "# de la Vallee Poussin kernel, half-width %.2f degrees (kappa %.4f), cut below "
                 "%g of its peak; sample symmetry %s\n",
-                estimate.kernel.halfwidthDeg, estimate.kernel.kappa, OdfKernel::kKernelCut,
+                estimate.kernel.halfwidthDeg, estimate.kernel.kappa, estimate.kernel.cut,
                 estimate.symmetry == SampleSymmetry::orthorhombic ? "orthorhombic" : "none");
   text += line;
   text += "# texture index J = " + fixed_number(estimate.textureIndex, 4) + "; 1 MRD = random\n";

@@ -16,6 +16,7 @@
 #include "texture/euler_reduction.h"
 #include "texture/record_reader.h"
 #include "texture/thinning.h"
+#include "twinplot/component_points.h"
 
 namespace twinplot {
 
@@ -221,7 +222,7 @@ Picture draw_orientation_section(const OrientationSection& section) {
       if (key.first == rank) picture.shapes.push_back(std::move(shape));
     }
   }
-  draw_section_components(picture);
+  draw_section_marks(picture, section45_component_points());
 
   double y = 100.0;
   const bool weighted = !section.choice.unweighted;

@@ -114,8 +114,8 @@ Drawn draw_odf_command(const Given& given) {
       });
   histogram.finish();
   OdfFigure figure;
-  figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth), given.numbers("sections"),
-                                 picture_threads(given.threads));
+  figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth, kOdfKernelCut),
+                                 given.numbers("sections"), picture_threads(given.threads));
   figure.choice = part;
   figure.file = streamed.file;
   figure.grains = streamed.grains;

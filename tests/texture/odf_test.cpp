@@ -45,12 +45,13 @@ texture::OdfEstimate estimate(const std::vector<WeightedOrientation>& orientatio
                               double halfwidth = 10.0,
                               SampleSymmetry symmetry = SampleSymmetry::orthorhombic) {
   const auto histogram = texture::fill_histogram(orientations, halfwidth, symmetry, 4);
-  return texture::estimate_odf(histogram, texture::odf_kernel(halfwidth), {0.0, 45.0, 65.0}, 4);
+  return texture::estimate_odf(histogram, texture::odf_kernel(halfwidth, texture::kOdfKernelCut),
+                               {0.0, 45.0, 65.0}, 4);
 }
 
 TEST(OdfKernel, HalfWidthAndNormalisation) {
   for (double h : {2.0, 10.0, 30.0}) {
-    const OdfKernel k = texture::odf_kernel(h);
+    const OdfKernel k = texture::odf_kernel(h, texture::kOdfKernelCut);
     EXPECT_NEAR(std::pow(std::cos(h * std::numbers::pi / 360.0), 2.0 * k.kappa), 0.5, 1e-12);
     // The cut kernel integrates to 1 (the table, by the midpoint rule in omega).
     double sum = 0.0;
@@ -83,7 +84,7 @@ TEST(Odf, RandomTextureIsOneMrdWithTextureIndexOne) {
 void expect_close_to_exact(const std::vector<WeightedOrientation>& orientations,
                            SampleSymmetry symmetry) {
   const auto odf = estimate(orientations, 10.0, symmetry);
-  const OdfKernel k = texture::odf_kernel(10.0);
+  const OdfKernel k = texture::odf_kernel(10.0, texture::kOdfKernelCut);
   double worst = 0.0;
   for (std::size_t section = 0; section < 3; ++section) {
     for (int i = 0; i < texture::OdfSections::kSide; i += 3) {

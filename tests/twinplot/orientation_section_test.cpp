@@ -18,6 +18,7 @@
 #include "runtime/plot_error.h"
 #include "texture/euler_reduction.h"
 #include "texture/orientations.h"
+#include "twinplot/component_points.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
   }
   // Every mark stands for an orientation of its component: Cube's one point (45, 0), and the
   // rotated cube's two corners (0, 0) and (90, 0) are one orientation.
-  for (const canvas::SectionComponent& mark : canvas::section_components()) {
+  for (const canvas::SectionPoint& mark : twinplot::section45_component_points()) {
     SCOPED_TRACE(mark.id);
     const auto atMark =
         twinplot::section_45_copies(kernel::bunge_matrix({mark.phi1, mark.Phi, 45.0}));
