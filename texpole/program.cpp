@@ -33,7 +33,7 @@ void run(runtime::Console& console, const Options& options) {
   // --grains: the list is read and checked whole before the first prompt, so that a bad one
   // ends the program at once (runtime::InputFileError) and no file is created.
   const std::int32_t threads =
-      options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
+      options.threads != 0 ? options.threads : runtime::default_threads(runtime::kDefaultThreadCap);
   std::optional<GrainList> list;
   if (options.grainList) {
     GrainReadOptions reading = options.reading;

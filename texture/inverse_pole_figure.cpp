@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
 #include "texture/density_kernel.h"
+#include "texture/orientations.h"
 #include "texture/parallel_blocks.h"
 #include "texture/pole_density.h"
 #include "twinning/twin_system.h"
@@ -72,21 +72,12 @@ const char* sample_axis_name(SampleAxis axis) {
 }
 
 UniaxialLoading loading_of_orientation_file(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::string line;
   // The run's header line "# run: loading = tension|compression|tensor"; a file without one
   // (of an earlier version) is drawn in tension.
-  const std::string kKey =
-      std::string(runtime::kRunLineStart) + std::string(runtime::kRunLoadingKey) + " = ";
-  while (std::getline(in, line) && line.rfind("#", 0) == 0) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind(kKey, 0) != 0) continue;
-    const std::string_view value = std::string_view(line).substr(kKey.size());
-    if (value == "compression") return UniaxialLoading::compression;
-    if (value == "tension") return UniaxialLoading::tension;
-    return UniaxialLoading::none;
-  }
-  return UniaxialLoading::tension;
+  const std::optional<std::string> value = run_header_value(file, runtime::kRunLoadingKey);
+  if (!value || *value == "tension") return UniaxialLoading::tension;
+  if (*value == "compression") return UniaxialLoading::compression;
+  return UniaxialLoading::none;
 }
 
 kernel::Vec3 TriangleGrid::direction(double polarDeg, double azimuthDeg) {

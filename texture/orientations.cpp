@@ -43,23 +43,28 @@ void check_orientation_file(const std::filesystem::path& file) {
     throw runtime::PlotError("cannot read " + runtime::display_name(file));
 }
 
-std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
-  const std::string kKey =
-      std::string(runtime::kRunLineStart) + std::string(runtime::kRunGrainsKey) + " = ";
+std::optional<std::string> run_header_value(const std::filesystem::path& file,
+                                            std::string_view key) {
+  const std::string start = std::string(runtime::kRunLineStart) + std::string(key) + " = ";
   std::ifstream in(file);
   std::string line;
   while (std::getline(in, line) && line.rfind("#", 0) == 0) {
-    if (line.rfind(kKey, 0) != 0) continue;
-    std::size_t asked = 0;
-    const char* start = line.data() + kKey.size();
-    const char* end = line.data() + line.size();
-    if (!line.empty() && line.back() == '\r') --end;
-    const auto [at, ec] = std::from_chars(start, end, asked);
-    if (ec != std::errc() || at != end || grains >= asked) return std::nullopt;
-    return runtime::display_name(file) + " holds " + std::to_string(grains) + " of the " +
-           std::to_string(asked) + " grains the run computed (a run cut short?)";
+    if (line.rfind(start, 0) != 0) continue;
+    if (line.back() == '\r') line.pop_back();
+    return line.substr(start.size());
   }
   return std::nullopt;
+}
+
+std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
+  const std::optional<std::string> value = run_header_value(file, runtime::kRunGrainsKey);
+  if (!value) return std::nullopt;
+  std::size_t asked = 0;
+  const char* end = value->data() + value->size();
+  const auto [at, ec] = std::from_chars(value->data(), end, asked);
+  if (ec != std::errc() || at != end || grains >= asked) return std::nullopt;
+  return runtime::display_name(file) + " holds " + std::to_string(grains) + " of the " +
+         std::to_string(asked) + " grains the run computed (a run cut short?)";
 }
 
 RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row) {

@@ -139,6 +139,12 @@ bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBloc
   return std::isfinite(phi1) && std::isfinite(Phi) && std::isfinite(phi2);
 }
 
+// The value of the run's header line "# run: <key> = <value>" (a line end's CR left out): the
+// first such line among the '#' lines that open the file; none when there is none (a file of
+// an earlier version). The one scan of the header, for every key twinplot reads back.
+std::optional<std::string> run_header_value(const std::filesystem::path& file,
+                                            std::string_view key);
+
 // The note, for standard error and the foot of the picture, when the file's header says the run
 // computed more grains ("# run: grains = N") than the file holds (a run cut short); none when it
 // holds them all or its header does not say (a file of an earlier version).

@@ -1,5 +1,7 @@
 // Independent work items on a few threads: item i is computed by exactly one call, whichever
-// thread makes it, so the results (written by index) are the same for every thread count.
+// thread makes it, so the results (written by index) are the same for every thread count. The
+// threads follow the pool rules of runtime/chunk_pipeline.h (signals blocked, fewer threads when
+// one cannot start).
 #pragma once
 
 #include <algorithm>
@@ -9,6 +11,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "runtime/chunk_pipeline.h"
 
 namespace texture {
 
@@ -36,9 +40,7 @@ void for_each_block(std::size_t count, int threads, std::size_t blockSize, Work&
   };
   const std::size_t helpers = std::min<std::size_t>(
       static_cast<std::size_t>(std::max(threads, 1)) - 1, blocks > 0 ? blocks - 1 : 0);
-  std::vector<std::thread> pool;
-  pool.reserve(helpers);
-  for (std::size_t i = 0; i < helpers; ++i) pool.emplace_back(run);
+  std::vector<std::thread> pool = runtime::start_pool_threads(helpers, run);
   run();
   for (std::thread& thread : pool) thread.join();
   if (failure) std::rethrow_exception(failure);

@@ -23,7 +23,7 @@ bool from_chars_whole(const char* begin, const char* end, double& value) {
 }  // namespace
 
 int picture_threads(int asked) {
-  return asked > 0 ? asked : runtime::default_threads(kDefaultThreadCap);
+  return asked > 0 ? asked : runtime::default_threads(runtime::kDefaultThreadCap);
 }
 
 bool parse_number(const char* begin, const char* end, double& value) {

@@ -40,10 +40,8 @@
 
 namespace texture {
 
-// The threads a picture uses unless --threads says: the usable cores, at most this many.
-inline constexpr int kDefaultThreadCap = 8;
-
-// The threads of a picture: asked (from 1), or 0 for the default.
+// The threads of a picture: asked (from 1), or 0 for the default, the usable cores up to
+// runtime::kDefaultThreadCap.
 int picture_threads(int asked);
 
 // One number of a record as the programs write it (Fw.d; also with an exponent, as a
