@@ -20,10 +20,20 @@ struct Disc {
   }
 };
 
-// The disc of the 800 x 640 pages (scatter pole figure, strain surface) and of the density
-// pole figure's 820 x 660 page.
-inline constexpr Disc kScatterDisc{320.0, 340.0, 250.0};
-inline constexpr Disc kDensityDisc{320.0, 350.0, 250.0};
+// A page drawn about a disc: its size, the disc, and the largest marker of a scatter drawn on it.
+struct DiscPage {
+  int width = 0;
+  int height = 0;
+  Disc disc;
+  double largestMarkerRadius = 0.0;
+};
+
+// The page of the scatter pictures (scatter pole figure, strain surface), 800 x 640, and that of
+// the density pole figure, 820 x 660.
+// Historical names: kPageWidth, kPageHeight, kDisc and kLargestMarkerRadius of pole_figure.cpp,
+// strain_surface.cpp and density_figure.cpp, and the discs kScatterDisc and kDensityDisc.
+inline constexpr DiscPage kScatterPage{800, 640, {320.0, 340.0, 250.0}, 2.5};
+inline constexpr DiscPage kDensityPage{820, 660, {320.0, 350.0, 250.0}, 0.0};
 
 // How the axes across the disc are drawn; no stroke: no axes, the rim only.
 struct AxisStyle {

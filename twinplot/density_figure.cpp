@@ -21,9 +21,8 @@ using namespace canvas;
 namespace {
 
 constexpr double kRadian = std::numbers::pi / 180.0;
-constexpr int kPageWidth = 820;
-constexpr int kPageHeight = 660;
-constexpr Disc kDisc = kDensityDisc;
+constexpr DiscPage kPage = kDensityPage;
+constexpr Disc kDisc = kPage.disc;
 constexpr int kRasterScale = 2;
 constexpr double kBarX = 650.0;
 constexpr double kBarTop = 110.0;
@@ -96,8 +95,8 @@ double polar_of_radius(Projection projection, double r) {
 
 Picture draw_density_figure(const DensityFigure& figure) {
   Picture picture;
-  picture.width = kPageWidth;
-  picture.height = kPageHeight;
+  picture.width = kPage.width;
+  picture.height = kPage.height;
   const double maximum = figure.grid.maximum();
   draw_title(picture,
              "{" + std::to_string(figure.family) + "} pole figure density, " +
@@ -132,7 +131,7 @@ Picture draw_density_figure(const DensityFigure& figure) {
             std::string("upper hemisphere, ") +
                 (figure.projection == Projection::equal_area ? "equal-area" : "stereographic") +
                 " projection; RD right, TD up, ND at the centre (right-handed, TD = ND \u00d7 RD)",
-            30.0, kPageHeight - 16.0, Anchor::start, 12)
+            30.0, kPage.height - 16.0, Anchor::start, 12)
       .fill = "#444444";
   return picture;
 }

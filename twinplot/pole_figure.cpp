@@ -25,10 +25,8 @@ using namespace texture;
 
 namespace {
 
-constexpr int kPageWidth = 800;
-constexpr int kPageHeight = 640;
-constexpr Disc kDisc = kScatterDisc;
-constexpr double kLargestMarkerRadius = 2.5;
+constexpr DiscPage kPage = kScatterPage;
+constexpr Disc kDisc = kPage.disc;
 constexpr double kLegendX = 615.0;
 
 bool empty_file(const std::filesystem::path& file) {
@@ -237,8 +235,8 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
 
 Picture draw_pole_figure(const PoleFigure& figure) {
   Picture picture;
-  picture.width = kPageWidth;
-  picture.height = kPageHeight;
+  picture.width = kPage.width;
+  picture.height = kPage.height;
 
   std::string title = "{" + std::to_string(figure.family) + "} pole figure, " +
                       plural(figure.grainCount, "grain", "grains");
@@ -266,7 +264,7 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   }
   std::size_t allDrawn = 0;
   for (std::size_t n : drawn) allDrawn += n;
-  const double r = marker_radius(allDrawn, kLargestMarkerRadius, kDisc.radius);
+  const double r = marker_radius(allDrawn, kPage.largestMarkerRadius, kDisc.radius);
 
   // Rank 12 first and rank 1 last, so that the higher-ranked twins lie on top; the matrix
   // over all of them.
@@ -304,7 +302,7 @@ Picture draw_pole_figure(const PoleFigure& figure) {
     y += kLegendRowHeight + 16.0;
   }
   // Notes too long for the legend go along the foot of the page.
-  double foot = kPageHeight - 14.0;
+  double foot = kPage.height - 14.0;
   for (auto line = figure.outOfStep.rbegin(); line != figure.outOfStep.rend(); ++line) {
     legend_note(picture, 30.0, foot, *line);
     foot -= 18.0;
