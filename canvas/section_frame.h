@@ -24,7 +24,7 @@ struct SectionFrame {
   static double page_y(double Phi) { return kPlotTop + kPixelsPerDegree * Phi; }
 };
 
-// A point marked in the square, with its label.
+// A point marked in the square, with its label. Historical name: SectionComponent.
 struct SectionPoint {
   std::string id;     // the class of its mark ("component <id>")
   std::string label;  // as the picture shows it

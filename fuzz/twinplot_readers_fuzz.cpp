@@ -73,14 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const fuzz::InWorkFolder folder;
-  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  try {
-    require_drawable(draw(static_cast<char>(data[0]), text));
-  } catch (const runtime::PlotError& error) {
-    fuzz::require(std::string(error.what()).find(':') != std::string::npos,
-                  "a reading error names its file");
-  }
+  fuzz::read_result_file(
+      data, size, [](char kind, const std::string& text) { require_drawable(draw(kind, text)); });
   return 0;
 }

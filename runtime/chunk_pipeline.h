@@ -28,6 +28,8 @@ int usable_cores();
 // computations 0.169, 0.103, 0.065, 0.049 and 0.053 s on 1, 2, 4, 8 and 12, 1800000 took 0.253,
 // 0.134 and 0.181 s on 4, 8 and 12. Beyond 8 the writing of the files on the calling thread
 // decides the time, and more threads only contend.
+// Historical names: texpole::kDefaultThreadCap, strainsweep::kDefaultThreadCap and
+// twinplot::kDefaultThreadCap, one each.
 inline constexpr int kDefaultThreadCap = 8;
 
 // The threads to use when none are asked for: the usable cores, at most `cap`.

@@ -8,12 +8,14 @@
 
 namespace runtime {
 
+// Historical name: twinplot::PlotError (twinplot/plot_error.h).
 class PlotError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
 // The name under which messages and pictures show a file: as given, "./" left out.
+// Historical name: twinplot::display_name (twinplot/record_reader.h).
 inline std::string display_name(const std::filesystem::path& file) {
   return file.lexically_normal().string();
 }

@@ -16,6 +16,7 @@
 namespace texture {
 
 // The inverse pole figure's kernel is cut where it falls below this fraction of its peak.
+// Historical name: kKernelCut of inverse_pole_figure.cpp.
 inline constexpr double kAxisDensityKernelCut = 1e-4;
 
 enum class SampleAxis { RD, TD, ND };

@@ -27,7 +27,8 @@ inline constexpr double kLargestOdfHalfwidthDeg = 30.0;
 
 enum class SampleSymmetry { orthorhombic, none };
 
-// The ODF's kernel is cut where it falls below this fraction of its peak.
+// The ODF's kernel is cut where it falls below this fraction of its peak. Historical name:
+// OdfKernel::kKernelCut.
 inline constexpr double kOdfKernelCut = 1e-4;
 
 // The one place of q in the histogram's region: of its equivalents s q t the one nearest to

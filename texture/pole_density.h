@@ -44,7 +44,8 @@ struct DensityGrid {
 };
 
 // The pole density's kernel is cut where it falls below this fraction of its peak: the tail
-// left out then holds less than 1e-7 of each pole's weight.
+// left out then holds less than 1e-7 of each pole's weight. Historical name: kKernelCut of
+// pole_density.cpp.
 inline constexpr double kPoleDensityKernelCut = 1e-7;
 
 // The family's poles (100, 110 or 111) of the rows of an ORIENTATIONS.TXT that the choice

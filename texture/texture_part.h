@@ -14,6 +14,8 @@
 
 namespace texture {
 
+// Historical names: the enum TexturePart (odf, components, ipf; `after` was its first value) and
+// RowChoice::Part (density, section45; `weighted` for `after`).
 enum class PartKind { after, matrix, twins, variant, before };
 
 struct TexturePart {

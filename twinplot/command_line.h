@@ -12,6 +12,7 @@ namespace twinplot {
 
 struct PictureRow;
 
+// Historical name: Options, which held every picture's options in one struct.
 struct Command {
   bool help = false;                    // --help or -h: print the help, draw nothing
   bool version = false;                 // --version
