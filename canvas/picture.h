@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/number_text.h"
+
 namespace canvas {
 
 using Point = std::array<double, 2>;
@@ -73,10 +75,8 @@ struct Picture {
 std::vector<const Shape*> select(const Picture& picture, ShapeKind kind,
                                  std::initializer_list<std::string_view> classes = {});
 
-// Fixed notation with the given decimals (at most 20), independent of the locale; "-0.00"
-// becomes "0.00", a value that is not finite "0". Any finite value fits: a double has at most
-// 309 digits before the point.
-std::string fixed_number(double value, int decimals);
+// The labels of a picture write their numbers in fixed notation (runtime/number_text.h).
+using runtime::fixed_number;
 
 // The farthest from the origin a point of a shape may lie, in page units: cairo holds
 // coordinates in fixed point, and one beyond about 8 million units cannot be drawn at all. A

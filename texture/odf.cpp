@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/number_text.h"
 #include "texture/parallel_blocks.h"
 
 namespace texture {
@@ -314,6 +315,33 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
     }
   }
   return estimate;
+}
+
+std::string odf_data_text(const OdfEstimate& estimate, const TexturePart& part,
+                          const std::string& file, long long grains) {
+  std::string text = "# ODF of " + file + ", " + std::to_string(grains) + " grains; " +
+                     texture_part_description(part) + "\n";
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "# de la Vallee Poussin kernel, half-width %.2f degrees (kappa %.4f), cut below "
+                "%g of its peak; sample symmetry %s\n",
+                estimate.kernel.halfwidthDeg, estimate.kernel.kappa, estimate.kernel.cut,
+                estimate.symmetry == SampleSymmetry::orthorhombic ? "orthorhombic" : "none");
+  text += line;
+  text += "# texture index J = " + runtime::fixed_number(estimate.textureIndex, 4) +
+          "; 1 MRD = random\n";
+  text += "# grid step 2.5 degrees; phi1 Phi phi2 (Bunge, degrees) f (MRD)\n";
+  for (std::size_t section = 0; section < estimate.sections.phi2.size(); ++section) {
+    for (int i = 0; i < OdfSections::kSide; ++i) {
+      for (int j = 0; j < estimate.sections.phi1Count; ++j) {
+        std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.4f\n", j * OdfSections::kStepDeg,
+                      i * OdfSections::kStepDeg, estimate.sections.phi2[section],
+                      estimate.sections.at(section, i, j));
+        text += line;
+      }
+    }
+  }
+  return text;
 }
 
 }  // namespace texture

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "kernel/bunge.h"
@@ -128,5 +129,10 @@ void add_orientations(OrientationHistogram& histogram,
 // The finished histogram of the orientations, in one chunk.
 OrientationHistogram fill_histogram(const std::vector<WeightedOrientation>& orientations,
                                     double halfwidthDeg, SampleSymmetry symmetry, int threads);
+
+// --data: '#' header lines (the kernel, its half-width, the part, J), then per grid point of
+// the sections phi1 Phi phi2 f.
+std::string odf_data_text(const OdfEstimate& estimate, const TexturePart& part,
+                          const std::string& file, long long grains);
 
 }  // namespace texture

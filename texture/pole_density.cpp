@@ -21,6 +21,7 @@
 
 #include "kernel/pole_figure.h"
 #include "runtime/chunk_pipeline.h"
+#include "runtime/number_text.h"
 #include "runtime/plot_error.h"
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
@@ -273,6 +274,26 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Te
                   grid.mrd.begin() + static_cast<std::ptrdiff_t>(chunk.ring) * kAround);
       });
   return grid;
+}
+
+std::string density_data_text(const DensityGrid& grid, int family, double halfwidthDeg,
+                              const TexturePart& part, const std::string& file) {
+  std::string text;
+  text += "# {" + std::to_string(family) + "} pole figure density of " + file + ", " +
+          std::to_string(grid.grains) + " grains\n";
+  text += "# " + part.description() + "; von Mises-Fisher kernel, half-width " +
+          runtime::fixed_number(halfwidthDeg, 2) + " degrees\n";
+  text += "# upper hemisphere; frame RD = x, TD = y, ND = z (right-handed); 1 MRD = random\n";
+  text += "# grid step 1 degree in both angles\n";
+  text += "# polar_from_ND_deg azimuth_from_RD_towards_TD_deg density_MRD\n";
+  char line[2 * 12 + 1 + 309 + 1 + 6 + 2];  // two ints, any double with 6 decimals
+  for (int i = 0; i < DensityGrid::kPolarCount; ++i) {
+    for (int k = 0; k < DensityGrid::kAzimuthCount; ++k) {
+      std::snprintf(line, sizeof line, "%d %d %.6f\n", i, k, grid.at(i, k));
+      text += line;
+    }
+  }
+  return text;
 }
 
 }  // namespace texture

@@ -80,4 +80,9 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const Textu
 DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const TexturePart& choice,
                          int threads = 1);
 
+// The grid as text: '#' header lines, then per grid point the polar angle from ND, the
+// azimuth from RD towards TD (degrees) and the density in MRD.
+std::string density_data_text(const DensityGrid& grid, int family, double halfwidthDeg,
+                              const TexturePart& part, const std::string& file);
+
 }  // namespace texture

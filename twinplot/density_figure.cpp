@@ -136,23 +136,4 @@ Picture draw_density_figure(const DensityFigure& figure) {
   return picture;
 }
 
-std::string density_data_text(const DensityFigure& figure) {
-  std::string text;
-  text += "# {" + std::to_string(figure.family) + "} pole figure density of " + figure.file + ", " +
-          std::to_string(figure.grid.grains) + " grains\n";
-  text += "# " + figure.choice.description() + "; von Mises-Fisher kernel, half-width " +
-          fixed_number(figure.halfwidthDeg, 2) + " degrees\n";
-  text += "# upper hemisphere; frame RD = x, TD = y, ND = z (right-handed); 1 MRD = random\n";
-  text += "# grid step 1 degree in both angles\n";
-  text += "# polar_from_ND_deg azimuth_from_RD_towards_TD_deg density_MRD\n";
-  char line[2 * 12 + 1 + 309 + 1 + 6 + 2];  // two ints, any double with 6 decimals
-  for (int i = 0; i < DensityGrid::kPolarCount; ++i) {
-    for (int k = 0; k < DensityGrid::kAzimuthCount; ++k) {
-      std::snprintf(line, sizeof line, "%d %d %.6f\n", i, k, figure.grid.at(i, k));
-      text += line;
-    }
-  }
-  return text;
-}
-
 }  // namespace twinplot

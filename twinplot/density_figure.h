@@ -31,8 +31,4 @@ struct DensityFigure {
 
 canvas::Picture draw_density_figure(const DensityFigure& figure);
 
-// The grid as text: '#' header lines, then per grid point the polar angle from ND, the
-// azimuth from RD towards TD (degrees) and the density in MRD.
-std::string density_data_text(const DensityFigure& figure);
-
 }  // namespace twinplot

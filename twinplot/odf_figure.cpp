@@ -246,30 +246,4 @@ std::string odf_summary_text(const OdfEstimate& estimate) {
          ")\ntexture index J = " + fixed_number(estimate.textureIndex, 3) + "\n";
 }
 
-std::string odf_data_text(const OdfFigure& figure) {
-  const OdfEstimate& estimate = figure.estimate;
-  std::string text = "# ODF of " + figure.file + ", " + std::to_string(figure.grains) +
-                     " grains; " + texture_part_description(figure.choice) + "\n";
-  char line[200];
-  std::snprintf(line, sizeof line,
-                "# de la Vallee Poussin kernel, half-width %.2f degrees (kappa %.4f), cut below "
-                "%g of its peak; sample symmetry %s\n",
-                estimate.kernel.halfwidthDeg, estimate.kernel.kappa, estimate.kernel.cut,
-                estimate.symmetry == SampleSymmetry::orthorhombic ? "orthorhombic" : "none");
-  text += line;
-  text += "# texture index J = " + fixed_number(estimate.textureIndex, 4) + "; 1 MRD = random\n";
-  text += "# grid step 2.5 degrees; phi1 Phi phi2 (Bunge, degrees) f (MRD)\n";
-  for (std::size_t section = 0; section < estimate.sections.phi2.size(); ++section) {
-    for (int i = 0; i < OdfSections::kSide; ++i) {
-      for (int j = 0; j < estimate.sections.phi1Count; ++j) {
-        std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.4f\n", j * OdfSections::kStepDeg,
-                      i * OdfSections::kStepDeg, estimate.sections.phi2[section],
-                      estimate.sections.at(section, i, j));
-        text += line;
-      }
-    }
-  }
-  return text;
-}
-
 }  // namespace twinplot

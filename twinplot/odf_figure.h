@@ -38,8 +38,4 @@ canvas::Picture draw_odf_figure(const OdfFigure& figure);
 // Standard output: "maximum f = X MRD at (phi1, Phi, phi2)" and "texture index J = X".
 std::string odf_summary_text(const texture::OdfEstimate& estimate);
 
-// --data: '#' header lines (the kernel, its half-width, the part, J), then per grid point of
-// the sections phi1 Phi phi2 f.
-std::string odf_data_text(const OdfFigure& figure);
-
 }  // namespace twinplot

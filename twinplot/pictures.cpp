@@ -110,7 +110,9 @@ Drawn density(const Given& given) {
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(given.threads));
   Drawn drawn{draw_density_figure(figure), {}, {}, {}};
   add_short_run_note(drawn, file, counted.grains, 1);
-  if (given.given("data")) drawn.data = density_data_text(figure);
+  if (given.given("data"))
+    drawn.data = density_data_text(figure.grid, figure.family, figure.halfwidthDeg, figure.choice,
+                                   figure.file);
   return drawn;
 }
 

@@ -120,7 +120,7 @@ Drawn draw_odf_command(const Given& given) {
   figure.file = streamed.file;
   figure.grains = streamed.grains;
   return {draw_odf_figure(figure),
-          odf_data_text(figure),
+          odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains),
           {},
           odf_summary_text(figure.estimate),
           static_cast<std::size_t>(streamed.grains)};
