@@ -1,7 +1,7 @@
-// Writing twinplot's outputs (the picture, and the --data file): every one of them in full, or
-// none. Each is written under a temporary name in its own folder and renamed to its name only
-// once all are complete, so that a failure (a full disk, a file-size limit, a folder that cannot
-// be written) leaves the old files as they were and no partial or temporary file behind.
+// Writing a drawing program's outputs (the picture, and its --data file): every one of them in
+// full, or none. Each is written under a temporary name in its own folder and renamed to its
+// name only once all are complete, so that a failure (a full disk, a file-size limit, a folder that
+// cannot be written) leaves the old files as they were and no partial or temporary file behind.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +30,8 @@ void check_output_names(const std::vector<std::filesystem::path>& names, bool re
 void write_output_files(const std::vector<OutputFile>& outputs, bool replace);
 
 // The name of a temporary file of write_output_files starts with this, after a dot: a folder
-// holds one only while twinplot writes there.
+// holds one only while a program writes there (the mark is twinplot's, the first program that
+// drew, and stays so that the names of the outputs it leaves stay the same).
 inline constexpr std::string_view kTemporaryMark = ".twinplot-";
 
 }  // namespace canvas

@@ -1,6 +1,6 @@
 // A picture as a list of shapes in page units (one unit is one pixel of the PNG), the one
-// description that every twinplot picture is built into and that render.h draws through cairo
-// into PNG, PDF or SVG. Each shape carries class names, so that a test can find it by role.
+// description that every picture of the programs is built into and that render.h draws through
+// cairo into PNG, PDF or SVG. Each shape carries class names, so that a test can find it by role.
 #pragma once
 
 #include <array>
