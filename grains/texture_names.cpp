@@ -21,7 +21,7 @@ std::string texture_name_list(std::int32_t lastChoice) {
   std::string list;
   for (const TextureName& entry : kTextureNames) {
     if (entry.choice > lastChoice) break;
-    if (!list.empty()) list += ", ";
+    if (!list.empty()) list += entry.choice == lastChoice ? " or " : ", ";
     list += entry.name;
   }
   return list;

@@ -40,7 +40,7 @@ std::string_view texture_name(std::int32_t choice);
 std::optional<std::int32_t> texture_choice(std::string_view name,
                                            std::int32_t lastChoice = kEOrientationTexture);
 
-// "random, cube, ..., r-fibre" up to lastChoice, for a message that lists the names allowed.
+// "random, cube, ... or r-fibre" up to lastChoice, for a message that lists the names allowed.
 std::string texture_name_list(std::int32_t lastChoice = kEOrientationTexture);
 
 }  // namespace grains

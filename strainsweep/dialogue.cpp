@@ -4,6 +4,8 @@
 
 #include "dialogue/questions.h"
 #include "dialogue/texture_menu.h"
+#include "grains/texture_names.h"
+#include "runtime/answer_file.h"
 #include "strainsweep/strain_file.h"
 
 namespace strainsweep {
@@ -41,6 +43,46 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Cha
     }
     if (dialogue::run_final_confirmation(console, answers.confirmation)) return true;
   }
+}
+
+std::string answer_file(const NamedAnswers& named) {
+  using runtime::real_answer;
+  std::vector<runtime::AnswerLine> lines;
+  if (named.loading == twinning::kStressTensor) {
+    lines.push_back({"3", "deformation: stress tensor"});
+    constexpr const char* kNames[6] = {"TENSOR(1)", "TENSOR(2)", "TENSOR(3)",
+                                       "TENSOR(5)", "TENSOR(6)", "TENSOR(9)"};
+    for (std::size_t i = 0; i < named.tensor.size(); ++i) {
+      lines.push_back({real_answer(named.tensor[i]), kNames[i]});
+    }
+    lines.push_back({"Y", "the tensor shown is correct"});
+  } else if (named.loading == twinning::kCompression) {
+    lines.push_back({"2", "deformation: compression along [100]S"});
+  } else {
+    lines.push_back({"1", "deformation: tension along [100]S"});
+  }
+  lines.push_back({std::to_string(named.texture),
+                   "texture: " + std::string(grains::texture_name(named.texture)) + " (file " +
+                       std::string(strain_file_name(named.texture)) + ")"});
+  if (named.texture != grains::kRandomTexture) {
+    lines.push_back({real_answer(named.maxRotationAngle), "maximum rotation angle, degrees"});
+    lines.push_back({real_answer(named.angleInterval), "angle interval, degrees"});
+  }
+  lines.push_back({std::to_string(named.grainCount), "number of grains"});
+  if (named.fractions.empty()) {
+    lines.push_back({std::to_string(named.variantCount), "twin variants operating"});
+    lines.push_back({"Y", "the variants are equal in volume fraction"});
+    lines.push_back({real_answer(named.equalTotal), "total volume fraction"});
+  } else {
+    lines.push_back({std::to_string(named.fractions.size()), "twin variants operating"});
+    lines.push_back({"N", "the variants are not equal in volume fraction"});
+    for (std::size_t i = 0; i < named.fractions.size(); ++i) {
+      lines.push_back(
+          {real_answer(named.fractions[i]), "volume fraction of variant " + std::to_string(i + 1)});
+    }
+  }
+  lines.push_back({"Y", "final confirmation"});
+  return runtime::answer_file_text(lines);
 }
 
 }  // namespace strainsweep

@@ -1,0 +1,49 @@
+// The options that make a run of texpole, strainsweep or axisprobe fit for a script, the same
+// in all three: where the answers come from, what the console shows, how a refused answer
+// ends, and the folder of the files.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/command_line.h"
+#include "runtime/console.h"
+
+namespace runtime {
+
+struct ScriptOptions {
+  bool printAnswers = false;               // --print-answers: write the answer file and exit
+  std::optional<std::string> answersFile;  // --answers FILE
+  bool quiet = false;                      // --quiet: no prompts or menus on standard output
+  bool strict = false;                     // --strict: a refused answer ends the run
+  std::optional<std::string> outputDir;    // --output-dir DIR
+};
+
+// A program's own options followed by the rows of the script options.
+std::vector<OptionSpec> with_script_options(std::span<const OptionSpec> own);
+
+// named: whether the answers are given by name, which --answers FILE is not given with.
+ScriptOptions read_script_options(const Arguments& arguments, bool named);
+
+// Before the first question: the answers from --answers FILE (read whole; a file that cannot be
+// read is an InputFileError) or from the text built of named parameters, and --quiet and
+// --strict set on the console.
+void prepare_console(Console& console, const ScriptOptions& options,
+                     const std::optional<std::string>& namedAnswers);
+
+// --output-dir DIR: DIR is created if it is missing (its parent must exist) and becomes the
+// current folder, so that every file of the run goes there. A UsageError otherwise.
+void enter_output_dir(const std::string& dir);
+
+// The first of names that the current folder holds (a file, a folder, a link, dangling or not).
+std::optional<std::string> first_taken_name(std::span<const std::string> names);
+
+// The folder is checked before the first question. known: the names are those the run will
+// create (named parameters), and a taken one is a UsageError; otherwise they are those it may
+// create, and a taken one gets a note on the console.
+void check_output_folder(Console& console, std::span<const std::string> names, bool known);
+
+}  // namespace runtime
