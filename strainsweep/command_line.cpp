@@ -13,9 +13,7 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"threads", "N", "compute the grains on N threads (1: one thread; the file is the same)"},
     {"loading", "MODE", "answer by name: tension (default), compression or tensor"},
     {"tensor", "A11,...,A33", "the stress tensor's nine numbers, row by row (symmetric)"},
-    {"texture", "NAME",
-     "random (default), cube, goss, brass, copper, cube-goss-brass-copper, a-fibre, "
-     "hot-rolling, cold-rolling, tensile-test, r-fibre or e-orientation"},
+    {"texture", "NAME", "the texture by name, one of those listed above (default random)"},
     {"max-angle", "DEG", "the largest scatter angle of a textured sweep, 0 or more (default 45)"},
     {"interval", "DEG", "the step between the sweep's rows, above 0 (default 1)"},
     {"count", "N", "the number of grains of each row, 1 or more (default 500)"},
@@ -85,7 +83,9 @@ const runtime::ProgramInfo kProgramInfo{
     "strain file is created new in the current folder (or in --output-dir DIR). Given any of the\n"
     "named parameters (--loading to --equal-total), strainsweep answers its dialogue itself, the\n"
     "parameters not given at their defaults: tension, random, a sweep 0 to 45 by 1, 500 grains,\n"
-    "three equal variants of total 0.3. --print-answers shows the answer file that makes.\n",
+    "three equal variants of total 0.3. --print-answers shows the answer file that makes. The\n"
+    "textures of --texture: random, cube, goss, brass, copper, cube-goss-brass-copper, a-fibre,\n"
+    "hot-rolling, cold-rolling, tensile-test, r-fibre, e-orientation.\n",
     kAllOptions};
 
 Options read_options(const runtime::Arguments& arguments) {

@@ -27,9 +27,7 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"nd", "AXIS", "with --grains: the file's axis that is ND (default z); TD = ND x RD"},
     {"loading", "MODE", "answer by name: tension (default), compression or tensor"},
     {"tensor", "A11,...,A33", "the stress tensor's nine numbers, row by row (symmetric)"},
-    {"texture", "NAME",
-     "random (default), cube, goss, brass, copper, cube-goss-brass-copper, a-fibre, "
-     "hot-rolling, cold-rolling, tensile-test or r-fibre"},
+    {"texture", "NAME", "the texture by name, one of those listed above (default random)"},
     {"scatter", "DEG", "the maximum rotation angle of a textured run (default 10)"},
     {"section45", "", "the phi2 = 45 section (default: the full Euler space)"},
     {"family", "HKL", "the pole figure: 100, 110 or 111 (default)"},
@@ -110,7 +108,9 @@ const runtime::ProgramInfo kProgramInfo{
     "created new in the current folder (or in --output-dir DIR). Given any of the named\n"
     "parameters (--loading to --fractions), texpole answers its dialogue itself, the parameters\n"
     "not given at their defaults: tension, random, scatter 10, the full Euler space, {111}, 1000\n"
-    "grains, three variants of 0.1. --print-answers shows the answer file that makes.\n",
+    "grains, three variants of 0.1. --print-answers shows the answer file that makes. The\n"
+    "textures of --texture: random, cube, goss, brass, copper, cube-goss-brass-copper, a-fibre,\n"
+    "hot-rolling, cold-rolling, tensile-test, r-fibre.\n",
     kAllOptions};
 
 Options read_options(const runtime::Arguments& arguments) {

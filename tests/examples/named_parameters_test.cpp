@@ -1,8 +1,8 @@
 // Named parameters against the answer files of examples/: for every file, the parameters that
-// say the same (worked out here from its answers, and written by hand for four) print that
-// file's answers with --print-answers, and the run by name, the run of the printed file and the
-// run of the shipped file give the same console, standard error, status and files, on 1 and 4
-// threads.
+// say the same (worked out here from its answers, and written by hand for five) print that
+// file's answers with --print-answers, and the run by name, the run of the printed file, and the
+// run of the shipped file on standard input and by --answers give the same console, standard
+// error, status and files, on 1 and 4 threads.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -168,8 +168,15 @@ void check_equivalence(const std::string& name, const Words& named) {
     byName.insert(byName.end(), named.begin(), named.end());
     const Outcome fromFile = run_in_fresh_folder(program, threadArguments, shipped);
     ASSERT_EQ(fromFile.result.status, 0) << fromFile.result.err;
+    // A clean run says nothing on standard error (a map's run says what it read).
+    if (program.inputs.empty()) {
+      EXPECT_EQ(fromFile.result.err, "");
+    }
     expect_same(run_in_fresh_folder(program, byName, ""), fromFile);
     expect_same(run_in_fresh_folder(program, threadArguments, printed.result.out), fromFile);
+    Words fromAnswers = threadArguments;
+    fromAnswers.insert(fromAnswers.end(), {"--answers", (fs::path(EXAMPLES_DIR) / name).string()});
+    expect_same(run_in_fresh_folder(program, fromAnswers, ""), fromFile);
   }
 }
 
