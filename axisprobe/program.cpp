@@ -16,10 +16,10 @@ void run(runtime::Console& console, const Options& options) {
     console.out().write_records(namedAnswers->data(), namedAnswers->size());
     return;
   }
+  const std::string names[] = {std::string(runtime::kDirectionFileName)};
+  runtime::check_output_folder(console, names, options.named.has_value(), options.script);
   runtime::prepare_console(console, options.script, namedAnswers);
   if (options.script.outputDir) runtime::enter_output_dir(*options.script.outputDir);
-  const std::string names[] = {std::string(runtime::kDirectionFileName)};
-  runtime::check_output_folder(console, names, options.named.has_value());
   RunSettings settings;
   ask_settings(console, settings);
   run_survey(settings, console);

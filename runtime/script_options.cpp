@@ -76,25 +76,27 @@ void enter_output_dir(const std::string& dir) {
   }
 }
 
-std::optional<std::string> first_taken_name(std::span<const std::string> names) {
+std::optional<std::string> first_taken_name(std::span<const std::string> names,
+                                            const std::optional<std::string>& dir) {
   for (const std::string& name : names) {
+    const std::string path = dir ? *dir + "/" + name : name;
     struct stat status {};
-    if (::fstatat(AT_FDCWD, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return name;
+    if (::fstatat(AT_FDCWD, path.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return path;
   }
   return std::nullopt;
 }
 
-void check_output_folder(Console& console, std::span<const std::string> names, bool known) {
-  const std::optional<std::string> taken = first_taken_name(names);
+void check_output_folder(Console& console, std::span<const std::string> names, bool known,
+                         const ScriptOptions& options) {
+  const std::optional<std::string> taken = first_taken_name(names, options.outputDir);
   if (!taken) return;
+  const std::string hint = options.outputDir ? "give a fresh --output-dir"
+                                             : "run it in a fresh folder or give --output-dir";
   if (known) {
-    throw UsageError{*taken +
-                     " is in the output folder and this run would create it: run it in "
-                     "a fresh folder or give --output-dir"};
+    throw UsageError{*taken + " is in the output folder and this run would create it: " + hint};
   }
-  console.note(*taken +
-               " is in this folder: the run stops if it comes to create that name (run "
-               "it in a fresh folder or give --output-dir)");
+  console.note(*taken + (options.outputDir ? " is in the output folder" : " is in this folder") +
+               ": the run stops if it comes to create that name (" + hint + ")");
 }
 
 }  // namespace runtime

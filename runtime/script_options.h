@@ -38,12 +38,16 @@ void prepare_console(Console& console, const ScriptOptions& options,
 // current folder, so that every file of the run goes there. A UsageError otherwise.
 void enter_output_dir(const std::string& dir);
 
-// The first of names that the current folder holds (a file, a folder, a link, dangling or not).
-std::optional<std::string> first_taken_name(std::span<const std::string> names);
+// The first of names that the folder holds (a file, a folder, a link, dangling or not), as a
+// path: dir/name, or name alone for the current folder (no dir).
+std::optional<std::string> first_taken_name(std::span<const std::string> names,
+                                            const std::optional<std::string>& dir);
 
-// The folder is checked before the first question. known: the names are those the run will
-// create (named parameters), and a taken one is a UsageError; otherwise they are those it may
-// create, and a taken one gets a note on the console.
-void check_output_folder(Console& console, std::span<const std::string> names, bool known);
+// The output folder (options.outputDir, or the current one) is checked before the input files
+// are read and before the first question. known: the names are those the run will create (named
+// parameters), and a taken one is a UsageError; otherwise they are those it may create, and a
+// taken one gets a note on the console.
+void check_output_folder(Console& console, std::span<const std::string> names, bool known,
+                         const ScriptOptions& options);
 
 }  // namespace runtime

@@ -39,9 +39,10 @@ void run(runtime::Console& console, const Options& options) {
     console.out().write_records(namedAnswers->data(), namedAnswers->size());
     return;
   }
+  runtime::check_output_folder(console, output_names(options.named), options.named.has_value(),
+                               options.script);
   runtime::prepare_console(console, options.script, namedAnswers);
   if (options.script.outputDir) runtime::enter_output_dir(*options.script.outputDir);
-  runtime::check_output_folder(console, output_names(options.named), options.named.has_value());
   RunSettings settings;
   // Closed by its destructor when a fatal error unwinds; closed here, reporting a failed
   // write, when the program ends normally (the quit answer leaves it open and empty).

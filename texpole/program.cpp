@@ -58,6 +58,10 @@ void run(runtime::Console& console, const Options& options) {
     console.out().write_records(namedAnswers->data(), namedAnswers->size());
     return;
   }
+  // The folder first, so that a taken name ends a run by name before a long list is read.
+  const std::int32_t family = options.named ? options.named->poleFamily : 0;
+  runtime::check_output_folder(console, output_names(options, family), options.named.has_value(),
+                               options.script);
   // --grains: the list is read and checked whole before the first prompt, so that a bad one
   // ends the program at once (runtime::InputFileError) and no file is created.
   const std::int32_t threads =
@@ -70,10 +74,9 @@ void run(runtime::Console& console, const Options& options) {
     for (const std::string& note : read.notes) say_on_standard_error(note);
     list = std::move(read.list);
   }
+  // The input files are read: the run's files go to --output-dir from here on.
   runtime::prepare_console(console, options.script, namedAnswers);
   if (options.script.outputDir) runtime::enter_output_dir(*options.script.outputDir);
-  const std::int32_t family = options.named ? options.named->poleFamily : 0;
-  runtime::check_output_folder(console, output_names(options, family), options.named.has_value());
   RunSettings settings;
   if (!run_dialogue(console, settings, source)) return;
   // A list's stress tensor is typed in the list's frame, RD, TD, ND; a drawn run's in the

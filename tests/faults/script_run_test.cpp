@@ -132,6 +132,13 @@ TEST(ScriptRun, AUsedFolderAndTheOutputFolder) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(list_files(dir.path()), expected);
 
+  // A second run into the same output folder stops before anything is made.
+  const auto movedAgain = run_in(dir.path(), TEXPOLE_EXE, "", elsewhere);
+  EXPECT_EQ(movedAgain.status, 2);
+  EXPECT_EQ(movedAgain.err,
+            "texpole: out/111-MATRIX.TXT is in the output folder and this run would create it: "
+            "give a fresh --output-dir (see texpole --help)\n");
+
   // Its parent must exist.
   elsewhere.back() = "missing/out";
   const auto orphan = run_in(dir.path(), TEXPOLE_EXE, "", elsewhere);
