@@ -12,14 +12,10 @@ namespace axisprobe {
 void run(runtime::Console& console, const Options& options) {
   std::optional<std::string> namedAnswers;
   if (options.named) namedAnswers = answer_file(*options.named);
-  if (options.script.printAnswers) {
-    console.out().write_records(namedAnswers->data(), namedAnswers->size());
-    return;
-  }
+  if (runtime::print_answers(console, options.script, namedAnswers)) return;
   const std::string names[] = {std::string(runtime::kDirectionFileName)};
   runtime::check_output_folder(console, names, options.named.has_value(), options.script);
-  runtime::prepare_console(console, options.script, namedAnswers);
-  if (options.script.outputDir) runtime::enter_output_dir(*options.script.outputDir);
+  runtime::begin_answers(console, options.script, namedAnswers);
   RunSettings settings;
   ask_settings(console, settings);
   run_survey(settings, console);

@@ -36,6 +36,21 @@ std::optional<NamedLoading> read_named_loading(const runtime::Arguments& argumen
   return named;
 }
 
+std::vector<runtime::AnswerLine> loading_answer_lines(const NamedLoading& loading) {
+  if (loading.code == twinning::kCompression) {
+    return {{"2", "deformation: compression along [100]S"}};
+  }
+  if (loading.code != twinning::kStressTensor) return {{"1", "deformation: tension along [100]S"}};
+  std::vector<runtime::AnswerLine> lines = {{"3", "deformation: stress tensor"}};
+  constexpr const char* kNames[6] = {"TENSOR(1)", "TENSOR(2)", "TENSOR(3)",
+                                     "TENSOR(5)", "TENSOR(6)", "TENSOR(9)"};
+  for (std::size_t i = 0; i < loading.tensor.size(); ++i) {
+    lines.push_back({runtime::real_answer(loading.tensor[i]), kNames[i]});
+  }
+  lines.push_back({"Y", "the tensor shown is correct"});
+  return lines;
+}
+
 std::optional<std::int32_t> read_named_texture(const runtime::Arguments& arguments,
                                                TextureChoices choices) {
   const std::optional<std::string> name = arguments.value("texture");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/texture_menu.h"
+#include "runtime/answer_file.h"
 #include "runtime/command_line.h"
 #include "twinning/loading_code.h"
 
@@ -24,6 +25,10 @@ struct NamedLoading {
 // --loading tension|compression|tensor and --tensor A11,A12,...,A33; --tensor alone means a
 // tensor, --loading tensor needs it. Nothing when neither is given.
 std::optional<NamedLoading> read_named_loading(const runtime::Arguments& arguments);
+
+// The answer lines of the deformation menu for the loading: the menu's answer, and for a tensor
+// its six components and the "Y" that confirms them.
+std::vector<runtime::AnswerLine> loading_answer_lines(const NamedLoading& loading);
 
 // --texture NAME, a name of grains/texture_names.h that the menu offers.
 std::optional<std::int32_t> read_named_texture(const runtime::Arguments& arguments,

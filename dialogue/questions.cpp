@@ -1,22 +1,13 @@
 // The single questions of the dialogues, in the order texpole asks them.
 #include "dialogue/questions.h"
 
-#include <charconv>
 #include <string>
 
 #include "dialogue/yes_no_answer.h"
+#include "runtime/answer_file.h"
 #include "runtime/record_format.h"
 
 namespace dialogue {
-namespace {
-
-std::string shortest(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
-}  // namespace
 
 // One formatted record: an empty line, then eight lines of two blanks and a 57-character
 // literal (the last one all blanks).
@@ -98,8 +89,9 @@ void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answe
                      "the first");
       say_negative_fraction(console);
     } else if (totalFraction > 1.0) {
-      console.refuse("ends fractions that add up to " + shortest(totalFraction) + ", over 1",
-                     "the fractions are asked again", "the first");
+      console.refuse(
+          "ends fractions that add up to " + runtime::real_answer(totalFraction) + ", over 1",
+          "the fractions are asked again", "the first");
       console.say("WRONG INPUT");
     } else {
       return;

@@ -4,8 +4,7 @@
 
 #include <unistd.h>
 
-#include <charconv>
-
+#include "runtime/answer_file.h"
 #include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
 
@@ -21,12 +20,6 @@ std::string quoted_word(std::string_view word) {
     text += u < 0x20 || u == 0x7f ? '?' : c;
   }
   return text + "'";
-}
-
-std::string shortest(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -134,7 +127,7 @@ std::optional<std::int32_t> Console::read_integer(std::string_view question) {
 
 std::optional<double> Console::read_real(std::string_view question) {
   const std::optional<double> answer = read(question, [&] { return in_.read_real(); });
-  if (answer) check_misread(shortest(*answer));
+  if (answer) check_misread(real_answer(*answer));
   return answer;
 }
 

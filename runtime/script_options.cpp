@@ -48,8 +48,30 @@ ScriptOptions read_script_options(const Arguments& arguments, bool named) {
   return options;
 }
 
-void prepare_console(Console& console, const ScriptOptions& options,
-                     const std::optional<std::string>& namedAnswers) {
+bool print_answers(Console& console, const ScriptOptions& options,
+                   const std::optional<std::string>& namedAnswers) {
+  if (!options.printAnswers) return false;
+  console.out().write_records(namedAnswers->data(), namedAnswers->size());
+  return true;
+}
+
+namespace {
+
+void enter_output_dir(const std::string& dir) {
+  if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
+    throw UsageError{"--output-dir " + dir + ": cannot create the folder (" + std::strerror(errno) +
+                     "; its parent must exist)"};
+  }
+  if (::chdir(dir.c_str()) != 0) {
+    throw UsageError{"--output-dir " + dir + ": not a folder that can be entered (" +
+                     std::strerror(errno) + ")"};
+  }
+}
+
+}  // namespace
+
+void begin_answers(Console& console, const ScriptOptions& options,
+                   const std::optional<std::string>& namedAnswers) {
   if (options.answersFile) {
     std::ifstream in(*options.answersFile, std::ios::binary);
     std::ostringstream text;
@@ -63,17 +85,7 @@ void prepare_console(Console& console, const ScriptOptions& options,
   }
   console.set_quiet(options.quiet);
   console.set_strict(options.strict);
-}
-
-void enter_output_dir(const std::string& dir) {
-  if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
-    throw UsageError{"--output-dir " + dir + ": cannot create the folder (" + std::strerror(errno) +
-                     "; its parent must exist)"};
-  }
-  if (::chdir(dir.c_str()) != 0) {
-    throw UsageError{"--output-dir " + dir + ": not a folder that can be entered (" +
-                     std::strerror(errno) + ")"};
-  }
+  if (options.outputDir) enter_output_dir(*options.outputDir);
 }
 
 std::optional<std::string> first_taken_name(std::span<const std::string> names,

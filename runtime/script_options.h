@@ -28,15 +28,18 @@ std::vector<OptionSpec> with_script_options(std::span<const OptionSpec> own);
 // named: whether the answers are given by name, which --answers FILE is not given with.
 ScriptOptions read_script_options(const Arguments& arguments, bool named);
 
-// Before the first question: the answers from --answers FILE (read whole; a file that cannot be
-// read is an InputFileError) or from the text built of named parameters, and --quiet and
-// --strict set on the console.
-void prepare_console(Console& console, const ScriptOptions& options,
-                     const std::optional<std::string>& namedAnswers);
+// --print-answers: writes the answer file of the named parameters on standard output and returns
+// true (the program then ends); false without it.
+bool print_answers(Console& console, const ScriptOptions& options,
+                   const std::optional<std::string>& namedAnswers);
 
-// --output-dir DIR: DIR is created if it is missing (its parent must exist) and becomes the
-// current folder, so that every file of the run goes there. A UsageError otherwise.
-void enter_output_dir(const std::string& dir);
+// After the input files are read, before the first question: the answers from --answers FILE
+// (read whole; a file that cannot be read is an InputFileError) or from the text built of named
+// parameters, --quiet and --strict set on the console, and --output-dir DIR entered: DIR is
+// created if it is missing (its parent must exist; a UsageError otherwise) and becomes the
+// current folder, so that every file of the run goes there.
+void begin_answers(Console& console, const ScriptOptions& options,
+                   const std::optional<std::string>& namedAnswers);
 
 // The first of names that the folder holds (a file, a folder, a link, dangling or not), as a
 // path: dir/name, or name alone for the current folder (no dir).

@@ -30,10 +30,7 @@ const std::vector<runtime::OptionSpec> kAllOptions = runtime::with_script_option
 
 NamedAnswers read_named_answers(const runtime::Arguments& arguments) {
   NamedAnswers named;
-  if (const auto loading = dialogue::read_named_loading(arguments)) {
-    named.loading = loading->code;
-    named.tensor = loading->tensor;
-  }
+  named.loading = dialogue::read_named_loading(arguments).value_or(named.loading);
   named.texture =
       dialogue::read_named_texture(arguments, dialogue::TextureChoices::WithEOrientation)
           .value_or(named.texture);

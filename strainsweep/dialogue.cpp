@@ -47,20 +47,7 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Cha
 
 std::string answer_file(const NamedAnswers& named) {
   using runtime::real_answer;
-  std::vector<runtime::AnswerLine> lines;
-  if (named.loading == twinning::kStressTensor) {
-    lines.push_back({"3", "deformation: stress tensor"});
-    constexpr const char* kNames[6] = {"TENSOR(1)", "TENSOR(2)", "TENSOR(3)",
-                                       "TENSOR(5)", "TENSOR(6)", "TENSOR(9)"};
-    for (std::size_t i = 0; i < named.tensor.size(); ++i) {
-      lines.push_back({real_answer(named.tensor[i]), kNames[i]});
-    }
-    lines.push_back({"Y", "the tensor shown is correct"});
-  } else if (named.loading == twinning::kCompression) {
-    lines.push_back({"2", "deformation: compression along [100]S"});
-  } else {
-    lines.push_back({"1", "deformation: tension along [100]S"});
-  }
+  std::vector<runtime::AnswerLine> lines = dialogue::loading_answer_lines(named.loading);
   lines.push_back({std::to_string(named.texture),
                    "texture: " + std::string(grains::texture_name(named.texture)) + " (file " +
                        std::string(strain_file_name(named.texture)) + ")"});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogue/deformation_menu.h"
+#include "dialogue/named_answers.h"
 #include "dialogue/questions.h"
 #include "dialogue/remembered_answer.h"
 #include "grains/texture_component.h"
@@ -38,9 +39,8 @@ struct DialogueAnswers {
 // The answers of one pass of the dialogue, given by name on the command line (--loading,
 // --texture, --max-angle, ...); the defaults are those --help lists.
 struct NamedAnswers {
-  twinning::LoadingCode loading = twinning::kTension;
-  // TENSOR(1), (2), (3), (5), (6), (9): the upper triangle, in the sample frame.
-  std::array<double, 6> tensor{};
+  // The deformation menu's answer; a tensor in the sample frame.
+  dialogue::NamedLoading loading;
   std::int32_t texture = grains::kRandomTexture;
   double maxRotationAngle = 45.0;  // with angleInterval, asked for a textured run only
   double angleInterval = 1.0;

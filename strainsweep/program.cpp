@@ -35,14 +35,10 @@ std::vector<std::string> output_names(const std::optional<NamedAnswers>& named) 
 void run(runtime::Console& console, const Options& options) {
   std::optional<std::string> namedAnswers;
   if (options.named) namedAnswers = answer_file(*options.named);
-  if (options.script.printAnswers) {
-    console.out().write_records(namedAnswers->data(), namedAnswers->size());
-    return;
-  }
+  if (runtime::print_answers(console, options.script, namedAnswers)) return;
   runtime::check_output_folder(console, output_names(options.named), options.named.has_value(),
                                options.script);
-  runtime::prepare_console(console, options.script, namedAnswers);
-  if (options.script.outputDir) runtime::enter_output_dir(*options.script.outputDir);
+  runtime::begin_answers(console, options.script, namedAnswers);
   RunSettings settings;
   // Closed by its destructor when a fatal error unwinds; closed here, reporting a failed
   // write, when the program ends normally (the quit answer leaves it open and empty).

@@ -55,10 +55,7 @@ NamedAnswers read_named_answers(const runtime::Arguments& arguments, bool list) 
       }
     }
   }
-  if (const auto loading = dialogue::read_named_loading(arguments)) {
-    named.loading = loading->code;
-    named.tensor = loading->tensor;
-  }
+  named.loading = dialogue::read_named_loading(arguments).value_or(named.loading);
   named.texture = dialogue::read_named_texture(arguments, dialogue::TextureChoices::Common)
                       .value_or(named.texture);
   if (const std::optional<double> scatter = runtime::real_value(arguments, "scatter")) {

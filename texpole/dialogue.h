@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dialogue/deformation_menu.h"
+#include "dialogue/named_answers.h"
 #include "dialogue/questions.h"
 #include "dialogue/remembered_answer.h"
 #include "grains/texture_component.h"
@@ -39,9 +40,8 @@ enum class GrainSource { Texture, List };
 // The answers of one pass of the dialogue, given by name on the command line (--loading,
 // --tensor, --texture, ...); the defaults are those --help lists.
 struct NamedAnswers {
-  twinning::LoadingCode loading = twinning::kTension;
-  // TENSOR(1), (2), (3), (5), (6), (9): the upper triangle, in the frame of the mode.
-  std::array<double, 6> tensor{};
+  // The deformation menu's answer; a tensor in the frame of the mode.
+  dialogue::NamedLoading loading;
   std::int32_t texture = grains::kRandomTexture;
   double scatterAngle = 10.0;
   std::int32_t eulerOutput = 1;  // 2: the 45 section

@@ -54,10 +54,7 @@ void run(runtime::Console& console, const Options& options) {
   const GrainSource source = options.grainList ? GrainSource::List : GrainSource::Texture;
   std::optional<std::string> namedAnswers;
   if (options.named) namedAnswers = answer_file(*options.named, source);
-  if (options.script.printAnswers) {
-    console.out().write_records(namedAnswers->data(), namedAnswers->size());
-    return;
-  }
+  if (runtime::print_answers(console, options.script, namedAnswers)) return;
   // The folder first, so that a taken name ends a run by name before a long list is read.
   const std::int32_t family = options.named ? options.named->poleFamily : 0;
   runtime::check_output_folder(console, output_names(options, family), options.named.has_value(),
@@ -75,8 +72,7 @@ void run(runtime::Console& console, const Options& options) {
     list = std::move(read.list);
   }
   // The input files are read: the run's files go to --output-dir from here on.
-  runtime::prepare_console(console, options.script, namedAnswers);
-  if (options.script.outputDir) runtime::enter_output_dir(*options.script.outputDir);
+  runtime::begin_answers(console, options.script, namedAnswers);
   RunSettings settings;
   if (!run_dialogue(console, settings, source)) return;
   // A list's stress tensor is typed in the list's frame, RD, TD, ND; a drawn run's in the
