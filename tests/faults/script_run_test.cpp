@@ -2,7 +2,12 @@
 // with their line and question, --strict ending the run at the first, the folder checked before
 // the first question, --output-dir, --quiet, and the named parameters that the dialogue would
 // refuse, each a usage error before anything is made.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -75,6 +80,46 @@ TEST(ScriptRun, EveryRefusedAnswerIsSaidWhereItHappened) {
     EXPECT_EQ(err[3], "texpole: answer on " + place.substr(0, place.find(';')));
     EXPECT_TRUE(list_files(strictDir.path()).empty());
   }
+}
+
+// Answers typed at a terminal get no note: the user sees the refusal on the screen. The
+// program runs with a terminal as standard input and output, standard error a file.
+TEST(ScriptRun, NoNoteWhenTheAnswersComeFromATerminal) {
+  TempDir dir;
+  int terminal = -1;
+  int side = -1;
+  ASSERT_EQ(openpty(&terminal, &side, nullptr, nullptr, nullptr), 0);
+  const std::string err = (dir / "stderr").string();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setsid();
+    dup2(side, 0);
+    dup2(side, 1);
+    dup2(open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    close(terminal);
+    if (chdir(dir.path().c_str()) != 0) _exit(126);
+    execl(TEXPOLE_EXE, TEXPOLE_EXE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(side);
+  // A texture out of the menu, then a quit.
+  const std::string answers = "1\n11\n0\n1\n100\n1\n1\n1\nN\n0\n";
+  ASSERT_EQ(write(terminal, answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+  std::string screen;
+  char buffer[4096];
+  for (;;) {  // read the screen until the program closes its side
+    pollfd ready{terminal, POLLIN, 0};
+    if (poll(&ready, 1, 10000) <= 0) break;
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0) break;
+    screen.append(buffer, static_cast<std::size_t>(n));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(terminal);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_NE(screen.find("WRONG INPUTE!!!!"), std::string::npos);
+  EXPECT_EQ(read_file(dir / "stderr"), "");
 }
 
 // A drawn run's answers fed to texpole --grains: the texture (4) is taken as the Euler-space
