@@ -319,7 +319,7 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
 
 std::string odf_data_text(const OdfEstimate& estimate, const TexturePart& part,
                           const std::string& file, long long grains) {
-  std::string text = "# ODF of " + file + ", " + std::to_string(grains) + " grains; " +
+  std::string text = "# ODF of " + file + ", " + std::to_string(grains) + " " + part.nouns() + "; " +
                      texture_part_description(part) + "\n";
   char line[200];
   std::snprintf(line, sizeof line,

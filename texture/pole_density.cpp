@@ -93,11 +93,11 @@ int cell_subdivisions(double halfwidthDeg) {
   return std::clamp(static_cast<int>(std::ceil(10.0 / halfwidthDeg - 1e-9)), 1, 5);
 }
 
-PoleCells count_poles(const std::filesystem::path& file, int family, const TexturePart& choice,
-                      int threads, int subdivisions) {
+PoleCells count_poles(const TextureInput& input, int family, const TexturePart& choice, int threads,
+                      int subdivisions) {
   const std::vector<kernel::Vec3> axes = family_axes(family);
   PoleCells counted;
-  counted.file = runtime::display_name(file);
+  counted.file = runtime::display_name(input.file);
   counted.axes = axes.size();
   counted.subdivisions = subdivisions;
   const int rings = counted.rings();
@@ -121,8 +121,8 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const Textu
     int grainCount = 0;
     int skipped = 0;
   };
-  stream_orientations<Part>(
-      file, threads,
+  stream_texture_rows<Part>(
+      input, threads,
       [&](const OrientationRow& row, Part& part) {
         const double w = choice.weight_of(row);
         if (!(w > 0.0)) return;
@@ -280,7 +280,7 @@ std::string density_data_text(const DensityGrid& grid, int family, double halfwi
                               const TexturePart& part, const std::string& file) {
   std::string text;
   text += "# {" + std::to_string(family) + "} pole figure density of " + file + ", " +
-          std::to_string(grid.grains) + " grains\n";
+          std::to_string(grid.grains) + " " + part.nouns() + "\n";
   text += "# " + part.description() + "; von Mises-Fisher kernel, half-width " +
           runtime::fixed_number(halfwidthDeg, 2) + " degrees\n";
   text += "# upper hemisphere; frame RD = x, TD = y, ND = z (right-handed); 1 MRD = random\n";

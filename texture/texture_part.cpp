@@ -20,7 +20,21 @@ double TexturePart::weight_of(const OrientationRow& row) const {
   return 0.0;
 }
 
+const char* TexturePart::noun() const {
+  return measured == Measured::none ? "grain" : measured == Measured::map ? "point" : "orientation";
+}
+
+const char* TexturePart::nouns() const {
+  return measured == Measured::none  ? "grains"
+         : measured == Measured::map ? "points"
+                                     : "orientations";
+}
+
 std::string TexturePart::description() const {
+  if (measured != Measured::none) {
+    return unweighted ? "as measured: every orientation, unweighted"
+                      : "as measured: every orientation by its weight";
+  }
   const std::string how = unweighted ? ", unweighted" : ", weighted by volume";
   switch (part) {
     case PartKind::after:
@@ -38,6 +52,8 @@ std::string TexturePart::description() const {
 }
 
 std::string texture_part_description(const TexturePart& choice) {
+  if (choice.measured != TexturePart::Measured::none)
+    return "as measured: every orientation by its weight";
   switch (choice.part) {
     case PartKind::after:
       return "after twinning: grains and twins by volume fraction";

@@ -22,6 +22,14 @@ struct TexturePart {
   PartKind part = PartKind::after;
   int variant = 0;          // 1..12 for PartKind::variant
   bool unweighted = false;  // density, section45: every orientation of the part counts once
+  // A measured texture, the points of a map or the orientations of a list: its one part,
+  // untwinned, every orientation by its weight (part stays `after`); none: a run's.
+  enum class Measured { none, map, list };
+  Measured measured = Measured::none;
+
+  // What the titles and data files count: "grain(s)" of a run, "point(s)", "orientation(s)".
+  const char* noun() const;
+  const char* nouns() const;
 
   // density and section45 (which do not take `before`): the weight the row counts with, 0 for a
   // row outside the part, else its volume fraction, or 1 when unweighted. The twins and the

@@ -100,8 +100,9 @@ Picture draw_density_figure(const DensityFigure& figure) {
   const double maximum = figure.grid.maximum();
   draw_title(picture,
              "{" + std::to_string(figure.family) + "} pole figure density, " +
-                 plural(static_cast<long long>(figure.grid.grains), "grain", "grains") + " (" +
-                 title_file_name(figure.file) + ")",
+                 plural(static_cast<long long>(figure.grid.grains), figure.choice.noun(),
+                        figure.choice.nouns()) +
+                 " (" + title_file_name(figure.file) + ")",
              figure.choice.description() + "; kernel half-width " +
                  fixed_number(figure.halfwidthDeg, 1) + "\u00b0");
   draw_raster(picture, figure);

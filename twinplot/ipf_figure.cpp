@@ -64,7 +64,8 @@ Picture draw_ipf_figure(const IpfFigure& ipf) {
                                                                          : "";
   draw_title(picture,
              std::string("Inverse pole figure of ") + sample_axis_name(figure.axis) + ", " +
-                 plural(ipf.grains, "grain", "grains") + " (" + title_file_name(figure.file) + ")",
+                 plural(ipf.grains, figure.choice.noun(), figure.choice.nouns()) + " (" +
+                 title_file_name(figure.file) + ")",
              texture_part_description(figure.choice) + "; kernel half-width " +
                  fixed_number(figure.halfwidthDeg, 1) + "\u00b0");
   const kernel::Vec3 c001{{0, 0, 1}};

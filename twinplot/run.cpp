@@ -46,6 +46,8 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
     return 0;
   } catch (const runtime::UsageError& error) {
     err << "twinplot: " << error.what << " (see twinplot --help)\n";
+  } catch (const runtime::InputFileError& error) {  // a measured texture that cannot be read
+    err << "twinplot: " << error.what << "\n";
   } catch (const std::exception& error) {  // runtime::PlotError, and the standard library's own
     err << "twinplot: " << error.what() << "\n";
   }
