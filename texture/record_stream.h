@@ -13,14 +13,14 @@
 //   stream_lines<Partial>(file, shown, threads,
 //       [](const LineBlock& block, Partial& part) {   // a worker thread, any block
 //         for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
-//           ... parse the line with parse_number; a bad line: throw BadLine{lineInBlock, why};
+//           ... parse the line with parse_number; a bad line: throw LineFault{why, lineInBlock};
 //           ... rows that cannot count (weight 0) skipped before any arithmetic
 //         });
 //       },
 //       [&](Partial& part) { ... });                   // the calling thread, in file order
 //
-// A BadLine is reported as runtime::PlotError "<shown>:<line in the file>: <why>", the first one in
-// the file: the blocks before it are merged, the ones after it are not.
+// A LineFault is reported as runtime::PlotError "<shown>:<line in the file>: <why>", the first one
+// in the file: the blocks before it are merged, the ones after it are not.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "runtime/chunk_pipeline.h"
+#include "runtime/line_fault.h"
 #include "runtime/plot_error.h"
 
 namespace texture {
@@ -149,11 +150,8 @@ struct LineBlock {
   std::size_t file = 0;    // its file's place in the list of stream_files_lines
 };
 
-// A line of a block that is not a record: its number in the block (from 1) and what is wrong.
-struct BadLine {
-  std::size_t lineInBlock = 0;
-  std::string message;
-};
+// A line of a block that is not a record: what is wrong, and its number in the block (from 1).
+using runtime::LineFault;
 
 // Every line of the block, '\n' left out, with its number in the block from 1; the lines of
 // a file are the pieces between its '\n', and a last piece that is empty is no line.
@@ -240,7 +238,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
     std::size_t size = 0;
     std::size_t lines = 0;  // counted when read in turn (BlockReader)
     bool bad = false;
-    BadLine badLine;
+    LineFault badLine;
     Partial partial{};
   };
   const FileBlocks blocks(file, shown, blockBytes);
@@ -256,7 +254,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
         if (reader) block.lines = line_count(lines);
         try {
           parse(lines, block.partial);
-        } catch (BadLine& bad) {
+        } catch (LineFault& bad) {
           block.bad = true;
           block.badLine = std::move(bad);
         }
@@ -280,7 +278,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
           if (!reader) linesBefore = blocks.lines_before(block.index);
           throw runtime::PlotError(shown + ":" +
                                    std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
-                                   block.badLine.message);
+                                   block.badLine.why);
         }
         merge(block.partial);
         linesBefore += block.lines;
@@ -323,7 +321,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
     std::size_t begin = 0;
     std::size_t size = 0;
     bool bad = false;
-    BadLine badLine;
+    LineFault badLine;
     Partial partial{};
   };
   const int workers = threads < 1 ? 1 : threads;
@@ -335,7 +333,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
                               block.index, block.file};
         try {
           parse(lines, block.partial);
-        } catch (BadLine& bad) {
+        } catch (LineFault& bad) {
           block.bad = true;
           block.badLine = std::move(bad);
         }
@@ -360,7 +358,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
           const std::size_t linesBefore = blocks[block.file]->lines_before(block.index);
           throw runtime::PlotError(shown[block.file] + ":" +
                                    std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
-                                   block.badLine.message);
+                                   block.badLine.why);
         }
         merge(block.file, block.partial);
       });
