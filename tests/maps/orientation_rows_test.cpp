@@ -53,7 +53,7 @@ std::string message_of(const std::string& text, TexturePart part) {
   try {
     read_part(text, part);
   } catch (const Error& error) {
-    return error.what;
+    return error.message();
   }
   return "(no error)";
 }

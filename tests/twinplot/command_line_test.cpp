@@ -231,7 +231,7 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       parse_command_line(args);
       ADD_FAILURE() << "accepted, expected: " << reason;
     } catch (const runtime::UsageError& error) {
-      EXPECT_NE(error.what.find(reason), std::string::npos) << error.what;
+      EXPECT_NE(error.message().find(reason), std::string::npos) << error.message();
     }
   }
 }
