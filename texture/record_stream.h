@@ -225,6 +225,27 @@ class FileBlocks {
   bool positional_ = false;
 };
 
+namespace detail {
+
+// parse(lines, partial), a LineFault it throws kept in fault: false then.
+template <class Parse, class Partial>
+bool parse_block(Parse& parse, const LineBlock& lines, Partial& partial, LineFault& fault) {
+  try {
+    parse(lines, partial);
+  } catch (LineFault& bad) {
+    fault = std::move(bad);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+// The fault of a line as runtime::PlotError "<shown>:<line in the file>: <why>", the line counted
+// on from the lines of the blocks before its own.
+[[noreturn]] void throw_line_fault(const std::string& shown, std::size_t linesBefore,
+                                   const LineFault& fault);
+
 // Reads the file through the threads (see above). A runtime::PlotError or any other exception of
 // parse is passed on as it is. A regular file is read by the threads themselves, block by
 // block (FileBlocks), anything else by the calling thread (BlockReader).
@@ -252,12 +273,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index};
         if (reader) block.lines = line_count(lines);
-        try {
-          parse(lines, block.partial);
-        } catch (LineFault& bad) {
-          block.bad = true;
-          block.badLine = std::move(bad);
-        }
+        block.bad = !detail::parse_block(parse, lines, block.partial, block.badLine);
       });
   std::size_t linesBefore = 0;
   std::size_t nextBlock = 0;
@@ -276,9 +292,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
       [&](Block& block) {
         if (block.bad) {
           if (!reader) linesBefore = blocks.lines_before(block.index);
-          throw runtime::PlotError(shown + ":" +
-                                   std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
-                                   block.badLine.why);
+          throw_line_fault(shown, linesBefore, block.badLine);
         }
         merge(block.partial);
         linesBefore += block.lines;
@@ -331,12 +345,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
         blocks[block.file]->read(block.index, block.buffer, block.begin, block.size);
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index, block.file};
-        try {
-          parse(lines, block.partial);
-        } catch (LineFault& bad) {
-          block.bad = true;
-          block.badLine = std::move(bad);
-        }
+        block.bad = !detail::parse_block(parse, lines, block.partial, block.badLine);
       });
   std::size_t nextFile = 0;
   std::size_t nextBlock = 0;
@@ -356,9 +365,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
       [&](Block& block) {
         if (block.bad) {
           const std::size_t linesBefore = blocks[block.file]->lines_before(block.index);
-          throw runtime::PlotError(shown[block.file] + ":" +
-                                   std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
-                                   block.badLine.why);
+          throw_line_fault(shown[block.file], linesBefore, block.badLine);
         }
         merge(block.file, block.partial);
       });
