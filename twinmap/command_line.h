@@ -1,0 +1,48 @@
+// The command line of twinmap: a command (grains, twins, parents), the map, and named options.
+// Parsing only; nothing here touches the file system.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mapgrains/grain_reconstruction.h"
+#include "mapgrains/twin_families.h"
+#include "runtime/command_line.h"
+
+namespace twinmap {
+
+struct CommandRow;
+
+// How the map is read: the options of texpole --grains, and the columns of x and y of a table.
+struct MapReading {
+  std::optional<std::string> phase;  // --phase NAME|NUMBER
+  std::optional<double> minCi;       // --min-ci X
+  std::vector<std::string> columns;  // --columns A,B,C: a column table's angle columns
+  std::vector<std::string> xy;       // --xy X,Y: a column table's position columns
+  bool radians = false;              // --radians
+  std::string rd = "x", nd = "z";    // --rd, --nd: the file's axes along RD and ND
+};
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  const CommandRow* command = nullptr;
+  std::string map;
+  MapReading reading;
+  mapgrains::GrainOptions grains;  // --threshold, --min-points, --brandon, --threads
+  mapgrains::Loading loading;      // --loading, --axis, --tensor (twins)
+  bool loadingGiven = false;
+  int keyAxis = 3;        // grains: the sample axis of the colour key (--axis), ND
+  std::string output;     // parents: -o LIST
+  bool asIs = false;      // parents: --as-is
+  std::string dir = ".";  // --dir: where the files go
+  bool force = false;     // replace existing outputs
+};
+
+const runtime::ProgramInfo& program_info();
+
+// args are the words after the program name. Throws runtime::UsageError naming the option.
+Options parse_command_line(const std::vector<std::string>& args);
+
+}  // namespace twinmap

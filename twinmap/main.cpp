@@ -1,0 +1,12 @@
+// twinmap: grains, Σ3 twins and the parent texture of a measured map. The commands are
+// commands.cpp; see twinmap --help.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "twinmap/commands.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  return twinmap::run_twinmap(args, std::cout, std::cerr);
+}
