@@ -136,11 +136,9 @@ def whole_cells(xy, label, step):
         stray = size[piece] < largest[label]
         if not stray.any():
             return label
-        for a, b in pairs:
-            if stray[a] and not stray[b]:
-                label[a] = label[b]
-            elif stray[b] and not stray[a]:
-                label[b] = label[a]
+        edge = pairs[stray[pairs[:, 0]] != stray[pairs[:, 1]]]
+        inner, outer = np.where(stray[edge[:, 0]], edge[:, 0], edge[:, 1]), np.where(stray[edge[:, 0]], edge[:, 1], edge[:, 0])
+        label[inner] = label[outer]
 
 
 def make_map(columns, rows, step, hexagonal, grains, twinned, planes, axis, sense, noise_deg,
