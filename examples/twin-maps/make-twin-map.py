@@ -17,6 +17,9 @@ indexed (angles 4 pi, CI -1). A hexagonal grid has rows sqrt(3)/2 steps apart, e
 shifted by half a step and one point shorter. Same options and seed, same file.
 
     python3 examples/twin-maps/make-twin-map.py examples/twin-maps/twinned-copper.ang
+
+makes the shipped map with the defaults: 150 x 100 points 0.5 um apart on a square grid, 40 grains,
+lamellae in 60 % of them on their rank-1 planes under tension along RD.
 """
 import argparse
 import json
@@ -253,16 +256,16 @@ def write_ang(path, x, y, angles, indexed, step, row_step, columns, rows, hexago
                              np.zeros(len(x)), np.full(len(x), 1.0)])
     with open(path, "w", newline="\n") as out:
         out.write("\n".join(header) + "\n")
-        np.savetxt(out, table, fmt=["%9.5f", "%9.5f", "%9.5f", "%12.5f", "%12.5f", "%.1f", "%.3f",
-                                    "%d", "%d", "%.3f"])
+        np.savetxt(out, table, fmt=["%.5f", "%.5f", "%.5f", "%.5f", "%.5f", "%.1f", "%.3f", "%d",
+                                    "%d", "%.3f"])
 
 
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("output")
     parser.add_argument("--grid", choices=["square", "hexagonal"], default="square")
-    parser.add_argument("--columns", type=int, default=160)
-    parser.add_argument("--rows", type=int, default=120)
+    parser.add_argument("--columns", type=int, default=150)
+    parser.add_argument("--rows", type=int, default=100)
     parser.add_argument("--step", type=float, default=0.5)
     parser.add_argument("--grains", type=int, default=40)
     parser.add_argument("--twinned", type=float, default=0.6, help="share of grains with a lamella")
