@@ -78,7 +78,15 @@ MapGrid map_grid(const maps::PointMap& map) {
                                   std::to_string(columns) +
                                   " columns of its steps: they are not one grid"};
   }
-  std::vector<std::int32_t> cell(static_cast<std::size_t>(rows * columns), -1);
+  grid.cell.assign(static_cast<std::size_t>(rows * columns), -1);
+  std::vector<std::int32_t>& cell = grid.cell;
+  grid.rows = rows;
+  grid.columns = columns;
+  grid.xMin = xMin;
+  grid.yMin = yMin;
+  grid.columnStep = columnStep;
+  grid.rowStep = map.yStep;
+  grid.hexagonal = hexagonal;
   for (std::size_t i = 0; i < count; ++i) {
     std::int32_t& at = cell[static_cast<std::size_t>(row[i] * columns + column[i])];
     if (at >= 0) {
@@ -112,6 +120,39 @@ MapGrid map_grid(const maps::PointMap& map) {
     }
   }
   return grid;
+}
+
+}  // namespace mapgrains
+
+namespace mapgrains {
+
+std::int32_t point_near(const MapGrid& grid, const maps::PointMap& map, double x, double y) {
+  const auto nearest_index = [](double offset, double step) {
+    return step > 0.0 ? static_cast<long long>(std::floor(offset / step + 0.5)) : 0;
+  };
+  const long long r0 = nearest_index(y - grid.yMin, grid.rowStep);
+  const long long c0 = nearest_index(x - grid.xMin, grid.columnStep);
+  const auto at = [&](long long r, long long c) -> std::int32_t {
+    if (r < 0 || r >= grid.rows || c < 0 || c >= grid.columns) return -1;
+    return grid.cell[static_cast<std::size_t>(r * grid.columns + c)];
+  };
+  if (!grid.hexagonal) return at(r0, c0);
+  std::int32_t best = -1;
+  double bestDistance = 0.0;
+  for (long long r = r0 - 1; r <= r0 + 1; ++r) {
+    for (long long c = c0 - 2; c <= c0 + 2; ++c) {
+      const std::int32_t i = at(r, c);
+      if (i < 0) continue;
+      const maps::MapPoint& p = map.points[static_cast<std::size_t>(i)];
+      const double distance = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+      if (best < 0 || distance < bestDistance) {
+        best = i;
+        bestDistance = distance;
+      }
+    }
+  }
+  const double circumradius = 2.0 * grid.columnStep / std::sqrt(3.0);
+  return best >= 0 && bestDistance <= circumradius * circumradius ? best : -1;
 }
 
 }  // namespace mapgrains

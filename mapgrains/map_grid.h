@@ -21,6 +21,14 @@ struct MapGrid {
   std::vector<GridEdge> edges;        // by the first point's row, then its column
   double edgeLength[2] = {0.0, 0.0};  // the shared edge of kind 0 and 1, in the map's units
   double pointArea = 0.0;             // the area of one point's cell, in the map's units squared
+  // The cells, row by row: the point on each (an index into PointMap::points), or -1. A
+  // hexagonal grid's columns are half steps, so every second cell of a row is empty.
+  std::vector<std::int32_t> cell;
+  long long rows = 0, columns = 0;
+  double xMin = 0.0, yMin = 0.0;  // the position of cell (0, 0)
+  double columnStep = 0.0;        // of the cells' columns: xStep, or xStep / 2 when hexagonal
+  double rowStep = 0.0;           // yStep
+  bool hexagonal = false;
 };
 
 // The grid of the points' positions. A square grid's row is round((y - ymin) / yStep), its column
@@ -29,5 +37,10 @@ struct MapGrid {
 // position more than a quarter step off the grid, or two points on one cell, throws
 // runtime::InputFileError naming the file and the points.
 MapGrid map_grid(const maps::PointMap& map);
+
+// The point whose cell holds position (x, y), or -1 (a hole, or off the map): on a square grid
+// the point of the nearest cell; on a hexagonal one the nearest point of the cells about it, if
+// within the hexagon's circumradius xStep / sqrt(3).
+std::int32_t point_near(const MapGrid& grid, const maps::PointMap& map, double x, double y);
 
 }  // namespace mapgrains

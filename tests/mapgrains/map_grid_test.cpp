@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -70,6 +72,22 @@ TEST(MapGrid, EdgesAreThePairsOneStepApart) {
       EXPECT_TRUE(found.insert({std::min(e.a, e.b), std::max(e.a, e.b)}).second);
     }
     EXPECT_EQ(found, brute_force_neighbours(map)) << c.xStep;
+    // A position inside a point's cell gives that point; a hole's position none.
+    std::mt19937 engine(1);
+    std::uniform_real_distribution<double> u(-0.45, 0.45);
+    const bool hexagonal = c.grid == GridKind::hexagonal;
+    for (std::size_t i = 0; i < map.points.size(); ++i) {
+      // Within the inscribed circle of a hexagon (radius xStep / 2), or of the square cell.
+      const double a = u(engine) * 7.0, r = std::fabs(u(engine));
+      const double dx = hexagonal ? r * std::cos(a) * c.xStep : u(engine) * c.xStep;
+      const double dy = hexagonal ? r * std::sin(a) * c.xStep : u(engine) * c.yStep;
+      EXPECT_EQ(mapgrains::point_near(grid, map, map.points[i].x + dx, map.points[i].y + dy),
+                static_cast<int>(i));
+    }
+    if (!hexagonal) {
+      EXPECT_EQ(mapgrains::point_near(grid, map, 4 * c.xStep, 0.0), -1);  // a hole
+    }
+    EXPECT_EQ(mapgrains::point_near(grid, map, -2 * c.xStep, 0.0), -1);
     EXPECT_NEAR(grid.pointArea, c.xStep * c.yStep, 1e-12);
     // A hexagonal cell's sides are its spacing / sqrt(3); a square cell's are the steps.
     const double hexSide = c.xStep / std::sqrt(3.0);
