@@ -28,7 +28,6 @@ constexpr std::string_view kHeader =
     "RD (minus the pole figures' axis 2)\n"
     "# twin orientations are proper: the grain's lattice turned 180 degrees about the twin "
     "plane normal\n";
-constexpr std::string_view kColumnNames = "# grain variant system force weight phi1 Phi phi2\n";
 
 constexpr int kDecimals = 6;
 // A row with every field at its width (the numbers at most this wide) is this long.
@@ -97,7 +96,7 @@ char* put_row(char* out, std::string_view grain, int variant, int system, double
 std::string orientation_file_header(std::string_view runLines) {
   std::string header(kHeader);
   header += runLines;
-  header += kColumnNames;
+  header += "# " + runtime::orientation_column_names() + "\n";
   return header;
 }
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "maps/grain_list.h"
+#include "maps/list_source.h"
+#include "maps/record_fields.h"
+#include "maps/sample_frame.h"
 #include "runtime/command_line.h"
-#include "texpole/grain_list.h"
-#include "texpole/list_source.h"
-#include "texpole/record_fields.h"
-#include "texpole/sample_frame.h"
 
-namespace texpole {
+namespace maps {
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
@@ -457,4 +457,4 @@ TEST(TexpoleGrainMap, FrameTakesTheFileAxesToRdTdNd) {
 }
 
 }  // namespace
-}  // namespace texpole
+}  // namespace maps
