@@ -10,7 +10,7 @@
 #include "kernel/quaternion.h"
 #include "mapgrains/map_grid.h"
 #include "mapgrains/misorientation.h"
-#include "mapgrains/point_map_shape.h"
+#include "maps/point_map.h"
 
 namespace mapgrains {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "mapgrains/point_map_shape.h"
+#include "maps/point_map.h"
 
 namespace mapgrains {
 

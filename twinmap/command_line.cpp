@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "maps/column_table.h"
 #include "runtime/chunk_pipeline.h"
 #include "twinmap/commands.h"
 
@@ -149,17 +150,38 @@ Options parse_command_line(const std::vector<std::string>& args) {
       });
   if (options.map.empty()) usage_error("twinmap " + std::string(row.word) + " needs a MAP");
 
-  MapReading& reading = options.reading;
-  if (auto v = given.value("phase")) reading.phase = *v;
+  maps::GrainReadOptions& reading = options.reading;
+  reading.phase = given.value("phase");
   if (auto v = given.value("min-ci")) reading.minCi = parse_double("--min-ci", *v, "a number");
-  if (auto v = given.value("columns")) reading.columns = comma_list(*v);
+  if (auto v = given.value("columns")) {
+    const auto columns = maps::parse_column_choice(*v);
+    if (!columns || columns->size() != 3) {
+      usage_error("--columns " + *v +
+                  ": three columns (phi1,Phi,phi2), each a 1-based number or a name of the "
+                  "table's heading line");
+    }
+    reading.columns = *columns;
+  }
   if (auto v = given.value("xy")) {
-    reading.xy = comma_list(*v);
-    if (reading.xy.size() != 2) usage_error("--xy takes two columns, X,Y, not '" + *v + "'");
+    const auto xy = maps::parse_xy_choice(*v);
+    if (!xy) usage_error("--xy " + *v + ": two columns X,Y, numbers or names");
+    reading.xy = *xy;
   }
   reading.radians = given.has("radians");
-  if (auto v = given.value("rd")) reading.rd = *v;
-  if (auto v = given.value("nd")) reading.nd = *v;
+  for (const char* name : {"rd", "nd"}) {
+    if (auto v = given.value(name)) {
+      const std::optional<maps::SignedAxis> axis = maps::parse_signed_axis(*v);
+      if (!axis) {
+        usage_error("--" + std::string(name) + " " + *v +
+                    ": an axis of the file is x, y, z, -x, -y or -z");
+      }
+      (name[0] == 'r' ? reading.frame.rd : reading.frame.nd) = *axis;
+    }
+  }
+  if (reading.frame.rd.axis == reading.frame.nd.axis) {
+    usage_error("--rd " + maps::axis_text(reading.frame.rd) + " --nd " +
+                maps::axis_text(reading.frame.nd) + ": RD and ND must be perpendicular");
+  }
 
   mapgrains::GrainOptions& grains = options.grains;
   if (auto v = given.value("threshold")) {
@@ -177,6 +199,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
   }
   grains.threads = runtime::default_threads(8);
   if (auto n = given.integer("threads", 1, 1024)) grains.threads = *n;
+  reading.threads = grains.threads;
 
   if (row.takes(kTakesLoading)) {
     const auto loading = given.value("loading");

@@ -8,28 +8,19 @@
 
 #include "mapgrains/grain_reconstruction.h"
 #include "mapgrains/twin_families.h"
+#include "maps/grain_list.h"
 #include "runtime/command_line.h"
 
 namespace twinmap {
 
 struct CommandRow;
 
-// How the map is read: the options of texpole --grains, and the columns of x and y of a table.
-struct MapReading {
-  std::optional<std::string> phase;  // --phase NAME|NUMBER
-  std::optional<double> minCi;       // --min-ci X
-  std::vector<std::string> columns;  // --columns A,B,C: a column table's angle columns
-  std::vector<std::string> xy;       // --xy X,Y: a column table's position columns
-  bool radians = false;              // --radians
-  std::string rd = "x", nd = "z";    // --rd, --nd: the file's axes along RD and ND
-};
-
 struct Options {
   bool help = false;
   bool version = false;
   const CommandRow* command = nullptr;
   std::string map;
-  MapReading reading;
+  maps::GrainReadOptions reading;  // --phase, --min-ci, --columns, --xy, --radians, --rd, --nd
   mapgrains::GrainOptions grains;  // --threshold, --min-points, --brandon, --threads
   mapgrains::Loading loading;      // --loading, --axis, --tensor (twins)
   bool loadingGiven = false;

@@ -43,7 +43,8 @@ std::vector<PixelNeighbour> pixel_neighbours(const MapImage& image) {
     for (int c = 0; c < image.width; ++c) {
       const std::size_t i = static_cast<std::size_t>(r) * image.width + c;
       const std::int32_t p = image.pointOfPixel[i];
-      if (c + 1 < image.width && image.pointOfPixel[i + 1] != p) next[i].right = image.pointOfPixel[i + 1];
+      if (c + 1 < image.width && image.pointOfPixel[i + 1] != p)
+        next[i].right = image.pointOfPixel[i + 1];
       if (r + 1 < image.height && image.pointOfPixel[i + image.width] != p) {
         next[i].below = image.pointOfPixel[i + image.width];
       }

@@ -11,8 +11,8 @@ namespace twinmap {
 
 struct MapImage {
   int width = 0, height = 0;
-  double x0 = 0.0, y0 = 0.0;  // the map position of the top left corner
-  double pixel = 1.0;         // the map's units per pixel
+  double x0 = 0.0, y0 = 0.0;               // the map position of the top left corner
+  double pixel = 1.0;                      // the map's units per pixel
   std::vector<std::int32_t> pointOfPixel;  // row by row from the top; -1 for none
 };
 

@@ -1,7 +1,7 @@
 // The map a command reads, by the reading options of its command line.
 #pragma once
 
-#include "mapgrains/point_map_shape.h"
+#include "maps/point_map.h"
 #include "twinmap/command_line.h"
 
 namespace twinmap {

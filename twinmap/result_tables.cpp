@@ -58,11 +58,16 @@ std::string run_header(const Options& options) {
       format("# twinmap %.*s %s: threshold %g, min-points %d, brandon %g",
              static_cast<int>(options.command->word.size()), options.command->word.data(),
              options.map.c_str(), g.thresholdDeg, g.minPoints, g.brandonDeg);
-  const MapReading& r = options.reading;
+  const maps::GrainReadOptions& r = options.reading;
   if (r.phase) text += ", phase " + *r.phase;
   if (r.minCi) text += format(", min-ci %g", *r.minCi);
+  if (!r.columns.empty())
+    text += ", columns " + r.columns[0] + "," + r.columns[1] + "," + r.columns[2];
   if (!r.xy.empty()) text += ", xy " + r.xy[0] + "," + r.xy[1];
-  if (r.rd != "x" || r.nd != "z") text += ", rd " + r.rd + ", nd " + r.nd;
+  if (r.radians) text += ", radians";
+  if (!r.frame.is_file_frame()) {
+    text += ", rd " + maps::axis_text(r.frame.rd) + ", nd " + maps::axis_text(r.frame.nd);
+  }
   if (options.loadingGiven) text += ", " + loading_text(options.loading);
   if (options.asIs) text += ", as-is";
   return text + "\n";

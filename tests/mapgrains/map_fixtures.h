@@ -7,7 +7,7 @@
 
 #include "kernel/bunge.h"
 #include "kernel/quaternion.h"
-#include "mapgrains/point_map_shape.h"
+#include "maps/point_map.h"
 
 namespace mapfixtures {
 
