@@ -138,3 +138,25 @@ def test_command_lines_that_cannot_run_say_why(tmp_path, args, message):
     assert result.returncode == 2
     assert message in result.stderr
     assert sorted(p.name for p in tmp_path.iterdir()) == ["list.txt"]
+
+
+def test_a_column_table_with_positions_gives_the_grains_of_its_map(tmp_path):
+    """The same made map as an .ang and as a table of degrees with x and y by name (--xy): the
+    same grains, areas and twins."""
+    made = maker()
+    x, y, angles, indexed, truth, row_step = made.make_map(
+        120, 90, 0.5, False, 20, 0.6, "rank1", 0, 1, 1.0, 0.01, seed=5)
+    made.write_ang(tmp_path / "map.ang", x, y, angles, indexed, 0.5, row_step, 120, 90, False)
+    rows = [f"{a:.6f} {b:.6f} {c:.6f} {px:.2f} {py:.2f}"
+            for (a, b, c), px, py, good in zip(np.degrees(angles), x, y, indexed) if good]
+    (tmp_path / "map.txt").write_text("phi1 Phi phi2 xpos ypos\n" + "\n".join(rows) + "\n")
+    (tmp_path / "ang").mkdir()
+    (tmp_path / "table").mkdir()
+    run("grains", "map.ang", "--dir", "ang", cwd=tmp_path)
+    run("grains", "map.txt", "--columns", "1,2,3", "--xy", "xpos,ypos", "--dir", "table", cwd=tmp_path)
+    from_ang, from_table = table(tmp_path / "ang" / "GRAINS.TXT"), table(tmp_path / "table" / "GRAINS.TXT")
+    assert len(from_ang) == 20 + len(truth["lamellae"])
+    # Points not indexed are not in the table, so the table's grains start at other points: the
+    # same set of grains by area and centroid.
+    key = lambda t: sorted((float(r[2]), round(float(r[7]), 2), round(float(r[8]), 2)) for r in t)
+    assert key(from_ang) == key(from_table)
