@@ -9,28 +9,34 @@
 #include "mapgrains/map_grid.h"
 #include "mapgrains/parent_texture.h"
 #include "twinmap/map_input.h"
+#include "twinmap/map_pictures.h"
 #include "twinmap/output_files.h"
 #include "twinmap/result_tables.h"
+#include "twinplot/render.h"
 
 namespace twinmap {
 namespace {
 
 struct MapGrains {
   maps::PointMap map;
+  mapgrains::MapGrid grid;
+  std::vector<kernel::Quaternion> orientations;
   mapgrains::GrainMap grains;
   mapgrains::TwinFamilies families;
+
+  MapDrawing drawing(const Options& options) const {
+    return MapDrawing{&map, &grid, &orientations, &grains, &families, options.grains.brandonDeg};
+  }
 };
 
 MapGrains find_grains(const Options& options, std::ostream& err) {
   MapGrains found;
   found.map = read_map(options);
   for (const std::string& note : found.map.notes) err << "twinmap: " << note << "\n";
-  const mapgrains::MapGrid grid = mapgrains::map_grid(found.map);
-  {
-    const std::vector<kernel::Quaternion> q =
-        mapgrains::point_orientations(found.map, options.grains.threads);
-    found.grains = mapgrains::reconstruct_grains(found.map, grid, q, options.grains);
-  }
+  found.grid = mapgrains::map_grid(found.map);
+  found.orientations = mapgrains::point_orientations(found.map, options.grains.threads);
+  found.grains =
+      mapgrains::reconstruct_grains(found.map, found.grid, found.orientations, options.grains);
   found.families =
       mapgrains::twin_families(found.grains, options.grains.brandonDeg, options.loading);
   return found;
@@ -46,19 +52,27 @@ void write_all(const std::vector<OutputFile>& files, const Options& options, std
 }
 
 void run_grains(const Options& options, std::ostream& out, std::ostream& err) {
-  check_output_names({in_dir(options, kGrainsFile)}, options.force);
+  check_output_names({in_dir(options, kGrainsFile), in_dir(options, kGrainsPicture)},
+                     options.force);
   const MapGrains found = find_grains(options, err);
   std::vector<OutputFile> files{
-      {in_dir(options, kGrainsFile), grains_table(options, found.grains, found.families)}};
+      {in_dir(options, kGrainsFile), grains_table(options, found.grains, found.families)},
+      {in_dir(options, kGrainsPicture),
+       twinplot::render_picture(grains_picture(found.drawing(options), options.keyAxis),
+                                twinplot::FileFormat::png)}};
   write_all(files, options, out);
   out << grains_summary(found.map, found.grains);
 }
 
 void run_twins(const Options& options, std::ostream& out, std::ostream& err) {
-  check_output_names({in_dir(options, kTwinsFile)}, options.force);
+  check_output_names({in_dir(options, kTwinsFile), in_dir(options, kTwinsPicture)}, options.force);
   const MapGrains found = find_grains(options, err);
+  const mapgrains::TwinStatistics stats = mapgrains::twin_statistics(found.grains, found.families);
   std::vector<OutputFile> files{
-      {in_dir(options, kTwinsFile), twins_table(options, found.grains, found.families)}};
+      {in_dir(options, kTwinsFile), twins_table(options, found.grains, found.families)},
+      {in_dir(options, kTwinsPicture),
+       twinplot::render_picture(twins_picture(found.drawing(options), stats),
+                                twinplot::FileFormat::png)}};
   write_all(files, options, out);
   out << twins_summary(options, found.grains, found.families);
 }

@@ -90,6 +90,8 @@ def test_made_maps_give_back_what_was_made(tmp_path, grid, planes, grains, loadi
 
     summary = run("twins", ang, *twins_loading, cwd=tmp_path)
     twins = table(tmp_path / "TWINS.TXT")
+    for picture in ("grains.png", "twins.png"):
+        assert (tmp_path / picture).read_bytes()[:8] == b"\x89PNG\r\n\x1a\n"
     assert len(twins) == pytest.approx(len(lamellae), rel=0.02)
     fraction = float(re.search(r"twin area fraction: ([\d.]+) %", summary)[1]) / 100
     assert fraction == pytest.approx(made_twin_area / indexed_area, rel=0.02)
