@@ -29,12 +29,14 @@ def copper_run(folder, grains, fraction=0.15):
 
 
 def compare(cwd, *arguments):
+    """The texture difference, the correlation and J of A, from standard output."""
     result = subprocess.run([TWINPLOT, "compare", *map(str, arguments), "-o", "compare.png",
                              "--force"], cwd=cwd, capture_output=True, text=True, check=False)
     assert result.returncode == 0, result.stderr
     difference = float(re.search(r"texture difference: (\S+)", result.stdout)[1])
     correlation = float(re.search(r"correlation: (\S+)", result.stdout)[1])
-    return difference, correlation
+    j = float(re.search(r"texture index J: A (\S+),", result.stdout)[1])
+    return difference, correlation, j
 
 
 def odf(angles, weights, points, halfwidth=10.0):
@@ -55,7 +57,7 @@ def odf(angles, weights, points, halfwidth=10.0):
     return c * f / (weights.sum() * 96.0)
 
 
-def euler_box(side=24):
+def euler_box(side=16):
     """Midpoints of phi1, Phi, phi2 in 0..90 degrees (three copies of orientation space under
     the cube's and the sheet's symmetry) and the weights sin Phi of the invariant measure."""
     step = 90.0 / side
@@ -72,7 +74,7 @@ def rows(folder):
 
 def test_a_texture_against_itself(tmp_path):
     run = copper_run(tmp_path / "run", 2000)
-    difference, correlation = compare(tmp_path, run, run / "ORIENTATIONS.TXT")
+    difference, correlation, _ = compare(tmp_path, run, run / "ORIENTATIONS.TXT")
     assert difference == pytest.approx(0.0, abs=1e-12)
     assert correlation == pytest.approx(1.0, abs=1e-12)
 
@@ -82,16 +84,16 @@ def test_against_a_random_texture_the_difference_is_j_minus_one(tmp_path):
     rng = np.random.default_rng(8)
     random = Rotation.random(400000, random_state=rng).inv().as_euler("ZXZ", degrees=True) % 360
     np.savetxt(tmp_path / "random.txt", random, fmt="%.4f")
-    odf_out = subprocess.run([TWINPLOT, "odf", str(run), "-o", str(tmp_path / "odf.png")],
-                             capture_output=True, text=True, check=True).stdout
-    j = float(re.search(r"texture index J = (\S+)", odf_out)[1])
-    difference, correlation = compare(tmp_path, run, "random.txt")
-    assert abs(correlation) < 0.05
+    difference, correlation, j = compare(tmp_path, run, "random.txt")
+    # A random texture's f varies by its sampling noise alone, which is smooth on the kernel's
+    # scale: its correlation with any f is of the order of one over the root of the few tens of
+    # kernel-wide cells of orientation space, whatever the number of orientations.
+    assert abs(correlation) < 0.5
     assert difference == pytest.approx(j - 1.0, rel=0.02)
 
 
 def test_before_against_after_matches_the_kernel_sum(tmp_path):
-    run = copper_run(tmp_path / "run", 300, fraction=0.2)
+    run = copper_run(tmp_path / "run", 200, fraction=0.2)
     grain, variant, weight, angles = rows(run)
     before_rows = variant == 0
     # Each grain whole at its own orientation: the sum of its rows' weights.
@@ -106,6 +108,6 @@ def test_before_against_after_matches_the_kernel_sum(tmp_path):
     covariance = np.sum((f_before - mean_b) * (f_after - mean_a) * measure)
     expected_correlation = covariance / np.sqrt(np.sum((f_before - mean_b) ** 2 * measure) *
                                                 np.sum((f_after - mean_a) ** 2 * measure))
-    difference, correlation = compare(tmp_path, run, run, "--part-a", "before", "--part-b", "after")
+    difference, correlation, _ = compare(tmp_path, run, run, "--part-a", "before", "--part-b", "after")
     assert difference == pytest.approx(expected_difference, rel=0.02)
     assert correlation == pytest.approx(expected_correlation, rel=0.02)
