@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "twinmap/commands.h"
+#include "twinplot/render.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return twinmap::run_twinmap(args, std::cout, std::cerr);
+  const int status = twinmap::run_twinmap(args, std::cout, std::cerr);
+  twinplot::release_drawing_caches();
+  return status;
 }
