@@ -54,7 +54,7 @@ for ((run = 1; run <= runs; ++run)); do
         [[ -x $plot ]] && "$plot" --help | grep -q "^  twinplot compare" || continue
         command=("$plot" compare a.txt b.txt --threads "$threads" --force) ;;
     esac
-    /usr/bin/time -f "%e %M" -o time.txt "${command[@]}" >/dev/null
+    /usr/bin/time -f "%e %M" -o time.txt "${command[@]}" >/dev/null 2>&1
     read -r seconds kib <time.txt
     times[$task]+="$seconds "
     memory[$task]+="$kib "
