@@ -9,6 +9,7 @@
 
 #include "kernel/algebra.h"
 #include "map_fixtures.h"
+#include "mapgrains/map_statistics.h"
 #include "mapgrains/parent_texture.h"
 
 namespace {
@@ -108,6 +109,31 @@ TEST(PlaneRanking, AxisAndTensorFollowTheSampleFrame) {
       }
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A twin of a cube-oriented parent under tension along RD: its four planes tie, so the twin
+// counts a quarter to each rank, by number and by area.
+TEST(TwinStatistics, ATwinOnTiedPlanesCountsToEachRankOfTheTie) {
+  const Quaternion cube{};
+  const Quaternion twin = mapgrains::twin_on_plane(cube, 2);
+  const maps::PointMap map = mapfixtures::grid_map(20, 12, GridKind::square, [&](int x, int y) {
+    return y >= 4 && y <= 6 && x >= 5 && x <= 14 ? twin : cube;
+  });
+  const mapgrains::GrainMap grains = grains_of(map);
+  const mapgrains::TwinFamilies f =
+      mapgrains::twin_families(grains, mapgrains::kBrandonSigma3Deg, mapgrains::Loading{});
+  ASSERT_EQ(f.twins.size(), 1u);
+  const mapgrains::TwinStatistics s = mapgrains::twin_statistics(grains, f);
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(s.numberShare[k], 0.25);
+    EXPECT_DOUBLE_EQ(s.areaShare[k], 0.25);
+  }
+  EXPECT_NEAR(s.meanTwinForce, 1.0 / std::sqrt(18.0), 1e-12);
+  EXPECT_NEAR(s.twinAreaFraction, 30.0 / 240.0, 1e-12);
 }
 
 }  // namespace
