@@ -6,13 +6,13 @@
 #include <exception>
 #include <filesystem>
 
+#include "canvas/output_file.h"
+#include "canvas/render.h"
 #include "mapgrains/map_grid.h"
 #include "mapgrains/parent_texture.h"
 #include "twinmap/map_input.h"
 #include "twinmap/map_pictures.h"
-#include "twinmap/output_files.h"
 #include "twinmap/result_tables.h"
-#include "twinplot/render.h"
 
 namespace twinmap {
 namespace {
@@ -46,39 +46,42 @@ std::filesystem::path in_dir(const Options& options, const char* name) {
   return std::filesystem::path(options.dir) / name;
 }
 
-void write_all(const std::vector<OutputFile>& files, const Options& options, std::ostream& out) {
-  write_output_files(files, options.force);
-  for (const OutputFile& file : files) out << "twinmap: wrote " << file.name.string() << "\n";
+void write_all(const std::vector<canvas::OutputFile>& files, const Options& options,
+               std::ostream& out) {
+  canvas::write_output_files(files, options.force);
+  for (const canvas::OutputFile& file : files)
+    out << "twinmap: wrote " << file.name.string() << "\n";
 }
 
 void run_grains(const Options& options, std::ostream& out, std::ostream& err) {
-  check_output_names({in_dir(options, kGrainsFile), in_dir(options, kGrainsPicture)},
-                     options.force);
+  canvas::check_output_names({in_dir(options, kGrainsFile), in_dir(options, kGrainsPicture)},
+                             options.force);
   const MapGrains found = find_grains(options, err);
-  std::vector<OutputFile> files{
+  std::vector<canvas::OutputFile> files{
       {in_dir(options, kGrainsFile), grains_table(options, found.grains, found.families)},
       {in_dir(options, kGrainsPicture),
-       twinplot::render_picture(grains_picture(found.drawing(options), options.keyAxis),
-                                twinplot::FileFormat::png)}};
+       canvas::render_picture(grains_picture(found.drawing(options), options.keyAxis),
+                              canvas::FileFormat::png)}};
   write_all(files, options, out);
   out << grains_summary(found.map, found.grains);
 }
 
 void run_twins(const Options& options, std::ostream& out, std::ostream& err) {
-  check_output_names({in_dir(options, kTwinsFile), in_dir(options, kTwinsPicture)}, options.force);
+  canvas::check_output_names({in_dir(options, kTwinsFile), in_dir(options, kTwinsPicture)},
+                             options.force);
   const MapGrains found = find_grains(options, err);
   const mapgrains::TwinStatistics stats = mapgrains::twin_statistics(found.grains, found.families);
-  std::vector<OutputFile> files{
+  std::vector<canvas::OutputFile> files{
       {in_dir(options, kTwinsFile), twins_table(options, found.grains, found.families)},
       {in_dir(options, kTwinsPicture),
-       twinplot::render_picture(twins_picture(found.drawing(options), stats),
-                                twinplot::FileFormat::png)}};
+       canvas::render_picture(twins_picture(found.drawing(options), stats),
+                              canvas::FileFormat::png)}};
   write_all(files, options, out);
   out << twins_summary(options, found.grains, found.families);
 }
 
 void run_parents(const Options& options, std::ostream& out, std::ostream& err) {
-  check_output_names({options.output}, options.force);
+  canvas::check_output_names({options.output}, options.force);
   const MapGrains found = find_grains(options, err);
   const std::vector<mapgrains::WeightedGrain> list =
       mapgrains::parent_texture(found.grains, found.families, options.asIs);

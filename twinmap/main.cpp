@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "canvas/render.h"
 #include "twinmap/commands.h"
-#include "twinplot/render.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int status = twinmap::run_twinmap(args, std::cout, std::cerr);
-  twinplot::release_drawing_caches();
+  canvas::release_drawing_caches();
   return status;
 }

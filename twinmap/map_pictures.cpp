@@ -7,19 +7,19 @@
 #include <cstdio>
 #include <functional>
 
+#include "canvas/palette.h"
 #include "kernel/algebra.h"
 #include "mapgrains/misorientation.h"
 #include "twinmap/ipf_key.h"
 #include "twinmap/map_image.h"
-#include "twinplot/palette.h"
 
 namespace twinmap {
 namespace {
 
-using twinplot::Anchor;
-using twinplot::Picture;
-using twinplot::Shape;
-using twinplot::ShapeKind;
+using canvas::Anchor;
+using canvas::Picture;
+using canvas::Shape;
+using canvas::ShapeKind;
 
 constexpr int kMapWidth = 760, kMapHeight = 600;
 constexpr double kLeft = 30.0, kTop = 60.0;
@@ -151,7 +151,7 @@ Picture twins_picture(const MapDrawing& d, const mapgrains::TwinStatistics& stat
     const auto g = static_cast<std::size_t>(twin.grain);
     colourOfGrain[g] = twin.plane < 0
                            ? kTwinOfTwin
-                           : rgb_of(twinplot::variant_colour(
+                           : rgb_of(canvas::variant_colour(
                                  twin.parentPlanes.rank[static_cast<std::size_t>(twin.plane)]));
   }
   draw_map(
@@ -182,7 +182,7 @@ Picture twins_picture(const MapDrawing& d, const mapgrains::TwinStatistics& stat
   for (int rank = 1; rank <= 4; ++rank) {
     const auto k = static_cast<std::size_t>(rank - 1);
     const double gx = x0 + (rank - 1) * groupWidth + 8.0;
-    const std::string colour(twinplot::variant_colour(rank));
+    const std::string colour(canvas::variant_colour(rank));
     const double byNumber = height * stats.numberShare[k], byArea = height * stats.areaShare[k];
     if (byNumber > 0.0) {
       picture.rect("bar number", gx, y0 - byNumber, 18.0, byNumber, colour, "#000000", 0.8);

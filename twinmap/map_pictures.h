@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "canvas/picture.h"
 #include "kernel/quaternion.h"
 #include "mapgrains/grain_reconstruction.h"
 #include "mapgrains/map_grid.h"
 #include "mapgrains/map_statistics.h"
 #include "mapgrains/twin_families.h"
-#include "twinplot/picture.h"
 
 namespace twinmap {
 
@@ -26,7 +26,7 @@ struct MapDrawing {
 };
 
 // keyAxis: 1 RD, 2 TD, 3 ND.
-twinplot::Picture grains_picture(const MapDrawing& drawing, int keyAxis);
-twinplot::Picture twins_picture(const MapDrawing& drawing, const mapgrains::TwinStatistics& stats);
+canvas::Picture grains_picture(const MapDrawing& drawing, int keyAxis);
+canvas::Picture twins_picture(const MapDrawing& drawing, const mapgrains::TwinStatistics& stats);
 
 }  // namespace twinmap

@@ -5,10 +5,13 @@
 
 #include "maps/grain_list.h"
 #include "runtime/result_files.h"
+#include "texture/record_stream.h"
 #include "twinplot/compare_figure.h"
-#include "twinplot/record_stream.h"
 
 namespace twinplot {
+
+using namespace texture;
+
 namespace {
 
 struct Texture {

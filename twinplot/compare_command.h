@@ -7,7 +7,7 @@
 #include <string>
 
 #include "maps/texture_part.h"
-#include "twinplot/pictures.h"
+#include "twinplot/drawn.h"
 
 namespace twinplot {
 

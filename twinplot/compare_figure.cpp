@@ -6,23 +6,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "twinplot/legend.h"
-#include "twinplot/mrd_levels.h"
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "runtime/number_text.h"
 
 namespace twinplot {
+
+using namespace texture;
+using namespace canvas;
+
 namespace {
 
 constexpr double kLeft = 70.0, kTop = 110.0, kSection = 230.0, kGap = 40.0;
-
-// t in [-1, 1]: blue at -1, white at 0, red at 1.
-std::uint32_t diverging(double t) {
-  t = std::clamp(t, -1.0, 1.0);
-  const auto mix = [&](double a, double b) {
-    return static_cast<std::uint32_t>(std::lround(a + (b - a) * std::fabs(t)));
-  };
-  if (t < 0.0) return mix(255, 33) << 16 | mix(255, 102) << 8 | mix(255, 172);
-  return mix(255, 178) << 16 | mix(255, 24) << 8 | mix(255, 43);
-}
 
 // A round limit of the scale: 1, 2 or 5 times a power of ten at or above largest.
 double round_up(double largest) {
@@ -35,7 +30,7 @@ double round_up(double largest) {
 }
 
 std::string number(double value, int decimals) {
-  return fixed_number(value, decimals);
+  return runtime::fixed_number(value, decimals);
 }
 
 double bilinear(const OdfSections& s, std::size_t section, double phi1Deg, double phiDeg) {
@@ -81,7 +76,7 @@ Picture draw_compare_figure(const CompareFigure& figure) {
       for (int col = 0; col < w; ++col) {
         const double phi1 = (col + 0.5) / w * d.phi1_span_deg(), phi = (r + 0.5) / h * 90.0;
         raster.pixels[static_cast<std::size_t>(r) * w + col] =
-            diverging(bilinear(d, s, phi1, phi) / limit);
+            diverging_colour(bilinear(d, s, phi1, phi) / limit);
       }
     }
     picture.rect("section-frame", x, kTop, w, h, "", "#000000", 1.0);
@@ -107,7 +102,7 @@ Picture draw_compare_figure(const CompareFigure& figure) {
   bar.rasterWidth = 1;
   bar.rasterHeight = static_cast<int>(kSection);
   for (int r = 0; r < bar.rasterHeight; ++r) {
-    bar.pixels.push_back(diverging(1.0 - 2.0 * (r + 0.5) / bar.rasterHeight));
+    bar.pixels.push_back(diverging_colour(1.0 - 2.0 * (r + 0.5) / bar.rasterHeight));
   }
   picture.rect("colour-bar-frame", barX, kTop, 18.0, kSection, "", "#000000", 1.0);
   for (int tick = -2; tick <= 2; ++tick) {

@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "twinplot/picture.h"
-#include "twinplot/texture_comparison.h"
+#include "canvas/picture.h"
+#include "texture/texture_comparison.h"
 
 namespace twinplot {
 
 struct CompareFigure {
-  TextureComparison comparison;
+  texture::TextureComparison comparison;
   std::string nameA, nameB;  // as shown: the file and its part
-  double componentRadiusDeg = kDefaultComponentRadiusDeg;
+  double componentRadiusDeg = texture::kDefaultComponentRadiusDeg;
 };
 
-Picture draw_compare_figure(const CompareFigure& figure);
+canvas::Picture draw_compare_figure(const CompareFigure& figure);
 
 // Standard output: the two textures, then "texture difference: X" and "correlation: R", then
 // the component table (A, B, A - B).

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas/palette.h"
 #include "map_fixtures.h"
 #include "twinmap/ipf_key.h"
-#include "twinplot/palette.h"
 
 namespace {
 
@@ -44,10 +44,10 @@ struct Fixture {
 };
 
 // The map raster's pixel at map position (x, y).
-std::uint32_t pixel_at(const twinplot::Picture& picture, double x, double y) {
-  const auto rasters = twinplot::select(picture, twinplot::ShapeKind::raster, {"map"});
+std::uint32_t pixel_at(const canvas::Picture& picture, double x, double y) {
+  const auto rasters = canvas::select(picture, canvas::ShapeKind::raster, {"map"});
   EXPECT_EQ(rasters.size(), 1u);
-  const twinplot::Shape& r = *rasters[0];
+  const canvas::Shape& r = *rasters[0];
   const double perUnit = r.rasterWidth / 30.0;  // the map spans 30 steps across
   const int column = static_cast<int>((x + 0.5) * perUnit),
             row = static_cast<int>((y + 0.5) * perUnit);
@@ -62,11 +62,11 @@ std::uint32_t nd_colour(const Quaternion& q) {
 TEST(MapPictures, GrainsAreInTheKeyColourWithBlackAndRedBoundaries) {
   const Fixture f;
   ASSERT_EQ(f.grains.grains.size(), 3u);
-  const twinplot::Picture picture = twinmap::grains_picture(f.drawing(), 3);
+  const canvas::Picture picture = twinmap::grains_picture(f.drawing(), 3);
   EXPECT_EQ(pixel_at(picture, 7.0, 2.0), nd_colour(kA));
   EXPECT_EQ(pixel_at(picture, 22.0, 8.0), nd_colour(kB));
   EXPECT_EQ(pixel_at(picture, 7.0, 7.0), nd_colour(mapgrains::twin_on_plane(kA, 1)));
-  const twinplot::Shape& r = *twinplot::select(picture, twinplot::ShapeKind::raster, {"map"})[0];
+  const canvas::Shape& r = *canvas::select(picture, canvas::ShapeKind::raster, {"map"})[0];
   std::size_t black = 0, red = 0;
   for (const std::uint32_t p : r.pixels) {
     black += p == 0x000000;
@@ -83,11 +83,11 @@ TEST(MapPictures, TwinsAreInTheirRankColourAndTheHistogramHoldsTheShares) {
   const mapgrains::Twin& twin = f.families.twins[0];
   const int rank = twin.parentPlanes.rank[static_cast<std::size_t>(twin.plane)];
   const mapgrains::TwinStatistics stats = mapgrains::twin_statistics(f.grains, f.families);
-  const twinplot::Picture picture = twinmap::twins_picture(f.drawing(), stats);
-  const std::string colour(twinplot::variant_colour(rank));
+  const canvas::Picture picture = twinmap::twins_picture(f.drawing(), stats);
+  const std::string colour(canvas::variant_colour(rank));
   EXPECT_EQ(pixel_at(picture, 7.0, 7.0), std::stoul(colour.substr(1), nullptr, 16));
   EXPECT_EQ(pixel_at(picture, 7.0, 2.0), 0xd4d4d4u);
-  const auto bars = twinplot::select(picture, twinplot::ShapeKind::rect, {"bar", "number"});
+  const auto bars = canvas::select(picture, canvas::ShapeKind::rect, {"bar", "number"});
   ASSERT_EQ(bars.size(), 1u);  // only the twin's rank has a share
   EXPECT_EQ(bars[0]->fill, colour);
   EXPECT_DOUBLE_EQ(bars[0]->height, 300.0);  // 100 %
