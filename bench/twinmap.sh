@@ -51,7 +51,7 @@ for ((run = 1; run <= runs; ++run)); do
       grains) command=("$exe" grains map.ang --threads "$threads" --force) ;;
       twins) command=("$exe" twins map.ang --loading tension --threads "$threads" --force) ;;
       compare)
-        [[ -x $plot ]] && "$plot" --help | grep -q "^  twinplot compare" || continue
+        [[ -x $plot ]] && "$plot" --help | grep -q "^  compare " || continue
         command=("$plot" compare a.txt b.txt --threads "$threads" --force) ;;
     esac
     /usr/bin/time -f "%e %M" -o time.txt "${command[@]}" >/dev/null 2>&1
