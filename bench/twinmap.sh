@@ -44,6 +44,10 @@ fi
 exe="$PWD/$build/twinmap/twinmap"
 plot="$PWD/$build/twinplot/twinplot"
 declare -A times memory
+compare=0
+if [[ -x $plot ]] && "$plot" --help >"$work/help.txt" 2>&1 && grep -q "^  compare " "$work/help.txt"; then
+  compare=1
+fi
 cd "$work"
 for ((run = 1; run <= runs; ++run)); do
   for task in grains twins compare; do
@@ -51,7 +55,7 @@ for ((run = 1; run <= runs; ++run)); do
       grains) command=("$exe" grains map.ang --threads "$threads" --force) ;;
       twins) command=("$exe" twins map.ang --loading tension --threads "$threads" --force) ;;
       compare)
-        [[ -x $plot ]] && "$plot" --help | grep -q "^  compare " || continue
+        ((compare)) || continue
         command=("$plot" compare a.txt b.txt --threads "$threads" --force) ;;
     esac
     /usr/bin/time -f "%e %M" -o time.txt "${command[@]}" >/dev/null 2>&1

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "canvas/legend.h"
 #include "canvas/palette.h"
 #include "kernel/algebra.h"
 #include "mapgrains/misorientation.h"
@@ -133,7 +134,7 @@ Picture grains_picture(const MapDrawing& d, int keyAxis) {
       },
       true, 260.0);
   char title[256];
-  std::snprintf(title, sizeof title, "%s: %zu grains", d.map->file.c_str(),
+  std::snprintf(title, sizeof title, "%s: %zu grains", canvas::title_file_name(d.map->file).c_str(),
                 d.grains->grains.size());
   picture.text("title", title, kLeft, 26.0, Anchor::start, 15.0).bold = true;
   picture.text("subtitle", "grain boundaries black, Σ3 boundaries red", kLeft, 46.0, Anchor::start,
@@ -163,8 +164,9 @@ Picture twins_picture(const MapDrawing& d, const mapgrains::TwinStatistics& stat
       },
       false, 470.0);
   char title[256];
-  std::snprintf(title, sizeof title, "%s: %lld twins, %s of the indexed area", d.map->file.c_str(),
-                static_cast<long long>(stats.twins), percent(stats.twinAreaFraction).c_str());
+  std::snprintf(title, sizeof title, "%s: %lld twins, %s of the indexed area",
+                canvas::title_file_name(d.map->file).c_str(), static_cast<long long>(stats.twins),
+                percent(stats.twinAreaFraction).c_str());
   picture.text("title", title, kLeft, 26.0, Anchor::start, 15.0).bold = true;
   picture.text("subtitle", "each twin in the colour of its plane's rank; twins of twins dark grey",
                kLeft, 46.0, Anchor::start, 12.0);

@@ -54,7 +54,9 @@ Picture draw_compare_figure(const CompareFigure& figure) {
   picture.width = std::max(picture.width, 940);
   picture.height = static_cast<int>(kTop + kSection + 420.0);
   draw_title(
-      picture, "Texture A \u2212 B: " + figure.nameA + " \u2212 " + figure.nameB,
+      picture,
+      "Texture A \u2212 B: " + title_file_name(figure.nameA) + " \u2212 " +
+          title_file_name(figure.nameB),
       "texture difference \u222b(f_A \u2212 f_B)\u00b2 dg = " + number(c.textureDifference, 4) +
           " MRD\u00b2, correlation of f_A and f_B = " + number(c.correlation, 4));
 
