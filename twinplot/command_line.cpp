@@ -37,6 +37,8 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"radians", "", "the angles of a measured list or table are radians"},
     {"rd", "AXIS", "the measured file's axis that is RD (default x)"},
     {"nd", "AXIS", "the measured file's axis that is ND (default z); TD = ND x RD"},
+    {"part-a", "P", "compare: the part of A (after, matrix, twins, variant:N, before)"},
+    {"part-b", "P", "compare: the part of B, as --part-a"},
     {"threads", "N", "read the files on N threads, default the cores up to 8 (same bytes)"},
 };
 
@@ -225,8 +227,13 @@ Command parse_command_line(const std::vector<std::string>& args) {
     const std::string& name = word.name;
     const std::string& value = word.value;
     if (name.empty()) {
+      if (haveInput && row.inputs == 2 && given.secondInput.empty()) {
+        given.secondInput = value;
+        return;
+      }
       if (haveInput) {
-        usage_error("more than one input given: '" + given.input + "' and '" + value + "'");
+        const std::string& last = given.secondInput.empty() ? given.input : given.secondInput;
+        usage_error("more than one input given: '" + last + "' and '" + value + "'");
       }
       given.input = value;
       haveInput = true;
@@ -259,6 +266,9 @@ Command parse_command_line(const std::vector<std::string>& args) {
   };
   runtime::parse_arguments(program_info(), words, check);
 
+  if (row.inputs == 2 && given.secondInput.empty()) {
+    usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));
+  }
   if (!haveInput) {
     if (row.defaultInput.empty()) {
       usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));
