@@ -63,6 +63,9 @@ inline constexpr std::array<std::string_view, 12> kStrainFileNames = {
 inline constexpr std::string_view kRunLineStart = "# run: ";
 inline constexpr std::string_view kRunGrainsKey = "grains";
 inline constexpr std::string_view kRunLoadingKey = "loading";
+// "parts = 1": every row of the file is a whole grain (texevolve), not a grain and its twin
+// variants; the part options do not apply.
+inline constexpr std::string_view kRunPartsKey = "parts";
 
 // The characters of one record, its line end not counted.
 inline constexpr std::size_t kPoleRecordWidth = 18;       // (F8.4,2X,F8.4): X, Y

@@ -1,0 +1,148 @@
+// Drawn textures take the orientation step of texpole's grains (the same draws in the same order
+// for the same seed) and the right-handed frame of ORIENTATIONS.TXT; files are read by the
+// suite's grain reader (lists, ORIENTATIONS.TXT, .ang, .ctf, column tables).
+#include "texevolve/texture_input.h"
+
+#include <array>
+
+#include "grains/orientation_step.h"
+#include "grains/shared_settings.h"
+#include "grains/texture_component.h"
+#include "kernel/bunge.h"
+#include "kernel/orientation.h"
+#include "kernel/uniform_draw.h"
+#include "runtime/result_files.h"
+#include "texpole/grain_list.h"
+#include "texpole/orientation_file.h"
+
+namespace texevolve {
+namespace {
+
+struct NamedTexture {
+  std::string_view name;
+  std::int32_t choice;
+};
+
+constexpr std::array<NamedTexture, 11> kTextures = {{
+    {"random", grains::kRandomTexture},
+    {"cube", grains::kCubeTexture},
+    {"goss", grains::kGossTexture},
+    {"brass", grains::kBrassTexture},
+    {"copper", grains::kCopperTexture},
+    {"cube-goss-brass-copper", grains::kMultiTexture},
+    {"a-fibre", grains::kAFibreTexture},
+    {"hot-rolling", grains::kHotRollingTexture},
+    {"cold-rolling", grains::kColdRollingTexture},
+    {"tensile-test", grains::kTensileTestTexture},
+    {"r-fibre", grains::kRFibreTexture},
+}};
+
+// The components of the single-orientation textures, as the texture menu sets them; the random
+// texture's first, unrotated grain takes the cube orientation.
+void set_single_orientation(grains::SharedSettings& settings) {
+  switch (settings.textureChoice) {
+    case grains::kRandomTexture:
+    case grains::kCubeTexture:
+      grains::set_component_orientation(grains::TextureComponent::Cube, settings.idealDirection,
+                                        settings.idealNormal);
+      break;
+    case grains::kGossTexture:
+      grains::set_component_orientation(grains::TextureComponent::Goss, settings.idealDirection,
+                                        settings.idealNormal);
+      break;
+    case grains::kCopperTexture:
+      grains::set_component_orientation(grains::TextureComponent::Copper, settings.idealDirection,
+                                        settings.idealNormal);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string run_line(std::string_view key, const std::string& value) {
+  return std::string(runtime::kRunLineStart) + std::string(key) + " = " + value + "\n";
+}
+
+std::string number_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+
+StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32_t count,
+                              std::uint32_t seed) {
+  grains::SharedSettings settings;
+  settings.textureChoice = choice;
+  settings.textured = choice != grains::kRandomTexture;
+  settings.maxRotationAngle = scatterDeg;
+  settings.grainCount = count;
+  set_single_orientation(settings);
+  StartingTexture texture;
+  texture.grains.resize(static_cast<std::size_t>(count));
+  texture.weights.assign(static_cast<std::size_t>(count), 1.0);
+  kernel::DrawStream stream = kernel::seeded_draw_stream(seed);
+  for (std::int32_t grain = 1; grain <= count; ++grain) {
+    kernel::Vec3 d, n, y;
+    kernel::Mat3 R, G;
+    grains::orientation_step(stream, settings, scatterDeg, grain, d, n, R, y);
+    kernel::orientation_matrix(d, n, G);
+    texture.grains[static_cast<std::size_t>(grain - 1)].g = texpole::grain_orientation(G, R);
+  }
+  for (const NamedTexture& named : kTextures) {
+    if (named.choice == choice) texture.runLines += run_line("texture", std::string(named.name));
+  }
+  if (settings.textured) texture.runLines += run_line("scatter", number_text(scatterDeg));
+  texture.runLines += run_line("seed", std::to_string(seed));
+  return texture;
+}
+
+StartingTexture listed_texture(const std::string& path, int threads) {
+  texpole::GrainReadOptions reading;
+  reading.threads = threads;
+  texpole::GrainReading read = texpole::read_grains_file(path, reading);
+  StartingTexture texture;
+  texture.notes = std::move(read.notes);
+  const texpole::GrainList& list = read.list;
+  texture.grains.resize(list.grains.size());
+  texture.weights.resize(list.grains.size());
+  for (std::size_t i = 0; i < list.grains.size(); ++i) {
+    texture.grains[i].g = kernel::bunge_matrix(list.grains[i].angles);
+    texture.weights[i] = texpole::normalised_weight(list, i);
+  }
+  texture.runLines = run_line("texture", "list") + run_line("list", path);
+  return texture;
+}
+
+}  // namespace
+
+std::string texture_names() {
+  std::string names;
+  for (const NamedTexture& named : kTextures) {
+    if (!names.empty()) names += ", ";
+    names += named.name;
+  }
+  return names;
+}
+
+bool is_texture_name(std::string_view name) {
+  for (const NamedTexture& named : kTextures) {
+    if (named.name == name) return true;
+  }
+  return false;
+}
+
+StartingTexture starting_texture(const TextureRequest& request) {
+  if (request.grainFile) return listed_texture(*request.grainFile, request.threads);
+  if (request.randomCount) {
+    return drawn_texture(grains::kRandomTexture, 0.0, *request.randomCount, request.seed);
+  }
+  for (const NamedTexture& named : kTextures) {
+    if (request.textureName && named.name == *request.textureName) {
+      return drawn_texture(named.choice, request.scatterDeg, request.count.value_or(0),
+                           request.seed);
+    }
+  }
+  return {};
+}
+
+}  // namespace texevolve
