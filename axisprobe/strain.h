@@ -7,7 +7,7 @@
 namespace axisprobe {
 
 // Returns eps = ln(|D v| / |v|) after writing "the true strain is: " with eps in F8.4, then an
-// empty line (historical name: strain).
+// empty line. Historical name: strain, in axisprobe.
 double report_true_strain(const kernel::Mat3& D, const kernel::Vec3& v, runtime::Channel& out);
 
 }  // namespace axisprobe

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "maps/grain_list.h"
 #include "runtime/chunk_pipeline.h"
-#include "texpole/grain_list.h"
 #include "texpole/grain_loop.h"
 
 namespace fs = std::filesystem;
@@ -143,13 +143,13 @@ int main(int argc, char** argv) {
   write_map(map, points);
   const fs::path answerPath = fs::absolute(answers);
 
-  texpole::GrainReadOptions options;
+  maps::GrainReadOptions options;
   options.threads = threads;
   std::vector<double> reads, whole, ratios;
   std::size_t grains = 0;
   for (int r = 0; r < runs; ++r) {
     const auto start = std::chrono::steady_clock::now();
-    const texpole::GrainReading reading = texpole::read_grains_file(map.string(), options);
+    const maps::GrainReading reading = maps::read_grains_file(map.string(), options);
     reads.push_back(seconds_since(start));
     grains = reading.list.grains.size();
     whole.push_back(run_texpole(texpole, map, answerPath, root / "run", threads, orientationsOnly));

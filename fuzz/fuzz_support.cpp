@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/program.h"
+
 namespace fuzz {
 
 namespace fs = std::filesystem;
@@ -187,6 +189,26 @@ InWorkFolder::~InWorkFolder() {
   }
   require(fchdir(started_in_) == 0, "the folder the fuzzer started in can be entered again");
   close(started_in_);
+}
+
+AnswerRun run_answers(std::string_view program, const std::uint8_t* data, std::size_t size,
+                      const std::function<void(runtime::Console&)>& body) {
+  AnswerRun run;
+  runtime::Console console(std::string(reinterpret_cast<const char*>(data), size), &run.out);
+  run.status = runtime::run_in_process(program, console, body, &run.err);
+  return run;
+}
+
+void require_answer_end(const AnswerRun& run, std::string_view program,
+                        bool (*permitted)(std::string_view what), bool computed,
+                        std::string_view computes) {
+  require(run.status == 0 || run.status == 2, "the program ends normally or with a fatal error");
+  if (run.status == 2) {
+    require_fatal_report(run.err, program, permitted);
+    require(!computed, computes);
+  } else {
+    require_quiet_end(run.err, program);
+  }
 }
 
 }  // namespace fuzz

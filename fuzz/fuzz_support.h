@@ -2,11 +2,16 @@
 // a bad answer may give, and a private working folder for the files a program creates.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/console.h"
 
 namespace fuzz {
 
@@ -40,6 +45,22 @@ void require_quiet_end(std::string_view err, std::string_view program);
 std::size_t require_records(const std::string& name, std::size_t width);
 
 bool file_exists(const std::string& name);
+
+// One input of an answer target: its bytes as the program's standard input, the body run as
+// runtime::run_in_process runs a program, in the working folder of InWorkFolder.
+struct AnswerRun {
+  int status = 0;
+  std::string out, err;
+};
+AnswerRun run_answers(std::string_view program, const std::uint8_t* data, std::size_t size,
+                      const std::function<void(runtime::Console&)>& body);
+
+// How an answer target's run may end: normally and quietly, or at a fatal error that
+// `permitted` allows (a bad answer or the end of the input), reported whole, before the
+// computation began (`computed` false; `computes` says what that part is).
+void require_answer_end(const AnswerRun& run, std::string_view program,
+                        bool (*permitted)(std::string_view what), bool computed,
+                        std::string_view computes);
 
 // The working folder of the program targets: a fresh folder of the fuzzer's own under $TMPDIR
 // (or /tmp), made by LLVMFuzzerInitialize, in which each input runs. It is removed at exit and,

@@ -3,7 +3,8 @@
 // with a message naming the file (never a crash, a hang or undefined behaviour); the grains are
 // finite with positive finite weights, their sum the one in file order, the summary line counts
 // them; and the same bytes read on three threads in small pieces give the same grains, notes and
-// message.
+// message; where the file has map positions, its points read with them count the same grains,
+// with the same bits and notes.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,22 +12,23 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.h"
+#include "maps/grain_list.h"
+#include "maps/list_source.h"
+#include "maps/point_map.h"
 #include "runtime/command_line.h"
-#include "texpole/grain_list.h"
-#include "texpole/list_source.h"
 
 namespace {
 
 struct Outcome {
-  texpole::GrainReading reading;
+  maps::GrainReading reading;
   std::string error;  // "file: ..." or "usage: ..."
 };
 
-Outcome read(std::string_view text, const texpole::GrainReadOptions& options, std::size_t piece) {
+Outcome read(std::string_view text, const maps::GrainReadOptions& options, std::size_t piece) {
   Outcome outcome;
-  texpole::TextSource source(text, piece);
+  maps::TextSource source(text, piece);
   try {
-    outcome.reading = texpole::read_grains(source, "FILE", options);
+    outcome.reading = maps::read_grains(source, "FILE", options);
   } catch (const runtime::InputFileError& error) {
     fuzz::require(error.what.starts_with("FILE:") || error.what.starts_with("FILE "),
                   "a fault of the file names the file");
@@ -48,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t piece = 1 + data[1] * 7u;
   const std::string_view text(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-  texpole::GrainReadOptions options;
+  maps::GrainReadOptions options;
   options.radians = (plan & 1) != 0;
   if ((plan & 2) != 0) options.minCi = 0.5;
   if ((plan & 4) != 0) options.phase = "1";
@@ -59,34 +61,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const char* const kFrames[][2] = {{"x", "z"},  {"y", "z"},  {"-x", "z"}, {"z", "x"},
                                            {"y", "-x"}, {"-z", "y"}, {"x", "-y"}, {"-y", "-z"}};
   const auto& frame = kFrames[(plan >> 5) & 7];
-  options.frame.rd = *texpole::parse_signed_axis(frame[0]);
-  options.frame.nd = *texpole::parse_signed_axis(frame[1]);
+  options.frame.rd = *maps::parse_signed_axis(frame[0]);
+  options.frame.nd = *maps::parse_signed_axis(frame[1]);
 
   const Outcome whole = read(text, options, static_cast<std::size_t>(-1));
-  texpole::GrainReadOptions threaded = options;
+  maps::GrainReadOptions threaded = options;
   threaded.threads = 3;
   const Outcome pieces = read(text, threaded, piece);
   fuzz::require(whole.error == pieces.error, "the same fault however the file is read");
   fuzz::require(whole.reading.notes == pieces.reading.notes, "the same notes however it is read");
-  const texpole::GrainList& list = whole.reading.list;
+  const maps::GrainList& list = whole.reading.list;
   fuzz::require(list.grains.size() == pieces.reading.list.grains.size(),
                 "the same grains however it is read");
   if (!list.grains.empty()) {
     fuzz::require(std::memcmp(list.grains.data(), pieces.reading.list.grains.data(),
-                              list.grains.size() * sizeof(texpole::ListedGrain)) == 0,
+                              list.grains.size() * sizeof(maps::ListedGrain)) == 0,
                   "the same bits of every grain however it is read");
   }
   if (!whole.error.empty()) return 0;
 
   fuzz::require(!list.grains.empty(), "a list that is read has a grain");
   double sum = 0.0;
-  for (const texpole::ListedGrain& grain : list.grains) {
+  for (const maps::ListedGrain& grain : list.grains) {
     fuzz::require(std::isfinite(grain.angles.phi1) && std::isfinite(grain.angles.Phi) &&
                       std::isfinite(grain.angles.phi2),
                   "every angle is finite");
     fuzz::require(std::isfinite(grain.weight) && grain.weight > 0.0, "every weight is positive");
   }
-  for (std::size_t i = 0; i < list.grains.size(); ++i) sum = sum + texpole::scaled_weight(list, i);
+  for (std::size_t i = 0; i < list.grains.size(); ++i) sum = sum + maps::scaled_weight(list, i);
   fuzz::require(sum == list.scaledWeightSum && std::isfinite(sum) && sum >= 1.0,
                 "the weights sum in file order at the list's scale");
   // A summary line says how many were used.
@@ -95,6 +97,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (note.starts_with("warning: ")) continue;
     fuzz::require(note.starts_with("FILE: ") && note.find(used) != std::string::npos,
                   "the summary line counts the grains used");
+  }
+
+  // The points of a map with their positions: the grains are the points that count.
+  try {
+    maps::TextSource source(text, piece);
+    const maps::PointMap map = maps::read_point_map(source, "FILE", threaded);
+    fuzz::require(map.notes == whole.reading.notes, "a point map has the notes of its grains");
+    std::size_t next = 0;
+    for (const maps::MapPoint& point : map.points) {
+      if (!point.counts) continue;
+      fuzz::require(
+          next < list.grains.size() &&
+              std::memcmp(&point.angles, &list.grains[next].angles, sizeof point.angles) == 0,
+          "the points that count are the grains, in order");
+      ++next;
+    }
+    fuzz::require(next == list.grains.size(), "every grain is a point that counts");
+    fuzz::require(map.xStep >= 0.0 && map.yStep >= 0.0, "a map's steps are not negative");
+  } catch (const runtime::UsageError& error) {
+    fuzz::require(error.what.starts_with("FILE holds no map positions"),
+                  "a file read for its grains is refused for its points only for want of them");
+  } catch (const runtime::InputFileError& error) {
+    // A .ctf's X and Y are read only for its points.
+    fuzz::require(error.what.starts_with("FILE:"), "a fault of a point names its line");
   }
   return 0;
 }

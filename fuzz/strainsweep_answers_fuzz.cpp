@@ -8,7 +8,6 @@
 
 #include "fuzz/fuzz_support.h"
 #include "runtime/channel.h"
-#include "runtime/program.h"
 #include "runtime/result_files.h"
 #include "strainsweep/dialogue.h"
 #include "strainsweep/sweep.h"
@@ -32,15 +31,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::InWorkFolder folder;
-  const std::string answers(reinterpret_cast<const char*>(data), size);
-  std::string out, err;
-  runtime::Console console(answers, &out);
   bool ran = false;
   strainsweep::RunSettings settings;
   std::string strainFileName;
-  const int status = runtime::run_in_process(
-      "strainsweep", console,
-      [&](runtime::Console& c) {
+  const fuzz::AnswerRun run =
+      fuzz::run_answers("strainsweep", data, size, [&](runtime::Console& c) {
         runtime::Channel strainFile;
         if (strainsweep::run_dialogue(c, settings, strainFile)) {
           settings.stepCount = std::min(settings.stepCount, kMostSteps);
@@ -50,21 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           strainsweep::run_sweep(settings, strainFile);
         }
         if (strainFile.is_open()) strainFile.close();
-      },
-      &err);
-
-  fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
-  if (status == 2) {
-    fuzz::require_fatal_report(err, "strainsweep", is_strainsweep_error);
-    fuzz::require(!ran, "the sweep itself reads no answer and opens no file");
-  } else {
-    fuzz::require_quiet_end(err, "strainsweep");
-  }
+      });
+  fuzz::require_answer_end(run, "strainsweep", is_strainsweep_error, ran,
+                           "the sweep itself reads no answer and opens no file");
   // Strain files of earlier passes stay empty; the sweep's own has one row per step.
   for (const auto& entry : std::filesystem::directory_iterator(".")) {
     const std::string name = entry.path().filename();
     const std::size_t rows = fuzz::require_records(name, runtime::kStrainRowWidth);
-    if (ran && status == 0 && name == strainFileName) {
+    if (ran && run.status == 0 && name == strainFileName) {
       fuzz::require(rows == static_cast<std::size_t>(std::max(settings.stepCount, 0)),
                     "the strain file has one row per step");
     } else {

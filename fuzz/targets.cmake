@@ -10,8 +10,8 @@ set(twin_fuzz_libs_answer_reader twin_runtime)
 set(twin_fuzz_libs_texpole_answers texpole_program)
 set(twin_fuzz_libs_strainsweep_answers strainsweep_program)
 set(twin_fuzz_libs_axisprobe_answers axisprobe_lib)
-# The reader of texpole --grains: lists, maps and tables from memory.
-set(twin_fuzz_libs_grain_reader texpole_program)
+# The readers of maps/: lists, maps and tables from memory.
+set(twin_fuzz_libs_grain_reader twin_maps)
 # twinplot's readers and pictures, where twinplot is built.
 if(TARGET twinplot_lib)
   list(APPEND TWIN_FUZZ_TARGETS twinplot_readers)

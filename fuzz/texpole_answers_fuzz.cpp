@@ -7,7 +7,6 @@
 
 #include "fuzz/fuzz_support.h"
 #include "kernel/pole_figure.h"
-#include "runtime/program.h"
 #include "runtime/result_files.h"
 #include "texpole/dialogue.h"
 #include "texpole/grain_loop.h"
@@ -24,29 +23,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz::InWorkFolder folder;
-  const std::string answers(reinterpret_cast<const char*>(data), size);
-  std::string out, err;
-  runtime::Console console(answers, &out);
   bool ran = false;
   texpole::RunSettings settings;
-  const int status = runtime::run_in_process(
-      "texpole", console,
-      [&](runtime::Console& c) {
-        if (!texpole::run_dialogue(c, settings)) return;
-        settings.grainCount = std::min(settings.grainCount, kMostGrains);
-        ran = true;
-        texpole::run_grain_loop(settings, c);
-      },
-      &err);
-
-  fuzz::require(status == 0 || status == 2, "the program ends normally or with a fatal error");
-  if (status == 2) {
-    fuzz::require_fatal_report(err, "texpole", fuzz::is_answer_error);
-    fuzz::require(!ran, "the run itself reads no answer");
-  } else {
-    fuzz::require_quiet_end(err, "texpole");
-  }
-  if (ran && status == 0) {
+  const fuzz::AnswerRun run = fuzz::run_answers("texpole", data, size, [&](runtime::Console& c) {
+    if (!texpole::run_dialogue(c, settings)) return;
+    settings.grainCount = std::min(settings.grainCount, kMostGrains);
+    ran = true;
+    texpole::run_grain_loop(settings, c);
+  });
+  fuzz::require_answer_end(run, "texpole", fuzz::is_answer_error, ran,
+                           "the run itself reads no answer");
+  if (ran && run.status == 0) {
     const std::size_t poles = kernel::pole_family(settings.poleFamily).size();
     const std::size_t grains = static_cast<std::size_t>(std::max(settings.grainCount, 0));
     for (int n = 0; n <= runtime::kTwinVariantCount; ++n) {
@@ -57,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           fuzz::require_records(runtime::euler_file_name(n), runtime::kEulerRecordWidth) <= grains,
           "an Euler-angle file has at most one record per grain");
     }
-    fuzz::require(out.find("the total elongation for the polycrystal is:") != std::string::npos,
+    fuzz::require(run.out.find("the total elongation for the polycrystal is:") != std::string::npos,
                   "the run ends with the polycrystal report");
   } else {
     fuzz::require(!fuzz::file_exists(runtime::euler_file_name(0)),

@@ -11,11 +11,11 @@ namespace kernel {
 // t = d x n is formed first; then d, n (in place, the caller's vectors) and t are normalised,
 // and G is the full inverse of the matrix with columns d, t, n. For d perpendicular to n the
 // rows of G are d, d x n, n. Nothing is checked: d parallel to n gives an all-NaN G.
-// Historical name: orientation_matrix.
+// Historical name: sjgmatrix.
 void orientation_matrix(Vec3& d, Vec3& n, Mat3& G);
 
 // R := identity and y := R x (a copy of x). Same argument order as random_rotation and
-// scattered_rotation. Historical name: identity_rotation.
+// scattered_rotation. Historical name: rot_ori.
 void identity_rotation(Mat3& R, Vec3& y, const Vec3& x);
 
 }  // namespace kernel

@@ -52,11 +52,11 @@ std::span<const Vec3> pole_family(std::int32_t familyCode);
 // Stereographic point of the unit sample vector s, projected from the opposite pole of its own
 // hemisphere: (X, Y) = (s1, s2) / (1 + |s3|). A pole and its opposite plot symmetric through
 // the centre.
-// Historical name: stereographic_point.
+// Historical name: tdttd.
 void stereographic_point(const Vec3& s, double& X, double& Y);
 
 // The straightforward points of a grain's pole and of its variants' poles (grain_pole_point and
-// variant_pole_points, historical names grain_pole_point and variant_pole_points) are kept beside
+// variant_pole_points, historical names mpog2 and tpog2) are kept beside
 // the tests; the programs compute the same points for a run of poles that share R, G and TW, by the
 // same operations in the same order: the matrices from Rinv = inverse(R), formed once for the
 // grain, A := G Rinv (grain_pole_point's) and A := G (Rinv TW) for one variant
@@ -64,7 +64,7 @@ void stereographic_point(const Vec3& s, double& X, double& Y);
 void grain_pole_matrix(const Mat3& Rinv, const Mat3& G, Mat3& A);
 void twin_pole_matrix(const Mat3& Rinv, const Mat3& TW, const Mat3& G, Mat3& A);
 // s = A p, then stereographic_point.
-// Historical name: pole_point.
+// Historical name: mpog2_point.
 void pole_point(const Mat3& A, const Vec3& p, double& X, double& Y);
 // pole_point for count matrices A[0, count), into X[0, count) and Y[0, count).
 void pole_points(const Mat3* A, std::size_t count, const Vec3& p, double* X, double* Y);

@@ -9,10 +9,10 @@
 namespace kernel {
 
 // Takes 3 draws r1, r2, r3 of the stream in this order and calls random_rotation_from_draws.
-// Historical name: random_rotation.
+// Historical name: rot_rand.
 void random_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x);
 // Takes 4 draws r1..r4 of the stream in this order and calls scattered_rotation_from_draws.
-// Historical name: scattered_rotation.
+// Historical name: rot_textured.
 void scattered_rotation(DrawStream& stream, Mat3& R, Vec3& y, const Vec3& x, double maxAngleDeg);
 
 // The rotations for given draws in [0, 1]. Neither normalises x or y; y := R x.

@@ -40,6 +40,21 @@ inline std::string euler_file_name(int rank) {
 // texpole --orientations: every grain and its variants as Euler angles.
 inline constexpr std::string_view kOrientationFileName = "ORIENTATIONS.TXT";
 
+// ORIENTATIONS.TXT's columns in order; the last line of its header names them.
+inline constexpr std::array<std::string_view, 8> kOrientationColumns = {
+    "grain", "variant", "system", "force", "weight", "phi1", "Phi", "phi2"};
+
+// "grain variant system force weight phi1 Phi phi2": the names as that header line gives them
+// after its "# ".
+inline std::string orientation_column_names() {
+  std::string names;
+  for (std::string_view name : kOrientationColumns) {
+    if (!names.empty()) names += ' ';
+    names += name;
+  }
+  return names;
+}
+
 // axisprobe: the strain of every loading direction.
 inline constexpr std::string_view kDirectionFileName = "ALL-DIRECTION.TXT";
 

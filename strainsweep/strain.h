@@ -8,7 +8,7 @@
 
 namespace strainsweep {
 
-// E(j) = ln(|A_j| / N) for the three accumulated axes (historical name: strain).
+// E(j) = ln(|A_j| / N) for the three accumulated axes. Historical name: strain, in strainsweep.
 kernel::Vec3 polycrystal_true_strains(const kernel::AxisTriple& A, std::int32_t N);
 
 }  // namespace strainsweep

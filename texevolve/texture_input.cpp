@@ -11,9 +11,8 @@
 #include "kernel/bunge.h"
 #include "kernel/orientation.h"
 #include "kernel/uniform_draw.h"
+#include "maps/grain_list.h"
 #include "runtime/result_files.h"
-#include "texpole/grain_list.h"
-#include "texpole/orientation_file.h"
 
 namespace texevolve {
 namespace {
@@ -86,7 +85,7 @@ StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32
     kernel::Mat3 R, G;
     grains::orientation_step(stream, settings, scatterDeg, grain, d, n, R, y);
     kernel::orientation_matrix(d, n, G);
-    texture.grains[static_cast<std::size_t>(grain - 1)].g = texpole::grain_orientation(G, R);
+    texture.grains[static_cast<std::size_t>(grain - 1)].g = grains::grain_orientation(G, R);
   }
   for (const NamedTexture& named : kTextures) {
     if (named.choice == choice) texture.runLines += run_line("texture", std::string(named.name));
@@ -97,17 +96,17 @@ StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32
 }
 
 StartingTexture listed_texture(const std::string& path, int threads) {
-  texpole::GrainReadOptions reading;
+  maps::GrainReadOptions reading;
   reading.threads = threads;
-  texpole::GrainReading read = texpole::read_grains_file(path, reading);
+  maps::GrainReading read = maps::read_grains_file(path, reading);
   StartingTexture texture;
   texture.notes = std::move(read.notes);
-  const texpole::GrainList& list = read.list;
+  const maps::GrainList& list = read.list;
   texture.grains.resize(list.grains.size());
   texture.weights.resize(list.grains.size());
   for (std::size_t i = 0; i < list.grains.size(); ++i) {
     texture.grains[i].g = kernel::bunge_matrix(list.grains[i].angles);
-    texture.weights[i] = texpole::normalised_weight(list, i);
+    texture.weights[i] = maps::normalised_weight(list, i);
   }
   texture.runLines = run_line("texture", "list") + run_line("list", path);
   return texture;

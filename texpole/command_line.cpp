@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "texpole/column_table.h"
+#include "maps/column_table.h"
 
 namespace texpole {
 namespace {
@@ -28,11 +28,11 @@ constexpr runtime::OptionSpec kOptions[] = {
 // The options that only --grains uses.
 constexpr std::string_view kGrainOptions[] = {"phase", "min-ci", "columns", "radians", "rd", "nd"};
 
-SignedAxis axis_option(const runtime::Arguments& arguments, std::string_view name,
-                       SignedAxis fallback) {
+maps::SignedAxis axis_option(const runtime::Arguments& arguments, std::string_view name,
+                             maps::SignedAxis fallback) {
   const std::optional<std::string> text = arguments.value(name);
   if (!text) return fallback;
-  const std::optional<SignedAxis> axis = parse_signed_axis(*text);
+  const std::optional<maps::SignedAxis> axis = maps::parse_signed_axis(*text);
   if (!axis) {
     throw runtime::UsageError{"--" + std::string(name) + " " + *text +
                               ": an axis of the file is x, y, z, -x, -y or -z"};
@@ -74,7 +74,7 @@ Options read_options(const runtime::Arguments& arguments) {
     }
     return options;
   }
-  GrainReadOptions& reading = options.reading;
+  maps::GrainReadOptions& reading = options.reading;
   reading.phase = arguments.value("phase");
   if (const std::optional<std::string> text = arguments.value("min-ci")) {
     double value = 0.0;
@@ -85,7 +85,7 @@ Options read_options(const runtime::Arguments& arguments) {
     reading.minCi = value;
   }
   if (const std::optional<std::string> text = arguments.value("columns")) {
-    const auto columns = parse_column_choice(*text);
+    const auto columns = maps::parse_column_choice(*text);
     if (!columns) {
       throw runtime::UsageError{"--columns " + *text +
                                 ": three or four columns (phi1,Phi,phi2[,weight]), each a "
@@ -97,8 +97,9 @@ Options read_options(const runtime::Arguments& arguments) {
   reading.frame.rd = axis_option(arguments, "rd", reading.frame.rd);
   reading.frame.nd = axis_option(arguments, "nd", reading.frame.nd);
   if (reading.frame.rd.axis == reading.frame.nd.axis) {
-    throw runtime::UsageError{"--rd " + axis_text(reading.frame.rd) + " --nd " +
-                              axis_text(reading.frame.nd) + ": RD and ND must be perpendicular"};
+    throw runtime::UsageError{"--rd " + maps::axis_text(reading.frame.rd) + " --nd " +
+                              maps::axis_text(reading.frame.nd) +
+                              ": RD and ND must be perpendicular"};
   }
   return options;
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "kernel/uniform_draw.h"
+#include "maps/grain_list.h"
 #include "runtime/command_line.h"
-#include "texpole/grain_list.h"
 #include "twinning/tie_share.h"
 
 namespace texpole {
@@ -22,7 +22,7 @@ struct Options {
   std::uint32_t seed = kernel::kDefaultDrawSeed;  // --seed N: the stream the grains are drawn from
   // How --grains reads its file: --phase, --min-ci, --columns, --radians, --rd, --nd (threads
   // are set by the run).
-  GrainReadOptions reading;
+  maps::GrainReadOptions reading;
 };
 
 extern const runtime::ProgramInfo kProgramInfo;

@@ -16,6 +16,7 @@
 #include "runtime/chunk_pipeline.h"
 #include "runtime/interrupt.h"
 #include "texpole/grain_work.h"
+#include "texpole/listed_orientation.h"
 #include "texpole/record_files.h"
 #include "twinning/twinning_strain.h"
 
@@ -27,7 +28,8 @@ namespace {
 // grains in turn (listed_orientation, no draw).
 class GrainInputs {
  public:
-  GrainInputs(const grains::SharedSettings& settings, const GrainList* list, std::uint32_t seed)
+  GrainInputs(const grains::SharedSettings& settings, const maps::GrainList* list,
+              std::uint32_t seed)
       : settings_(settings),
         list_(list),
         count_(list != nullptr ? static_cast<std::int64_t>(list->grains.size())
@@ -44,20 +46,20 @@ class GrainInputs {
       return true;
     }
     const auto i = static_cast<std::size_t>(input.index - 1);
-    const ListedGrain& grain = list_->grains[i];
+    const maps::ListedGrain& grain = list_->grains[i];
     kernel::Mat3 R;
     kernel::Vec3 y;
     listed_orientation(grain, input.orientation.d, input.orientation.n, R, y);
     input.orientation.rotation =
         grains::GrainRotation{};  // unrotated: grains::rotate_grain gives that R and y
-    input.weight = scaled_weight(*list_, i);
-    input.rowWeight = normalised_weight(*list_, i);
+    input.weight = maps::scaled_weight(*list_, i);
+    input.rowWeight = maps::normalised_weight(*list_, i);
     return true;
   }
 
  private:
   const grains::SharedSettings& settings_;
-  const GrainList* list_;
+  const maps::GrainList* list_;
   std::int64_t count_;  // the list's grains, or the grains of the settings
   std::int64_t handedOut_ = 0;
   kernel::DrawStream stream_;

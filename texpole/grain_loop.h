@@ -7,8 +7,8 @@
 #include <string>
 
 #include "kernel/uniform_draw.h"
+#include "maps/grain_list.h"
 #include "runtime/console.h"
-#include "texpole/grain_list.h"
 #include "texpole/run_settings.h"
 #include "twinning/tie_share.h"
 
@@ -27,7 +27,7 @@ struct LoopOptions {
   // --grains: the grains are the list's, in order (every one of them), each unrotated
   // like a first grain and with no draw, their strains weighted and the report's MAGA the sum of
   // their weights. Null: the grains are drawn from the texture of settings.
-  const GrainList* grainList = nullptr;
+  const maps::GrainList* grainList = nullptr;
   // --ties: how the fractions of tied systems are given (twinning/tie_share.h).
   twinning::TieRule ties = twinning::TieRule::Rank;
   // The `# run:` lines of ORIENTATIONS.TXT (RunRecord::lines).

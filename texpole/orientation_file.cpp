@@ -28,7 +28,6 @@ constexpr std::string_view kHeader =
     "RD (minus the pole figures' axis 2)\n"
     "# twin orientations are proper: the grain's lattice turned 180 degrees about the twin "
     "plane normal\n";
-constexpr std::string_view kColumnNames = "# grain variant system force weight phi1 Phi phi2\n";
 
 constexpr int kDecimals = 6;
 // A row with every field at its width (the numbers at most this wide) is this long.
@@ -97,7 +96,7 @@ char* put_row(char* out, std::string_view grain, int variant, int system, double
 std::string orientation_file_header(std::string_view runLines) {
   std::string header(kHeader);
   header += runLines;
-  header += kColumnNames;
+  header += "# " + runtime::orientation_column_names() + "\n";
   return header;
 }
 
@@ -128,20 +127,6 @@ void ranked_driving_forces(const twinning::VariantOrder& order, const kernel::Ve
       forces[n] = twinning::schmid_factor(axis, c.h[k], c.u[k], code);
     }
   }
-}
-
-kernel::Mat3 grain_orientation(const kernel::Mat3& G, const kernel::Mat3& R) {
-  // Row j of G R^T is sample axis j in crystal axes; g holds it as column j, axis 2 negated.
-  kernel::Mat3 g;
-  for (int j = 0; j < 3; ++j) {
-    const double sense = j == 1 ? -1.0 : 1.0;
-    for (int i = 0; i < 3; ++i) {
-      const double sum = G.a[3 * j] * R.a[3 * i] + G.a[3 * j + 1] * R.a[3 * i + 1] +
-                         G.a[3 * j + 2] * R.a[3 * i + 2];
-      g.a[3 * i + j] = sense * sum;
-    }
-  }
-  return g;
 }
 
 std::size_t orientation_rows_room(twinning::LoadingCode code) {

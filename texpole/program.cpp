@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "maps/grain_list.h"
 #include "runtime/chunk_pipeline.h"
 #include "texpole/command_line.h"
 #include "texpole/dialogue.h"
-#include "texpole/grain_list.h"
 #include "texpole/grain_loop.h"
+#include "texpole/listed_orientation.h"
 #include "texpole/run_record.h"
 
 namespace texpole {
@@ -34,11 +35,11 @@ void run(runtime::Console& console, const Options& options) {
   // ends the program at once (runtime::InputFileError) and no file is created.
   const std::int32_t threads =
       options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
-  std::optional<GrainList> list;
+  std::optional<maps::GrainList> list;
   if (options.grainList) {
-    GrainReadOptions reading = options.reading;
+    maps::GrainReadOptions reading = options.reading;
     reading.threads = threads;
-    GrainReading read = read_grains_file(*options.grainList, reading);
+    maps::GrainReading read = maps::read_grains_file(*options.grainList, reading);
     for (const std::string& note : read.notes) say_on_standard_error(note);
     list = std::move(read.list);
   }

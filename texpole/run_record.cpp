@@ -4,9 +4,9 @@
 #include <array>
 #include <charconv>
 
+#include "maps/sample_frame.h"
 #include "runtime/command_line.h"
 #include "runtime/result_files.h"
-#include "texpole/sample_frame.h"
 
 namespace texpole {
 namespace {
@@ -60,9 +60,9 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
   }
   if (origin.listPath != nullptr) {
     record.add("list", *origin.listPath);
-    if (const GrainReadOptions* reading = origin.reading) {
-      record.add("rd", axis_text(reading->frame.rd));
-      record.add("nd", axis_text(reading->frame.nd));
+    if (const maps::GrainReadOptions* reading = origin.reading) {
+      record.add("rd", maps::axis_text(reading->frame.rd));
+      record.add("nd", maps::axis_text(reading->frame.nd));
       if (reading->phase) record.add("phase", *reading->phase);
       if (reading->minCi) record.add("min-ci", shortest(*reading->minCi));
       if (!reading->columns.empty()) {

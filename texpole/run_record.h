@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "texpole/grain_list.h"
+#include "maps/grain_list.h"
 #include "texpole/run_settings.h"
 #include "twinning/tie_share.h"
 
@@ -25,8 +25,8 @@ struct RunRecord {
 
 // Where a run's grains came from and the options that change its predictions.
 struct RunOrigin {
-  const std::string* listPath = nullptr;      // --grains FILE, as given; null for a drawn texture
-  const GrainReadOptions* reading = nullptr;  // how the file was read (with listPath)
+  const std::string* listPath = nullptr;  // --grains FILE, as given; null for a drawn texture
+  const maps::GrainReadOptions* reading = nullptr;  // how the file was read (with listPath)
   twinning::TieRule ties = twinning::TieRule::Rank;
   std::uint32_t seed = 0;
   std::int64_t grains = 0;  // the grains the run computes: the answer, or the list's

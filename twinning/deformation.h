@@ -7,7 +7,7 @@
 namespace twinning {
 
 // D = I + s u h^T with s the twinning shear; h and u are unit vectors and are not changed.
-// Historical name: shape_deformation.
+// Historical name: deform.
 kernel::Mat3 shape_deformation(const kernel::Vec3& h, const kernel::Vec3& u);
 
 }  // namespace twinning

@@ -9,7 +9,7 @@ namespace twinning {
 
 // m = code * (a . h) * (a . u), after normalising a, then h, then u in place (the caller's
 // vectors come back of unit length). A larger m favours the system for either sense of load.
-// Historical name: normalise_and_schmid_factor.
+// Historical name: schmid.
 double normalise_and_schmid_factor(kernel::Vec3& a, kernel::Vec3& h, kernel::Vec3& u,
                                    LoadingCode code);
 
@@ -17,7 +17,7 @@ double normalise_and_schmid_factor(kernel::Vec3& a, kernel::Vec3& h, kernel::Vec
 // then u, in place. A traction S h exactly equal to h gives 0. The programs rank through
 // resolved_shear_stress on vectors normalised once for all (rank_variants); this form is the
 // one that ranked_twin_matrices and ranked_shape_deformations, and so the checks of that route,
-// use. Historical name: normalise_and_resolved_shear_stress.
+// use. Historical name: strainenergy.
 double normalise_and_resolved_shear_stress(const kernel::Mat3& S, kernel::Vec3& h, kernel::Vec3& u);
 
 // The two forces on vectors that are unit already: what normalise_and_schmid_factor and

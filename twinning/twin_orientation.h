@@ -25,7 +25,7 @@ void build_twin_frames(TwinFrameTable& frames);
 // T := B M^-1 with M = [t u hneg] and B = [t u h] (columns): the coordinates of a vector in the
 // frame (t, u, -h) rebuilt in (t, u, h), which is the mirror I - 2 h h^T in the twin plane. T
 // maps twin crystal components to parent components and back. No argument is changed.
-// Historical name: twin_mirror.
+// Historical name: mjtmatrix.
 void twin_mirror(kernel::Mat3& T, const kernel::Vec3& h, const kernel::Vec3& hneg,
                  const kernel::Vec3& u, const kernel::Vec3& t);
 

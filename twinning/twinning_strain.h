@@ -16,13 +16,13 @@ namespace twinning {
 using VariantFractions = std::array<double, 12>;
 
 // P[k-1] := R G^-1 e_k, the grain's crystal components of sample axis k.
-// Historical name: sample_axes_in_crystal.
+// Historical name: find_ptrans.
 void sample_axes_in_crystal(const kernel::Mat3& R, kernel::AxisTriple& P, const kernel::Mat3& G);
 
 // F[k-1] := G R^-1 ((1 - f) P_k + sum_{j<=m} fractions[j-1] W_j P_k): sample axis k deformed by
 // the grain's mean deformation, in sample components. f is the total twinned fraction; it is
 // not checked against the fractions.
-// Historical name: deformed_sample_axes.
+// Historical name: fcovrt.
 void deformed_sample_axes(const kernel::TwinMatrices& W, const kernel::Mat3& Rinv,
                           kernel::AxisTriple& F, const VariantFractions& fractions,
                           const kernel::AxisTriple& P, std::int32_t m, double f,
@@ -36,15 +36,15 @@ void deformed_sample_axes_ranked(const kernel::TwinMatrices& table, const Varian
                                  std::int32_t m, double f, const kernel::Mat3& G);
 
 // A_k := A_k + F_k, component by component.
-// Historical name: add_grain_axes.
+// Historical name: ffinal.
 void add_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F);
 // A_k := A_k + w F_k, component by component: a grain of weight w (a listed grain).
-// Historical name: add_weighted_grain_axes.
+// Historical name: ffinal_weighted.
 void add_weighted_grain_axes(kernel::AxisTriple& A, const kernel::AxisTriple& F, double w);
 
 // The polycrystal report for N grains: per sample axis, the accumulated axis with its length and
 // N, then the true strain ln(|A_k| / N). N = 0 gives NaN strains, reported as such.
-// Historical name: strain.
+// Historical name: twinning::strain.
 void print_polycrystal_strain(const kernel::AxisTriple& A, std::int32_t N, runtime::Channel& out);
 // The same for weighted grains: A and weightSum are the sums of the grains' axes and weights
 // with every weight scaled by 2^exponent. net P, MAGF and MAGA are printed at the weights' own

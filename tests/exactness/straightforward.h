@@ -17,7 +17,7 @@ namespace straightforward {
 // Fw.d of value: the correctly rounded decimal of std::to_chars with the field rules applied.
 std::string fixed(double value, int w, int d);
 
-// Historical name: grain_and_variant_euler_angles. From the ideal orientation (d, n), the grain
+// Historical name: caleulerangle. From the ideal orientation (d, n), the grain
 // rotation R and the twin matrices TW (rank order): the twelve variants' angles first, then the
 // grain's, each group in the order Phi, phi1, phi2. d and n are read only. What
 // kernel::grain_frame_angles and kernel::variant_frame_angles with constant inverses, once per
@@ -28,13 +28,13 @@ void grain_and_variant_euler_angles(const kernel::Vec3& d, const kernel::Vec3& n
                                     kernel::VariantAngles& phi2T, double& Phi, double& phi1,
                                     double& phi2);
 
-// Historical name: grain_pole_point. Point of the grain's pole p (unit, grain crystal frame): s = G
+// Historical name: mpog2. Point of the grain's pole p (unit, grain crystal frame): s = G
 // R^-1 p, then stereographic_point. What kernel::grain_pole_matrix with kernel::pole_point is
 // checked against.
 void grain_pole_point(const kernel::Vec3& p, const kernel::Mat3& R, const kernel::Mat3& G,
                       double& X, double& Y);
 
-// Historical name: variant_pole_points. Point of pole p (unit, in each variant's own crystal frame)
+// Historical name: tpog2. Point of pole p (unit, in each variant's own crystal frame)
 // for every variant n of TW (rank order): s = G (R^-1 TW_n) p, then stereographic_point into
 // X[n-1], Y[n-1]. What kernel::twin_pole_matrix with kernel::pole_points is checked against.
 void variant_pole_points(const kernel::TwinMatrices& TW, const kernel::Vec3& p,
@@ -53,7 +53,7 @@ struct TwinVariant {
 // Positions 1..12 are indices 0..11. While it is filled, position k holds system k.
 using Ranking = std::array<TwinVariant, 12>;
 
-// Historical name: set_ranking_entry. Copies M, h and u into position k (1..12). The force of
+// Historical name: makearray. Copies M, h and u into position k (1..12). The force of
 // position k is left as it is: the filling routine writes it directly.
 void set_ranking_entry(const kernel::Mat3& M, const kernel::Vec3& h, const kernel::Vec3& u,
                        Ranking& ranking, int k);
@@ -63,7 +63,7 @@ void set_ranking_entry(const kernel::Mat3& M, const kernel::Vec3& h, const kerne
 // passes give is the one the output depends on; a NaN force never takes part in an exchange.
 void sort_ranking(Ranking& ranking);
 
-// Historical name: ranked_twin_matrices. twins := the twelve twin matrices in rank order (position
+// Historical name: mjtmall. twins := the twelve twin matrices in rank order (position
 // n holds the twin of the system ranked n-th), from build_twin_systems, build_twin_frames,
 // twin_mirror, normalise_and_schmid_factor or normalise_and_resolved_shear_stress,
 // set_ranking_entry and sort. With code 2 the driving force is the resolved shear stress of S and a
@@ -72,8 +72,8 @@ void sort_ranking(Ranking& ranking);
 void ranked_twin_matrices(kernel::TwinMatrices& twins, kernel::Vec3& a, const kernel::Mat3& S,
                           twinning::LoadingCode code);
 
-// Historical name: twin. W := the shape deformations of the twelve systems in rank order (W[n-1]
-// belongs to the system ranked n-th), from build_twin_systems, shape_deformation,
+// Historical name: twinning::twin. W := the shape deformations of the twelve systems in rank order
+// (W[n-1] belongs to the system ranked n-th), from build_twin_systems, shape_deformation,
 // normalise_and_schmid_factor or normalise_and_resolved_shear_stress, set_ranking_entry and sort.
 // y, the loading axis in crystal axes, is read and left normalised when code is not 2; S, the
 // stress tensor in crystal axes, is read only when code is 2. What the constant deformations in the

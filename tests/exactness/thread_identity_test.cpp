@@ -11,13 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "maps/grain_list.h"
 #include "runtime/channel.h"
 #include "runtime/console.h"
 #include "strainsweep/dialogue.h"
 #include "strainsweep/sweep.h"
 #include "tests/support/program_runner.h"
 #include "texpole/dialogue.h"
-#include "texpole/grain_list.h"
 #include "texpole/grain_loop.h"
 
 namespace {
@@ -130,8 +130,8 @@ const TexpoleCase kTexpoleCases[] = {
 RunOutput run_texpole(const TexpoleCase& c, int threads, std::size_t chunkGrains) {
   TempDir dir;
   RunOutput output;
-  std::optional<texpole::GrainList> list;
-  if (c.list != nullptr) list = texpole::parse_grain_list(c.list, "grains.txt");
+  std::optional<maps::GrainList> list;
+  if (c.list != nullptr) list = maps::parse_grain_list(c.list, "grains.txt");
   {
     CurrentFolder folder(dir.path());
     runtime::Console console(lines(c.answers), &output.console);

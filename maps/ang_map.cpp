@@ -1,6 +1,7 @@
 // The .ang header is read by keys (the word after '#', a ':' after it allowed), tolerant of the
-// keys it does not use; the data lines by their first eight columns.
-#include "texpole/ang_map.h"
+// keys it does not use and of a grid step it cannot read; the data lines by their first eight
+// columns.
+#include "maps/ang_map.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,13 +9,22 @@
 
 #include "runtime/command_line.h"
 
-namespace texpole {
+namespace maps {
 namespace {
 
 std::optional<int> whole(std::string_view field) {
   int value = 0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
+  return value;
+}
+
+// A step of the grid, or 0 where the header gives none that reads.
+double step_value(std::string_view field) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (error != std::errc() || !(value > 0.0) || !std::isfinite(value)) return 0.0;
+  (void)end;
   return value;
 }
 
@@ -61,6 +71,12 @@ void AngHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
     phases_.push_back(next);
     phaseLines_.push_back(lineNumber);
     phaseSymmetry_.push_back(false);
+  } else if (key == "GRID") {
+    grid_ = value.starts_with("HexGrid") ? GridKind::hexagonal : GridKind::square;
+  } else if (key == "XSTEP") {
+    xStep_ = step_value(value);
+  } else if (key == "YSTEP") {
+    yStep_ = step_value(value);
   } else if (key == "MaterialName") {
     phase.name = std::string(value);
   } else if (key == "Symmetry") {
@@ -129,18 +145,19 @@ ReadPoint read_ang_point(std::string_view line, const AngPointRule& rule) {
   point.phi1 = field_number(fields[0], "phi1");
   point.Phi = field_number(fields[1], "Phi");
   point.phi2 = field_number(fields[2], "phi2");
-  field_number(fields[3], "x");
-  field_number(fields[4], "y");
+  point.x = field_number(fields[3], "x");
+  point.y = field_number(fields[4], "y");
   field_number(fields[5], "IQ", false);
   const double ci = field_number(fields[6], "CI", false);
   const double id = field_number(fields[7], "phase");
+  const bool whole = id == std::floor(id) && std::fabs(id) < 1e9;
+  const int number = whole ? static_cast<int>(id) : -1;
+  point.phase = number;
   if (is_unindexed_angle(point.phi1) && is_unindexed_angle(point.Phi) &&
       is_unindexed_angle(point.phi2)) {
     point.fate = PointFate::notIndexed;
     return point;
   }
-  const bool whole = id == std::floor(id) && std::fabs(id) < 1e9;
-  const int number = whole ? static_cast<int>(id) : -1;
   const bool known =
       whole && ((rule.onePhase && number == 0) ||
                 std::find(rule.numbers.begin(), rule.numbers.end(), number) != rule.numbers.end());
@@ -157,4 +174,64 @@ ReadPoint read_ang_point(std::string_view line, const AngPointRule& rule) {
   return point;
 }
 
-}  // namespace texpole
+namespace {
+
+class AngReading final : public FormatReading {
+ public:
+  explicit AngReading(const std::string& file) : file_(file) {}
+
+  void take_comment(std::string_view line, std::int64_t number) override {
+    header_.take(line, number);
+  }
+
+  Claim claim(const HeaderEnd& end) override {
+    if (header_.is_ang()) {
+      phases_ = header_.finish(file_);
+      if (!end.firstRecord) {
+        throw runtime::InputFileError{file_ + ":" + std::to_string(end.line) +
+                                      ": the header ends without any data line"};
+      }
+      return Claim::dataFromRecord;
+    }
+    if (!end.firstRecord && header_.looks_like_ang() && end.line > 0) {
+      throw runtime::InputFileError{file_ + ":" + std::to_string(end.line) +
+                                    ": the header of an .ang ends without its # Symmetry line or "
+                                    "any data line: the file is cut short"};
+    }
+    return Claim::no;
+  }
+
+  FormatFacts settle(const GrainReadOptions& options, bool /*positions*/) override {
+    refuse_list_options(options, file_, "an .ang map");
+    FormatFacts facts =
+        map_facts(choose_phase(phases_, options.phase, file_), phases_, file_, ".ang");
+    rule_.phaseTaken = facts.phaseTaken;
+    rule_.onePhase = phases_.size() == 1;
+    for (const MapPhase& phase : phases_) rule_.numbers.push_back(phase.number);
+    rule_.minCi = options.minCi;
+    facts.radians = true;
+    facts.positions = true;
+    facts.grid = header_.grid();
+    facts.xStep = header_.x_step();
+    facts.yStep = header_.y_step();
+    return facts;
+  }
+
+  ReadPoint read_point(std::string_view line, bool /*first*/) const override {
+    return read_ang_point(line, rule_);
+  }
+
+ private:
+  std::string file_;
+  AngHeaderReader header_;
+  std::vector<MapPhase> phases_;
+  AngPointRule rule_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormatReading> open_ang_reading(const std::string& file) {
+  return std::make_unique<AngReading>(file);
+}
+
+}  // namespace maps

@@ -1,6 +1,6 @@
 // The .ctf header is read line by line: "Phases N" says how many phase lines follow, and the
 // column line is the one that names Euler1; data lines are read by the columns it names.
-#include "texpole/ctf_map.h"
+#include "maps/ctf_map.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 
 #include "runtime/command_line.h"
 
-namespace texpole {
+namespace maps {
 namespace {
 
 std::optional<int> whole(std::string_view field) {
@@ -65,6 +65,16 @@ bool CtfHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
   std::string_view words[64];
   const std::size_t count = std::min<std::size_t>(split_blank_fields(line, words), 64);
   const std::string_view key = words[0];
+  if ((key == "XStep" || key == "YStep") && count >= 2) {
+    double step = 0.0;
+    const auto [end, error] =
+        std::from_chars(words[1].data(), words[1].data() + words[1].size(), step);
+    if (error == std::errc() && end == words[1].data() + words[1].size() && step > 0.0 &&
+        std::isfinite(step)) {
+      (key == "XStep" ? xStep_ : yStep_) = step;
+    }
+    return false;
+  }
   if (key == "Phases" && phaseLinesDue_ < 0) {
     const std::optional<int> n = count >= 2 ? whole(words[1]) : std::nullopt;
     if (!n || *n < 1 || *n > 1000) {
@@ -91,6 +101,8 @@ bool CtfHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
     columns_.phase = phase;
     columns_.euler = {e1, e2, e3};
     columns_.fields = std::max({phase, e1, e2, e3}) + 1;
+    if (named("X") < count) columns_.x = named("X");
+    if (named("Y") < count) columns_.y = named("Y");
     return true;
   }
   if (std::isdigit(static_cast<unsigned char>(key[0])) || key[0] == '-' || key[0] == '.') {
@@ -120,7 +132,9 @@ ReadPoint read_ctf_point(std::string_view line, const CtfPointRule& rule) {
   ReadPoint point;
   const std::size_t count = split_blank_fields(line, fields);
   if (count == 0) return point;
-  const std::size_t need = rule.columns.fields;
+  const std::size_t need =
+      rule.positions ? std::max({rule.columns.fields, rule.columns.x + 1, rule.columns.y + 1})
+                     : rule.columns.fields;
   if (count < need) {
     throw LineFault{std::to_string(count) + (count == 1 ? " field" : " fields") +
                     "; a data line of this .ctf has at least " + std::to_string(need) +
@@ -144,6 +158,11 @@ ReadPoint read_ctf_point(std::string_view line, const CtfPointRule& rule) {
                     std::to_string(rule.phaseCount) + ")"};
   }
   const int number = static_cast<int>(phase);
+  point.phase = number;
+  if (rule.positions) {
+    point.x = field_number(field(rule.columns.x), "X");
+    point.y = field_number(field(rule.columns.y), "Y");
+  }
   if (number == 0) {
     point.fate = PointFate::notIndexed;
   } else if (number != rule.phaseTaken) {
@@ -154,4 +173,53 @@ ReadPoint read_ctf_point(std::string_view line, const CtfPointRule& rule) {
   return point;
 }
 
-}  // namespace texpole
+namespace {
+
+class CtfReading final : public FormatReading {
+ public:
+  explicit CtfReading(const std::string& file) : file_(file), header_(file) {}
+
+  bool take_header_line(std::string_view line, std::int64_t number) override {
+    return header_.take(line, number);
+  }
+  [[noreturn]] void header_cut_short(std::int64_t lastLine) const override {
+    header_.check_complete(lastLine);
+  }
+  Claim claim(const HeaderEnd& /*end*/) override { return Claim::no; }
+
+  FormatFacts settle(const GrainReadOptions& options, bool positions) override {
+    refuse_list_options(options, file_, "a .ctf map");
+    if (options.minCi) {
+      throw runtime::UsageError{"--min-ci is for an .ang map, and " + file_ + " is not one"};
+    }
+    const std::vector<MapPhase>& phases = header_.phases();
+    FormatFacts facts =
+        map_facts(choose_phase(phases, options.phase, file_), phases, file_, ".ctf");
+    rule_.columns = header_.columns();
+    rule_.phaseTaken = facts.phaseTaken;
+    rule_.phaseCount = static_cast<int>(phases.size());
+    facts.positions =
+        rule_.columns.x != CtfColumns::kNoColumn && rule_.columns.y != CtfColumns::kNoColumn;
+    rule_.positions = positions && facts.positions;
+    facts.xStep = header_.x_step();
+    facts.yStep = header_.y_step();
+    return facts;
+  }
+
+  ReadPoint read_point(std::string_view line, bool /*first*/) const override {
+    return read_ctf_point(line, rule_);
+  }
+
+ private:
+  std::string file_;
+  CtfHeaderReader header_;
+  CtfPointRule rule_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormatReading> open_ctf_reading(const std::string& file) {
+  return std::make_unique<CtfReading>(file);
+}
+
+}  // namespace maps

@@ -1,5 +1,5 @@
 // The phase tables of the two map formats, and the rule of which phase a run twins.
-#include "texpole/map_phases.h"
+#include "maps/map_phases.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 
 #include "runtime/command_line.h"
 
-namespace texpole {
+namespace maps {
 namespace {
 
 bool same_name(const std::string& a, const std::string& b) {
@@ -128,4 +128,4 @@ bool looks_body_centred(const MapPhase& phase) {
          std::end(kBodyCentredCubic);
 }
 
-}  // namespace texpole
+}  // namespace maps

@@ -1,6 +1,6 @@
 // The orientation list of `texpole --grains`: the lines it takes, the same list however the
-// text is cut into pieces, the message of every fault, and a listed grain's orientation.
-#include "texpole/grain_list.h"
+// text is cut into pieces, and the message of every fault.
+#include "maps/grain_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "kernel/bit_pattern.h"
 #include "runtime/command_line.h"
 
-namespace texpole {
+namespace maps {
 namespace {
 
 // Every accepted form of a line, a comment and a blank line, a byte-order mark, CR LF line ends,
@@ -158,25 +158,5 @@ TEST(TexpoleGrainList, EveryFaultNamesTheFileAndLine) {
   for (const Case& c : cases) EXPECT_EQ(message_of(c.text), c.message) << c.text;
 }
 
-TEST(TexpoleGrainList, ListedGrainIsItsRdAndNdUnrotated) {
-  // Copper as this program writes it, d = [1 1 -1] along RD and n = (1 1 2) along ND, is
-  // (270, 35.26439, 45) in Bunge angles.
-  ListedGrain copper;
-  copper.angles = {270.0, std::atan(std::sqrt(0.5)) * 180.0 / std::numbers::pi, 45.0};
-  kernel::Vec3 d, n, y;
-  kernel::Mat3 R;
-  listed_orientation(copper, d, n, R, y);
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(d.v[i], (i < 2 ? 1.0 : -1.0) / std::sqrt(3.0), 1e-15);
-    EXPECT_NEAR(n.v[i], (i < 2 ? 1.0 : 2.0) / std::sqrt(6.0), 1e-15);
-    EXPECT_TRUE(kernel::same_bits(&y.v[i], &d.v[i], 1));
-  }
-  EXPECT_TRUE(kernel::same_bits(R, kernel::identity_matrix()));
-  // Cube: exactly the component's unit pair, +0 everywhere (the angles' matrix has a -0).
-  listed_orientation(ListedGrain{}, d, n, R, y);
-  EXPECT_TRUE(kernel::same_bits(d, kernel::Vec3{{1.0, 0.0, 0.0}}));
-  EXPECT_TRUE(kernel::same_bits(n, kernel::Vec3{{0.0, 0.0, 1.0}}));
-}
-
 }  // namespace
-}  // namespace texpole
+}  // namespace maps

@@ -1,4 +1,4 @@
-// The pieces every reader of `texpole --grains` shares: the longest line, lines cut from a text
+// The pieces every reader of a texture file shares: the longest line, lines cut from a text
 // at any of its line ends, fields split at blanks, numbers read whole, and the fault of a line.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace texpole {
+namespace maps {
 
 // The longest line of a list or map, its line end not counted.
 inline constexpr std::size_t kLongestLine = 1048576;
@@ -63,17 +63,32 @@ std::string shown(std::string_view field);
 // 4 pi, the angles of a map point that was not indexed (to the digits the files give).
 bool is_unindexed_angle(double radians);
 
-}  // namespace texpole
+}  // namespace maps
 
-namespace texpole {
+namespace maps {
 
-// What a data line of a list or map gives: a grain, or a point left out and why.
-enum class PointFate { grain, blank, notIndexed, otherPhase, belowCi, weightZero };
+// What a data line of a list or map gives: a grain, or a point left out and why; or a row of
+// ORIENTATIONS.TXT outside the part taken, or a twin's row whose weight joins its grain's (the
+// texture before twinning).
+enum class PointFate {
+  grain,
+  blank,
+  notIndexed,
+  otherPhase,
+  belowCi,
+  weightZero,
+  otherPart,
+  joinsGrain
+};
 
 struct ReadPoint {
   PointFate fate = PointFate::blank;
   double phi1 = 0.0, Phi = 0.0, phi2 = 0.0;  // as the file gives them (its unit)
   double weight = 1.0;
+  // Where the format has them and they are asked for: the map position, and the phase id as
+  // written.
+  double x = 0.0, y = 0.0;
+  int phase = 1;
 };
 
-}  // namespace texpole
+}  // namespace maps

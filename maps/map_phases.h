@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace texpole {
+namespace maps {
 
 struct MapPhase {
   int number = 1;    // as the data lines give it
@@ -43,4 +43,4 @@ const MapPhase& choose_phase(const std::vector<MapPhase>& phases,
 // lattice does not reflect); or, without families, a body-centred cubic space group.
 bool looks_body_centred(const MapPhase& phase);
 
-}  // namespace texpole
+}  // namespace maps

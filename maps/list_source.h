@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace texpole {
+namespace maps {
 
 class ListSource {
  public:
@@ -50,4 +50,4 @@ class TextSource : public ListSource {
   std::size_t size_;
 };
 
-}  // namespace texpole
+}  // namespace maps

@@ -1,15 +1,18 @@
 // Column tables: numbers where the chosen columns are, anything in the others.
-#include "texpole/column_table.h"
+#include "maps/column_table.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
-namespace texpole {
+#include "runtime/command_line.h"
+
+namespace maps {
 namespace {
 
 constexpr std::size_t kMostColumns = 256;
-constexpr const char* kRoles[] = {"phi1", "Phi", "phi2", "weight"};
+constexpr const char* kRoles[] = {"phi1", "Phi", "phi2", "weight", "x", "y"};
 
 bool same_in_any_case(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -18,9 +21,8 @@ bool same_in_any_case(std::string_view a, std::string_view b) {
   });
 }
 
-}  // namespace
-
-std::optional<std::vector<std::string>> parse_column_choice(std::string_view text) {
+// The non-empty words of text split at commas; nullopt where one is empty.
+std::optional<std::vector<std::string>> comma_items(std::string_view text) {
   std::vector<std::string> items;
   std::size_t at = 0;
   for (;;) {
@@ -32,7 +34,20 @@ std::optional<std::vector<std::string>> parse_column_choice(std::string_view tex
     if (comma == text.npos) break;
     at = comma + 1;
   }
-  if (items.size() != 3 && items.size() != 4) return std::nullopt;
+  return items;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> parse_column_choice(std::string_view text) {
+  auto items = comma_items(text);
+  if (!items || (items->size() != 3 && items->size() != 4)) return std::nullopt;
+  return items;
+}
+
+std::optional<std::vector<std::string>> parse_xy_choice(std::string_view text) {
+  auto items = comma_items(text);
+  if (!items || items->size() != 2) return std::nullopt;
   return items;
 }
 
@@ -68,14 +83,21 @@ std::size_t split_table_fields(std::string_view line, std::span<std::string_view
 }
 
 TableRule table_rule(const std::vector<std::string>& choice,
-                     const std::optional<std::string>& heading) {
+                     const std::optional<std::string>& heading,
+                     const std::vector<std::string>& xy) {
   std::vector<std::string_view> names(kMostColumns);
   std::size_t named = 0;
   if (heading) named = std::min(split_table_fields(*heading, names), kMostColumns);
   TableRule rule;
   rule.weighted = choice.size() == 4;
-  for (std::size_t k = 0; k < choice.size(); ++k) {
-    const std::string& item = choice[k];
+  // The items in the order of kRoles: the angles, the weight where chosen, then x and y.
+  std::vector<std::pair<std::size_t, std::string>> items;
+  for (std::size_t k = 0; k < choice.size(); ++k) items.emplace_back(k, choice[k]);
+  for (std::size_t k = 0; k < xy.size() && k < 2; ++k) items.emplace_back(4 + k, xy[k]);
+  std::array<std::size_t, 6> column{};
+  for (const auto& entry : items) {
+    const std::size_t k = entry.first;
+    const std::string& item = entry.second;
     std::size_t number = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (error == std::errc() && end == item.data() + item.size()) {
@@ -83,7 +105,7 @@ TableRule table_rule(const std::vector<std::string>& choice,
         throw LineFault{std::string("--columns: ") + kRoles[k] + " column " + item +
                         " is not a column number from 1 to " + std::to_string(kMostColumns)};
       }
-      rule.column[k] = number - 1;
+      column[k] = number - 1;
       continue;
     }
     if (!heading) {
@@ -101,10 +123,15 @@ TableRule table_rule(const std::vector<std::string>& choice,
       throw LineFault{std::string("--columns: no column is named '") + item + "' (the " +
                       kRoles[k] + " column); the names are: " + listed};
     }
-    rule.column[k] = static_cast<std::size_t>(found - names.begin());
+    column[k] = static_cast<std::size_t>(found - names.begin());
   }
+  std::copy_n(column.begin(), 4, rule.column.begin());
   rule.fields = 1 + *std::max_element(rule.column.begin(),
                                       rule.column.begin() + static_cast<long>(choice.size()));
+  if (xy.size() == 2) {
+    rule.xy = std::array<std::size_t, 2>{column[4], column[5]};
+    rule.fields = std::max({rule.fields, column[4] + 1, column[5] + 1});
+  }
   return rule;
 }
 
@@ -113,6 +140,9 @@ std::string table_rule_text(const TableRule& rule) {
   for (std::size_t k = 0; k < (rule.weighted ? 4u : 3u); ++k) {
     if (k > 0) text += ", ";
     text += std::string(kRoles[k]) + " " + std::to_string(rule.column[k] + 1);
+  }
+  if (rule.xy) {
+    text += ", x " + std::to_string((*rule.xy)[0] + 1) + ", y " + std::to_string((*rule.xy)[1] + 1);
   }
   return text;
 }
@@ -136,8 +166,75 @@ ReadPoint read_table_row(std::string_view line, const TableRule& rule) {
     if (point.weight < 0.0)
       throw LineFault{"weight " + shown(fields[rule.column[3]]) + " is negative"};
   }
+  if (rule.xy) {
+    point.x = field_number(fields[(*rule.xy)[0]], "x");
+    point.y = field_number(fields[(*rule.xy)[1]], "y");
+  }
   point.fate = point.weight == 0.0 ? PointFate::weightZero : PointFate::grain;
   return point;
 }
 
-}  // namespace texpole
+namespace {
+
+class TableReading final : public FormatReading {
+ public:
+  explicit TableReading(const std::string& file) : file_(file) {}
+
+  Claim claim(const HeaderEnd& end) override {
+    if (end.options->columns.empty() || !end.firstRecord) return Claim::no;
+    lastComment_ = std::string(end.lastComment);
+    firstLine_ = end.line;
+    if (is_heading_line(*end.firstRecord)) {
+      heading_ = std::string(*end.firstRecord);
+      return Claim::dataAfterRecord;
+    }
+    return Claim::dataFromRecord;
+  }
+
+  FormatFacts settle(const GrainReadOptions& options, bool /*positions*/) override {
+    refuse_map_options(options, file_);
+    rule_ = rule_of(options);
+    FormatFacts facts;
+    facts.radians = options.radians;
+    facts.checkTurn = true;
+    facts.positions = rule_.xy.has_value();
+    facts.summary = file_ + ": column table, " + table_rule_text(rule_) +
+                    (options.radians ? " in radians" : " in degrees");
+    return facts;
+  }
+
+  ReadPoint read_point(std::string_view line, bool /*first*/) const override {
+    return read_table_row(line, rule_);
+  }
+
+ private:
+  TableRule rule_of(const GrainReadOptions& options) const {
+    // Without a line of names, the names of the last comment before the first row (a heading
+    // written as a comment, as np.savetxt writes it) may do.
+    if (!heading_ && !lastComment_.empty()) {
+      try {
+        return table_rule(options.columns, lastComment_, options.xy);
+      } catch (const LineFault&) {
+      }
+    }
+    try {
+      return table_rule(options.columns, heading_, options.xy);
+    } catch (const LineFault& fault) {
+      throw runtime::InputFileError{file_ + ":" + std::to_string(firstLine_) + ": " + fault.why};
+    }
+  }
+
+  std::string file_;
+  std::optional<std::string> heading_;
+  std::string lastComment_;
+  std::int64_t firstLine_ = 0;
+  TableRule rule_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormatReading> open_table_reading(const std::string& file) {
+  return std::make_unique<TableReading>(file);
+}
+
+}  // namespace maps

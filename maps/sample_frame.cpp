@@ -1,8 +1,8 @@
 // RD, TD, ND as signed axes of the file: M is a signed permutation, so g M^T only moves and
 // negates the columns of g, and the angles of the result are those of an exact rotation.
-#include "texpole/sample_frame.h"
+#include "maps/sample_frame.h"
 
-namespace texpole {
+namespace maps {
 
 std::optional<SignedAxis> parse_signed_axis(std::string_view text) {
   SignedAxis axis;
@@ -51,4 +51,4 @@ kernel::BungeAngles angles_in_frame(const kernel::BungeAngles& fileAngles, const
   return kernel::bunge_angles(turned);
 }
 
-}  // namespace texpole
+}  // namespace maps

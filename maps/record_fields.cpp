@@ -1,5 +1,5 @@
 // Splitting and number reading for the list and map readers.
-#include "texpole/record_fields.h"
+#include "maps/record_fields.h"
 
 #include <string.h>
 
@@ -9,7 +9,7 @@
 #include <numbers>
 #include <system_error>
 
-namespace texpole {
+namespace maps {
 
 std::string_view LineCursor::next() {
   const char* const base = text_.data();
@@ -107,4 +107,4 @@ bool is_unindexed_angle(double radians) {
   return std::fabs(radians - 4.0 * std::numbers::pi) < 1e-4;
 }
 
-}  // namespace texpole
+}  // namespace maps

@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "kernel/angles.h"
+#include "maps/grain_list.h"
+#include "maps/list_source.h"
+#include "maps/record_fields.h"
+#include "maps/sample_frame.h"
 #include "runtime/command_line.h"
-#include "texpole/grain_list.h"
-#include "texpole/list_source.h"
-#include "texpole/record_fields.h"
-#include "texpole/sample_frame.h"
 
-namespace texpole {
+namespace maps {
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr double kDegrees = kernel::kDegreesPerRadian;
 
 // Two phases, the second hexagonal; fcc families for nickel. Points: nickel, not indexed (4 pi,
 // CI -1), titanium, nickel with a low CI, a point of CI -1 that is indexed, and extra columns.
@@ -457,4 +458,4 @@ TEST(TexpoleGrainMap, FrameTakesTheFileAxesToRdTdNd) {
 }
 
 }  // namespace
-}  // namespace texpole
+}  // namespace maps

@@ -1,7 +1,6 @@
 // The grains of a measured texture (`texpole --grains FILE`): an orientation list of Bunge angles
-// with optional weights, an EBSD map (.ang, .ctf) or a column table, recognised by content, read
-// and checked whole before the run (on threads, in chunks), and each grain's orientation as the
-// grain loop takes it.
+// with optional weights, ORIENTATIONS.TXT, an EBSD map (.ang, .ctf) or a column table,
+// recognised by content (texture_format.h) and read and checked whole (on threads, in chunks).
 #pragma once
 
 #include <cstddef>
@@ -12,11 +11,11 @@
 #include <vector>
 
 #include "kernel/bunge.h"
-#include "kernel/types.h"
-#include "texpole/list_source.h"
-#include "texpole/sample_frame.h"
+#include "maps/list_source.h"
+#include "maps/sample_frame.h"
+#include "maps/texture_part.h"
 
-namespace texpole {
+namespace maps {
 
 // One orientation of the list: Bunge angles in degrees (any finite value: as read, or turned
 // from radians or from the file's axes), in the right-handed RD, TD, ND sample frame, and its
@@ -47,6 +46,8 @@ struct GrainReadOptions {
   bool radians = false;              // --radians: the list's or table's angles are radians
   SampleFrame frame;                 // --rd, --nd
   int threads = 1;                   // the threads that parse
+  std::vector<std::string> xy;       // --xy X,Y: a column table's map positions; empty: none
+  TexturePart part;                  // the rows of ORIENTATIONS.TXT taken; every row by default
 };
 
 // What was read, and the lines for standard error (without "texpole: " and the line end): for a
@@ -59,7 +60,10 @@ struct GrainReading {
 // Reads the grains of a file, recognised by its content:
 // - an .ang map (a `# Symmetry` line in its '#' header before the first data line),
 // - a .ctf map (its first line is "Channel Text File"),
-// - with options.columns, a column table, else an orientation list, of lines each blank, a
+// - with options.columns, a column table,
+// - ORIENTATIONS.TXT (its header's last comment names its columns), read as the list below,
+//   and of it options.part,
+// - else an orientation list, of lines each blank, a
 //   comment (its first non-blank character is '#'), or a record of fields split by blanks, tabs
 //   or one comma, each a decimal number (std::from_chars, an optional '+'):
 //     phi1 Phi phi2            weight 1
@@ -94,16 +98,4 @@ double scaled_weight(const GrainList& list, std::size_t i);
 // every grain when all weights are equal): the factor of its rows in ORIENTATIONS.TXT.
 double normalised_weight(const GrainList& list, std::size_t i);
 
-// The orientation of a listed grain as the grain loop takes it: the ideal orientation d, the
-// crystal direction along RD, and n, the crystal direction along ND, are columns 1 and 3 of the
-// grain's matrix g (kernel::bunge_matrix), each with -0 made +0 and normalised once with norm
-// (as a texture component's pair); then identity_rotation, as for the first grain of a run (R the
-// identity, y = d). The classic sample axis 2 is then d x n = -TD.
-void listed_orientation(const ListedGrain& grain, kernel::Vec3& d, kernel::Vec3& n, kernel::Mat3& R,
-                        kernel::Vec3& y);
-
-// A tensor of the list's frame (RD, TD, ND) in the frame the grain loop takes (RD, -TD, ND),
-// and back: the second axis turned over, so the entries 12, 21, 23 and 32 change sign.
-kernel::Mat3 second_axis_turned(const kernel::Mat3& tensor);
-
-}  // namespace texpole
+}  // namespace maps

@@ -1,7 +1,7 @@
 // The file is opened without blocking (a FIFO without its writer would otherwise block in open(),
 // where a signal cannot be heard without a race) and every read is preceded by a wait in
 // runtime::wait_for_input, the wait of the prompts: a FIFO's wait for its writer happens there.
-#include "texpole/list_source.h"
+#include "maps/list_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include "runtime/command_line.h"
 #include "runtime/interrupt.h"
 
-namespace texpole {
+namespace maps {
 
 FileSource::FileSource(const std::string& path) : path_(path) {
   runtime::check_interrupt();
@@ -58,4 +58,4 @@ std::size_t TextSource::read(char* into, std::size_t room) {
   return n;
 }
 
-}  // namespace texpole
+}  // namespace maps

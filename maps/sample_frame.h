@@ -9,7 +9,7 @@
 #include "kernel/bunge.h"
 #include "kernel/types.h"
 
-namespace texpole {
+namespace maps {
 
 // One of the file's axes with a sign: axis 1, 2 or 3 (x, y, z), sign +1 or -1.
 struct SignedAxis {
@@ -40,4 +40,4 @@ kernel::Mat3 frame_matrix(const SampleFrame& frame);
 // to crystal): the same crystal, its sample components taken along RD, TD, ND.
 kernel::BungeAngles angles_in_frame(const kernel::BungeAngles& fileAngles, const kernel::Mat3& M);
 
-}  // namespace texpole
+}  // namespace maps
