@@ -61,4 +61,15 @@ run copper-twinning "$texpole" --orientations <"$root/examples/copper-twinning-t
   "$twinplot" ipf copper-twinning -o "$docs/ipf-copper-twinning.png" --force
 )
 
+# texevolve (docs/texevolve.md): a random texture of 10,000 grains rolled to 1.5 with slip only
+# (the beta fibre), and in tension to 0.5 with slip only (the RD inverse pole figure).
+texevolve="$build/texevolve/texevolve"
+run rolled "$texevolve" --random 10000 --loading plane-strain --strain 1.5 --no-twinning
+run tension "$texevolve" --random 10000 --strain 0.5 --no-twinning
+(
+  cd "$work"
+  "$twinplot" odf rolled --sections 45,65,90 -o "$docs/texevolve-rolled-odf.png" --force
+  "$twinplot" ipf tension --axis RD -o "$docs/texevolve-tension-ipf.png" --force
+)
+
 ls -l "$docs"
