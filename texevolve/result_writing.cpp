@@ -30,7 +30,6 @@ constexpr std::string_view kOrientationHeader =
     "# phi1 Phi phi2: Bunge Euler angles in degrees of g = Z(phi2) X(Phi) Z(phi1), sample -> "
     "crystal, full ranges\n"
     "# sample frame right-handed: RD = x, TD = y = ND x RD, ND = z\n";
-constexpr std::string_view kColumnNames = "# grain variant system force weight phi1 Phi phi2\n";
 
 constexpr std::string_view kEvolutionHeader =
     "# EVOLUTION.TXT (texevolve): the aggregate at the start of each step, the last row the "
@@ -108,7 +107,7 @@ void write_file(const std::string& folder, std::string_view name,
 std::string orientation_header(std::string_view runLines) {
   std::string header(kOrientationHeader);
   header += runLines;
-  header += kColumnNames;
+  header += "# " + runtime::orientation_column_names() + "\n";
   return header;
 }
 
