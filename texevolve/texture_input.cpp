@@ -1,10 +1,12 @@
-// Drawn textures take the orientation step of texpole's grains (the same draws in the same order
-// for the same seed) and the right-handed frame of ORIENTATIONS.TXT; files are read by the
+// Drawn textures take the texture menu's settings and the orientation step of texpole's grains
+// (the same draws in the same order for the same seed), in the right-handed frame of
+// ORIENTATIONS.TXT; files are read by the
 // suite's grain reader (lists, ORIENTATIONS.TXT, .ang, .ctf, column tables).
 #include "texevolve/texture_input.h"
 
 #include <array>
 
+#include "dialogue/texture_menu.h"
 #include "grains/orientation_step.h"
 #include "grains/shared_settings.h"
 #include "grains/texture_component.h"
@@ -36,28 +38,6 @@ constexpr std::array<NamedTexture, 11> kTextures = {{
     {"r-fibre", grains::kRFibreTexture},
 }};
 
-// The components of the single-orientation textures, as the texture menu sets them; the random
-// texture's first, unrotated grain takes the cube orientation.
-void set_single_orientation(grains::SharedSettings& settings) {
-  switch (settings.textureChoice) {
-    case grains::kRandomTexture:
-    case grains::kCubeTexture:
-      grains::set_component_orientation(grains::TextureComponent::Cube, settings.idealDirection,
-                                        settings.idealNormal);
-      break;
-    case grains::kGossTexture:
-      grains::set_component_orientation(grains::TextureComponent::Goss, settings.idealDirection,
-                                        settings.idealNormal);
-      break;
-    case grains::kCopperTexture:
-      grains::set_component_orientation(grains::TextureComponent::Copper, settings.idealDirection,
-                                        settings.idealNormal);
-      break;
-    default:
-      break;
-  }
-}
-
 std::string run_line(std::string_view key, const std::string& value) {
   return std::string(runtime::kRunLineStart) + std::string(key) + " = " + value + "\n";
 }
@@ -71,11 +51,9 @@ std::string number_text(double value) {
 StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32_t count,
                               std::uint32_t seed) {
   grains::SharedSettings settings;
-  settings.textureChoice = choice;
-  settings.textured = choice != grains::kRandomTexture;
+  dialogue::apply_texture_choice(choice, settings);
   settings.maxRotationAngle = scatterDeg;
   settings.grainCount = count;
-  set_single_orientation(settings);
   StartingTexture texture;
   texture.grains.resize(static_cast<std::size_t>(count));
   texture.weights.assign(static_cast<std::size_t>(count), 1.0);

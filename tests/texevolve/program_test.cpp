@@ -134,4 +134,34 @@ TEST(TexevolveProgram, ReadsItsOwnFileBackWithTheWeights) {
   EXPECT_EQ(rows_of(read_file(dir / "again" / "ORIENTATIONS.TXT")), rows_of(first));
 }
 
+// The angle columns (phi1 Phi phi2) of the rows of variant 0.
+std::vector<std::string> grain_angles(const std::string& text) {
+  std::vector<std::string> angles;
+  for (std::size_t at = 0; at < text.size(); at = text.find('\n', at) + 1) {
+    const std::size_t end = text.find('\n', at);
+    if (text[at] == '#' || text.compare(at + 8, 3, "  0") != 0) continue;
+    angles.push_back(text.substr(end - 33, 33));
+  }
+  return angles;
+}
+
+TEST(TexevolveProgram, DrawsTheGrainsOfTexpole) {
+  // Brass (a selecting draw per grain), scattered, seed 11: texpole's grains, angle for angle.
+  TempDir dir;
+  test_support::RunOptions options;
+  options.arguments = {"--orientations-only", "--seed", "11"};
+  ASSERT_EQ(test_support::run_program(TEXPOLE_EXE, "1\n3\n10\n1\n111\n40\n1\n0.1\nY\n", dir.path(),
+                                      options)
+                .status,
+            0);
+  TempDir evolved;
+  ASSERT_EQ(texevolve(evolved.path(), {"--texture", "brass", "--scatter", "10", "--count", "40",
+                                       "--seed", "11", "--strain", "0"})
+                .status,
+            0);
+  const std::vector<std::string> drawn = grain_angles(read_file(dir / "ORIENTATIONS.TXT"));
+  ASSERT_EQ(drawn.size(), 40u);
+  EXPECT_EQ(grain_angles(read_file(evolved / "ORIENTATIONS.TXT")), drawn);
+}
+
 }  // namespace
