@@ -35,7 +35,7 @@ def evolution(folder):
     return {name: rows[:, k] for k, name in enumerate(names)}
 
 
-def grains(folder, name="ORIENTATIONS.TXT"):
+def grains_of(folder, name="ORIENTATIONS.TXT"):
     rows = np.loadtxt(folder / name, comments="#", ndmin=2)
     return rows, ref.orientations(rows[:, 5:8])
 
@@ -119,7 +119,7 @@ def test_taylor_factor_of_a_random_texture(tmp_path, random_texture, exponent):
         str(exponent))
     M = evolution(tmp_path)["M"][0]
     assert abs(M / 3.07 - 1) < 0.01
-    _, g = grains(random_texture)
+    _, g = grains_of(random_texture)
     independent = ref.taylor_factors(ref.Model(exponent), g).mean()
     assert abs(M / independent - 1) < 0.005
     # The same equations solved twice agree far closer than the check asks.
@@ -135,20 +135,22 @@ def test_single_crystals_in_tension_keep_their_orientation(tmp_path):
     (tmp_path / "crystals.txt").write_text(
         "".join(" ".join(f"{a:.12f}" for a in row) + "\n" for row in angles))
     run(tmp_path, "--grains", "crystals.txt", "--strain", "0.3", "--no-twinning")
-    _, g = grains(tmp_path)
+    _, g = grains_of(tmp_path)
     start = ref.orientations(np.array(angles))
     turn = ref.misorientation_deg(g, start)
     assert turn[0] < 0.5 and turn[1] < 0.5, turn
     assert turn[2] > 2.0, turn
 
 
-def test_orientations_after_tension_match_an_independent_integration(tmp_path):
-    run(tmp_path / "start", "--random", "200", "--seed", "7", "--strain", "0", "--no-twinning")
-    run(tmp_path / "end", "--random", "200", "--seed", "7", "--strain", "0.3", "--steps", "30",
-        "--no-twinning")
-    _, g0 = grains(tmp_path / "start")
-    _, g = grains(tmp_path / "end")
-    independent = ref.integrate(ref.Model(20), g0, 0.3, 30)
+@pytest.mark.parametrize("loading, grains, strain, steps",
+                         [("tension", 200, 0.3, 30), ("shear", 100, 0.2, 20)])
+def test_orientations_match_an_independent_integration(tmp_path, loading, grains, strain, steps):
+    common = ["--random", str(grains), "--seed", "7", "--no-twinning", "--loading", loading]
+    run(tmp_path / "start", *common, "--strain", "0")
+    run(tmp_path / "end", *common, "--strain", str(strain), "--steps", str(steps))
+    _, g0 = grains_of(tmp_path / "start")
+    _, g = grains_of(tmp_path / "end")
+    independent = ref.integrate(ref.Model(20), g0, strain, steps, loading)
     difference = ref.misorientation_deg(g, independent)
     assert difference.max() < 0.5
     # Six decimals of the angles in the file bound the agreement.
@@ -158,7 +160,7 @@ def test_orientations_after_tension_match_an_independent_integration(tmp_path):
 
 def test_random_texture_in_tension_forms_the_111_and_100_fibre(tmp_path):
     run(tmp_path, "--random", "4000", "--strain", "0.5", "--no-twinning")
-    rows, g = grains(tmp_path)
+    rows, g = grains_of(tmp_path)
     at = rd_ipf_density(g, rows[:, 4], [[1, 1, 1], [0, 0, 1], [1, 0, 1]])
     assert at[2] <= 0.6, at
     # The maxima: over the standard triangle, the density peaks at [111] and at [001].
@@ -188,7 +190,7 @@ def rolled(tmp_path_factory):
 
 
 def test_rolling_gives_the_beta_fibre(rolled):
-    rows, g = grains(rolled / "slip")
+    rows, g = grains_of(rolled / "slip")
     volumes = component_volumes(g, rows[:, 4])
     assert volumes["Brass"] + volumes["S"] + volumes["Copper"] > 0.5, volumes
     assert volumes["Copper"] > volumes["Brass"], volumes
@@ -209,9 +211,9 @@ def test_twinning_in_rolling_turns_copper_into_brass(rolled):
     steps = np.diff(table["strain"])
     added = (table["twin"] * table["M"])[:-1] * steps
     assert np.allclose(np.cumsum(added), table["twin_shear"][1:], rtol=1e-4, atol=1e-6)
-    rows, g = grains(rolled / "twins")
+    rows, g = grains_of(rolled / "twins")
     with_twins = component_volumes(g, rows[:, 4])
-    rows, g = grains(rolled / "slip")
+    rows, g = grains_of(rolled / "slip")
     slip_only = component_volumes(g, rows[:, 4])
     assert with_twins["Copper"] < slip_only["Copper"], (with_twins, slip_only)
     assert with_twins["Brass"] + with_twins["Goss"] > slip_only["Brass"] + slip_only["Goss"], (
