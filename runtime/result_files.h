@@ -55,6 +55,12 @@ inline std::string orientation_column_names() {
   return names;
 }
 
+// texevolve: the aggregate per step, and its columns in order (the header's last comment line
+// names them after its "# ").
+inline constexpr std::string_view kEvolutionFileName = "EVOLUTION.TXT";
+inline constexpr std::array<std::string_view, 8> kEvolutionColumns = {
+    "step", "strain", "M", "slip", "twin", "twin_shear", "twin_fraction", "reoriented"};
+
 // axisprobe: the strain of every loading direction.
 inline constexpr std::string_view kDirectionFileName = "ALL-DIRECTION.TXT";
 

@@ -114,7 +114,7 @@ void run(runtime::Console& console, const Options& options) {
       options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
   const std::vector<Snapshot> folders = snapshots(options);
   check_new_name(std::string(runtime::kOrientationFileName));
-  check_new_name(std::string(kEvolutionFileName));
+  check_new_name(std::string(runtime::kEvolutionFileName));
   for (const Snapshot& snapshot : folders) check_new_name(snapshot.folder);
 
   TextureRequest request = options.texture;
@@ -175,7 +175,7 @@ void run(runtime::Console& console, const Options& options) {
   }
 
   const std::string runText = lines.with_strain(options.strain);
-  write_text_file(kEvolutionFileName, evolution_text(runText, rows));
+  write_text_file(runtime::kEvolutionFileName, evolution_text(runText, rows));
   write_orientation_file("", runText, texture.grains, texture.weights);
 
   const EvolutionRow& last = rows.back();

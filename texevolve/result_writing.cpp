@@ -38,8 +38,6 @@ constexpr std::string_view kEvolutionHeader =
     "sum|gdot|\n"
     "# twin_shear: accumulated twin shear; twin_fraction: accumulated twin volume fraction; "
     "reoriented: volume fraction of reoriented grains\n";
-constexpr std::string_view kEvolutionColumns =
-    "# step strain M slip twin twin_shear twin_fraction reoriented\n";
 
 char* put_number(char* out, double value, int w) {
   *out++ = ' ';
@@ -136,7 +134,12 @@ std::string orientation_rows(std::span<const taylor::GrainState> grains,
 std::string evolution_text(std::string_view runLines, const std::vector<EvolutionRow>& rows) {
   std::string text(kEvolutionHeader);
   text += runLines;
-  text += kEvolutionColumns;
+  text += "#";
+  for (std::string_view name : runtime::kEvolutionColumns) {
+    text += ' ';
+    text += name;
+  }
+  text += '\n';
   for (const EvolutionRow& row : rows) {
     char line[256];
     char* out = put_integer(line, row.step, 6);

@@ -13,8 +13,6 @@
 
 namespace texevolve {
 
-inline constexpr std::string_view kEvolutionFileName = "EVOLUTION.TXT";
-
 // The rows of grains [begin, end) (grain numbers begin + 1 ...): grain, variant (0, or 1 for a
 // reoriented grain), system (0, or the twin system it was turned by), force (the grain's
 // accumulated twin volume fraction), weight, phi1 Phi phi2.
