@@ -24,15 +24,37 @@ double norm5(const Deviator& a) {
 }
 
 // One system's share of the potential, the residual and the Jacobian; oneSided: a twin system.
-void add_system(const ShearSystem& system, double tauc, double n, bool oneSided, const Deviator& s,
-                Evaluation& e, double& rate) {
+// |x|^(n-1): by repeated squaring for a whole exponent (n = 20 takes six products instead of a
+// pow call), by std::pow otherwise. Either way the same operations on every thread.
+struct PowerLaw {
+  double n = 20.0;
+  int whole = -1;  // n - 1 when it is a whole number up to 255, else -1
+
+  explicit PowerLaw(double exponent) : n(exponent) {
+    const double m = exponent - 1.0;
+    if (m >= 0.0 && m <= 255.0 && m == std::floor(m)) whole = static_cast<int>(m);
+  }
+  double power(double ax) const {
+    if (whole < 0) return std::pow(ax, n - 1.0);
+    double result = 1.0, square = ax;
+    for (int e = whole; e != 0; e >>= 1) {
+      if (e & 1) result *= square;
+      square *= square;
+    }
+    return result;
+  }
+};
+
+void add_system(const ShearSystem& system, double tauc, const PowerLaw& law, bool oneSided,
+                const Deviator& s, Evaluation& e, double& rate) {
   const double x = dot5(system.schmid, s) / tauc;
   if (oneSided && !(x > 0.0)) {
     rate = 0.0;
     return;
   }
   const double ax = std::fabs(x);
-  const double power = std::pow(ax, n - 1.0);  // |x|^(n-1)
+  const double n = law.n;
+  const double power = law.power(ax);  // |x|^(n-1)
   rate = x * power;
   e.potential += tauc * (ax * ax * power) / (n + 1.0);
   for (int i = 0; i < 5; ++i) e.residual.c[i] += rate * system.schmid.c[i];
@@ -45,15 +67,16 @@ void add_system(const ShearSystem& system, double tauc, double n, bool oneSided,
 
 Evaluation evaluate(const Deviator& D, const RateLaw& law, bool twins, const Deviator& s) {
   const ShearSystems& systems = shear_systems();
+  const PowerLaw power(law.exponent);
   Evaluation e;
   for (int i = 0; i < 5; ++i) e.residual.c[i] = -D.c[i];
   e.potential = -dot5(D, s);
   for (int k = 0; k < kSlipSystemCount; ++k) {
-    add_system(systems.slip[k], 1.0, law.exponent, false, s, e, e.slip[k]);
+    add_system(systems.slip[k], 1.0, power, false, s, e, e.slip[k]);
   }
   if (twins) {
     for (int k = 0; k < kTwinSystemCount; ++k) {
-      add_system(systems.twin[k], law.twinRatio, law.exponent, true, s, e, e.twin[k]);
+      add_system(systems.twin[k], law.twinRatio, power, true, s, e, e.twin[k]);
     }
   }
   return e;
