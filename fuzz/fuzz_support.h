@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/console.h"
+#include "runtime/plot_error.h"
 
 namespace fuzz {
 
@@ -83,5 +84,21 @@ class InWorkFolder {
  private:
   int started_in_ = -1;
 };
+
+// One input of a target that reads a result file: its first byte picks the kind of file, the
+// rest is the file's text; read(kind, text) runs in the work folder, and a reading error
+// (runtime::PlotError) must name its file.
+template <class Read>
+void read_result_file(const std::uint8_t* data, std::size_t size, Read&& read) {
+  if (size == 0) return;
+  const InWorkFolder folder;
+  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  try {
+    read(static_cast<char>(data[0]), text);
+  } catch (const runtime::PlotError& error) {
+    require(std::string(error.what()).find(':') != std::string::npos,
+            "a reading error names its file");
+  }
+}
 
 }  // namespace fuzz

@@ -15,8 +15,8 @@ void run(runtime::Console& console, const Options& options) {
   runtime::Channel strainFile;
   if (run_dialogue(console, settings, strainFile)) {
     SweepOptions sweep;
-    sweep.threads =
-        options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
+    sweep.threads = options.threads != 0 ? options.threads
+                                         : runtime::default_threads(runtime::kDefaultThreadCap);
     run_sweep(settings, strainFile, sweep);
   }
   if (strainFile.is_open()) strainFile.close();

@@ -34,7 +34,7 @@ void run(runtime::Console& console, const Options& options) {
   // --grains: the list is read and checked whole before the first prompt, so that a bad one
   // ends the program at once (runtime::InputFileError) and no file is created.
   const std::int32_t threads =
-      options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
+      options.threads != 0 ? options.threads : runtime::default_threads(runtime::kDefaultThreadCap);
   std::optional<maps::GrainList> list;
   if (options.grainList) {
     maps::GrainReadOptions reading = options.reading;
