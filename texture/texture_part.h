@@ -22,6 +22,7 @@ struct TexturePart {
   PartKind part = PartKind::after;
   int variant = 0;          // 1..12 for PartKind::variant
   bool unweighted = false;  // density, section45: every orientation of the part counts once
+  bool onePart = false;     // the file is one part (is_one_part_file): every row a whole grain
 
   // density and section45 (which do not take `before`): the weight the row counts with, 0 for a
   // row outside the part, else its volume fraction, or 1 when unweighted. The twins and the

@@ -13,6 +13,8 @@ struct ComponentsFigure {
   texture::ComponentTable table;
   std::string file;  // as shown
   long long grains = 0;
+  // A file of one part (texevolve's): its grains are whole, the texture before is the one after.
+  bool onePart = false;
 };
 
 canvas::Picture draw_components_figure(const ComponentsFigure& figure);

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "runtime/plot_error.h"
+#include "texture/orientations.h"
+
 namespace twinplot {
 
 namespace {
@@ -144,6 +147,16 @@ texture::TexturePart Given::part() const {
   texture::TexturePart part = part_;
   part.unweighted = values_.contains("unweighted") && flag("unweighted");
   return part;
+}
+
+texture::TexturePart Given::part_of(const std::filesystem::path& file) const {
+  texture::TexturePart chosen = part();
+  chosen.onePart = texture::is_one_part_file(file);
+  if (chosen.part == texture::PartKind::after || !chosen.onePart) return chosen;
+  static constexpr const char* kOptionOf[] = {"", "--matrix", "--twins", "--variant", "--before"};
+  throw runtime::PlotError(runtime::display_name(file) +
+                           " is one part (every row a whole grain, as texevolve writes it): " +
+                           kOptionOf[static_cast<int>(chosen.part)] + " has no part to take");
 }
 
 void Given::set(std::string_view name, OptionValue value, bool given) {

@@ -100,7 +100,7 @@ Drawn density(const Given& given) {
   figure.halfwidthDeg = given.number("halfwidth");
   figure.projection = given.text("projection") == "stereographic" ? Projection::stereographic
                                                                   : Projection::equal_area;
-  figure.choice = given.part();
+  figure.choice = given.part_of(file);
   const PoleCells counted =
       count_poles(file, figure.family, figure.choice, picture_threads(given.threads),
                   cell_subdivisions(figure.halfwidthDeg));
@@ -119,7 +119,7 @@ Drawn density(const Given& given) {
 Drawn section45(const Given& given) {
   const std::filesystem::path file = orientation_file(given.input);
   const OrientationSection section =
-      stream_orientation_section(file, given.part(), picture_threads(given.threads));
+      stream_orientation_section(file, given.part_of(file), picture_threads(given.threads));
   if (section.grainCount == 0) nothing_to_draw(section.file + " holds no grain");
   if (section.orientations == 0) {
     throw runtime::PlotError(section.file + " has no orientation with weight in " +

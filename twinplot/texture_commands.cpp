@@ -100,7 +100,8 @@ Drawn draw_odf_command(const Given& given) {
   const SampleSymmetry symmetry = given.text("sample-symmetry") == "orthorhombic"
                                       ? SampleSymmetry::orthorhombic
                                       : SampleSymmetry::none;
-  const TexturePart part = given.part();
+  const TexturePart part =
+      given.part_of(std::filesystem::path(given.input) / runtime::kOrientationFileName);
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth), symmetry);
   using Entry = OrientationHistogram::Entry;
   const Streamed streamed = stream_part<Entry>(
@@ -151,6 +152,8 @@ Drawn draw_components_command(const Given& given) {
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
+  figure.onePart =
+      is_one_part_file(std::filesystem::path(given.input) / runtime::kOrientationFileName);
   return {draw_components_figure(figure),
           component_data_text(table),
           {},
@@ -160,7 +163,8 @@ Drawn draw_components_command(const Given& given) {
 
 Drawn draw_ipf_command(const Given& given) {
   const auto axis = static_cast<SampleAxis>(given.integer("axis"));
-  const TexturePart part = given.part();
+  const TexturePart part =
+      given.part_of(std::filesystem::path(given.input) / runtime::kOrientationFileName);
   AxisCells cells(axis);
   const Streamed streamed = stream_part<kernel::Vec3>(
       given, part,
