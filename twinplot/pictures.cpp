@@ -19,6 +19,7 @@
 #include "texture/texture_components.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
+#include "twinplot/evolution_curves.h"
 #include "twinplot/orientation_section.h"
 #include "twinplot/pole_figure.h"
 #include "twinplot/strain_surface.h"
@@ -83,6 +84,12 @@ Drawn sweep(const Given& given) {
   const StrainSweep sweep = load_strain_sweep(given.input);
   if (sweep.rows.empty()) nothing_to_draw(runtime::display_name(given.input) + " is empty");
   return {draw_strain_sweep(sweep), {}, {}, {}};
+}
+
+Drawn evolution(const Given& given) {
+  const Evolution table = load_evolution(given.input);
+  if (table.rows.empty()) nothing_to_draw(runtime::display_name(given.input) + " has no row");
+  return {draw_evolution(table), {}, {}, {}};
 }
 
 Drawn surface(const Given& given) {
@@ -195,6 +202,15 @@ const std::vector<PictureRow>& rows() {
        "strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
        "map in crystal axes, coloured by the magnitude of the strain",
        surface},
+      {"evolution",
+       runtime::kEvolutionFileName,
+       "",
+       "evolution.svg",
+       {},
+       "evolution [FILE]",
+       "twinning against strain from texevolve's FILE (default EVOLUTION.TXT): the\n"
+       "accumulated twin fraction, the reoriented fraction and the twin share of the shear",
+       evolution},
       {"density",
        ".",
        "",

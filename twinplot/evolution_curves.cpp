@@ -1,0 +1,187 @@
+// The evolution picture, on the layout of the strain sweep: a plot of fractions from 0 to 1
+// against the strain, the legend at its right, the run's loading and twin ratio in the title.
+#include "twinplot/evolution_curves.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "canvas/axis_ticks.h"
+#include "canvas/legend.h"
+#include "runtime/plot_error.h"
+#include "runtime/result_files.h"
+
+namespace twinplot {
+
+using namespace canvas;
+
+namespace {
+
+constexpr int kPageWidth = 860;
+constexpr int kPageHeight = 500;
+constexpr double kPlotLeft = 100.0;
+constexpr double kPlotRight = 600.0;
+constexpr double kPlotTop = 80.0;
+constexpr double kPlotBottom = 420.0;
+constexpr double kLegendX = 625.0;
+
+struct Series {
+  const char* name;
+  const char* colour;
+  double width;
+  double dash;
+  const char* label;
+  double EvolutionRow::*value;
+};
+
+constexpr Series kSeries[3] = {
+    {"twin-fraction", "#d62728", 3.0, 0.0, "accumulated twin fraction",
+     &EvolutionRow::twinFraction},
+    {"reoriented", "#1f77b4", 2.0, 6.0, "reoriented fraction", &EvolutionRow::reoriented},
+    {"twin-share", "#2ca02c", 2.0, 0.0, "twin share of the shear", &EvolutionRow::twinShare},
+};
+
+struct Mapping {
+  AxisScale x;
+  AxisScale y;
+  double page_x(double strain) const {
+    return kPlotLeft + (strain - x.low) / (x.high - x.low) * (kPlotRight - kPlotLeft);
+  }
+  double page_y(double fraction) const {
+    return kPlotBottom - (fraction - y.low) / (y.high - y.low) * (kPlotBottom - kPlotTop);
+  }
+};
+
+void draw_axes(Picture& picture, const Mapping& map) {
+  for (double tick : map.x.ticks) {
+    const double x = map.page_x(tick);
+    picture.line("grid", x, kPlotTop, x, kPlotBottom, "#e4e4e4");
+    picture.line("tick x", x, kPlotBottom, x, kPlotBottom + 5.0, "#000000");
+    picture.text("tick-label x", tick_label(tick, map.x.decimals), x, kPlotBottom + 20.0,
+                 Anchor::middle);
+  }
+  for (double tick : map.y.ticks) {
+    const double y = map.page_y(tick);
+    picture.line("grid", kPlotLeft, y, kPlotRight, y, "#e4e4e4");
+    picture.line("tick y", kPlotLeft - 5.0, y, kPlotLeft, y, "#000000");
+    picture.text("tick-label y", tick_label(tick, map.y.decimals), kPlotLeft - 9.0, y + 4.5,
+                 Anchor::end);
+  }
+  picture.rect("plot-frame", kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop,
+               "", "#000000");
+  picture.text("axis-label", "von Mises equivalent strain", (kPlotLeft + kPlotRight) / 2.0,
+               kPlotBottom + 44.0, Anchor::middle, 15);
+  picture
+      .text("axis-label", "volume fraction, share", kPlotLeft - 70.0,
+            (kPlotTop + kPlotBottom) / 2.0, Anchor::middle, 15)
+      .rotateDegrees = -90.0;
+}
+
+void draw_series(Picture& picture, const Evolution& evolution, const Mapping& map,
+                 const Series& series) {
+  std::vector<Point> points;
+  const auto flush = [&] {
+    if (points.size() > 1) {
+      Shape& line = picture.add(ShapeKind::polyline, std::string("series ") + series.name);
+      line.points = points;
+      line.stroke = series.colour;
+      line.strokeWidth = series.width;
+      line.dash = series.dash;
+    }
+    points.clear();
+  };
+  for (const EvolutionRow& row : evolution.rows) {
+    const double value = row.*series.value;
+    if (!std::isfinite(row.strain) || !std::isfinite(value)) {
+      flush();
+      continue;
+    }
+    points.push_back({map.page_x(row.strain), map.page_y(value)});
+  }
+  flush();
+}
+
+// The value of a "# run: key = value" line, or empty.
+std::string run_value(const Evolution& evolution, std::string_view key) {
+  const std::string start = std::string(key) + " = ";
+  for (const std::string& line : evolution.run) {
+    if (line.rfind(start, 0) == 0) return line.substr(start.size());
+  }
+  return "";
+}
+
+bool parse_row(std::string_view line, EvolutionRow& row) {
+  double values[runtime::kEvolutionColumns.size()];
+  const char* at = line.data();
+  const char* end = at + line.size();
+  for (double& value : values) {
+    while (at != end && (*at == ' ' || *at == '\t')) ++at;
+    const auto [next, error] = std::from_chars(at, end, value);
+    if (error != std::errc() || next == at) return false;
+    at = next;
+  }
+  while (at != end && (*at == ' ' || *at == '\t' || *at == '\r')) ++at;
+  if (at != end) return false;
+  row.strain = values[1];
+  row.twinShare = values[4];
+  row.twinFraction = values[6];
+  row.reoriented = values[7];
+  return true;
+}
+
+}  // namespace
+
+Evolution load_evolution(const std::filesystem::path& file) {
+  Evolution evolution;
+  evolution.file = runtime::display_name(file.filename());
+  std::ifstream in(file);
+  if (!in) throw runtime::PlotError("cannot read " + runtime::display_name(file));
+  const std::string runStart(runtime::kRunLineStart);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line == "\r") continue;
+    if (line[0] == '#') {
+      if (line.rfind(runStart, 0) == 0) evolution.run.push_back(line.substr(runStart.size()));
+      continue;
+    }
+    EvolutionRow row;
+    row.line = number;
+    if (!parse_row(line, row)) {
+      throw runtime::PlotError(
+          runtime::display_name(file) + ":" + std::to_string(number) + ": not a row of " +
+          std::to_string(runtime::kEvolutionColumns.size()) +
+          " numbers (step strain M slip twin twin_shear twin_fraction reoriented)");
+    }
+    evolution.rows.push_back(row);
+  }
+  return evolution;
+}
+
+Picture draw_evolution(const Evolution& evolution) {
+  Picture picture;
+  picture.width = kPageWidth;
+  picture.height = kPageHeight;
+  std::string subtitle = run_value(evolution, "loading");
+  const std::string ratio = run_value(evolution, "twin-ratio");
+  if (!ratio.empty()) subtitle += ", twin ratio r = " + ratio;
+  const std::string grains = run_value(evolution, "grains");
+  if (!grains.empty()) subtitle += ", " + grains + " grains";
+  draw_title(picture, "Twinning against strain: " + evolution.file, subtitle);
+  double strainMax = 0.0;
+  for (const EvolutionRow& row : evolution.rows) {
+    if (std::isfinite(row.strain)) strainMax = std::max(strainMax, row.strain);
+  }
+  const Mapping map{nice_scale(0.0, strainMax > 0.0 ? strainMax : 1.0, 10),
+                    nice_scale(0.0, 1.0, 6)};
+  draw_axes(picture, map);
+  for (const Series& series : kSeries) draw_series(picture, evolution, map, series);
+  double y = 100.0;
+  for (const Series& series : kSeries) {
+    legend_line(picture, kLegendX, y, series.colour, series.label, series.width, series.dash);
+    y += kLegendRowHeight;
+  }
+  return picture;
+}
+
+}  // namespace twinplot
