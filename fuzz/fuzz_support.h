@@ -33,13 +33,14 @@ inline bool is_answer_error(std::string_view what) {
 // The lines of a text (the last one without its line end, if it has none).
 std::vector<std::string> split_lines(std::string_view text);
 
-// The error output of run_in_process after a fatal error: at most one note on a carriage
-// return, then three lines, the first one a permitted text, the second naming standard input or
-// a file, the third the direction, and for an answer error a fourth naming the answer.
+// The error output of run_in_process after a fatal error: the notes on the answers (a carriage
+// return, refused or misread answers), then three lines, the first one a permitted text, the second
+// naming standard input or a file, the third the direction, and for an answer error a fourth naming
+// the answer.
 void require_fatal_report(std::string_view err, std::string_view program,
                           bool (*permitted)(std::string_view what));
 
-// The error output of a normal end: nothing, or the one note on a carriage return.
+// The error output of a normal end: nothing but notes on the answers.
 void require_quiet_end(std::string_view err, std::string_view program);
 
 // Every record of a file is a whole line of exactly `width` characters; returns their count.

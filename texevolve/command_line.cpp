@@ -12,8 +12,8 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"grains", "FILE", "start from the orientations of FILE (list, ORIENTATIONS.TXT, .ang, .ctf)"},
     {"random", "N", "start from a random texture of N grains"},
     {"texture", "NAME", "start from a drawn texture (random, cube, goss, brass, copper, ...)"},
-    {"scatter", "DEG", "with --texture: scatter the grains by at most DEG degrees (default 0)"},
-    {"count", "N", "with --texture: the number of grains"},
+    {"scatter", "DEG", "with --texture: scatter the grains by at most DEG degrees (default 10)"},
+    {"count", "N", "with --texture: the number of grains (default 1000)"},
     {"seed", "S", "draw the grains from the stream of seed S (0 to 2147483647; default 5489)"},
     {"loading", "KIND", "tension (default), compression (along RD), plane-strain, shear"},
     {"strain", "E", "the von Mises equivalent strain to reach (0 to 3)"},
@@ -93,9 +93,8 @@ Options read_options(const runtime::Arguments& arguments) {
       throw runtime::UsageError{"--texture takes one of " + texture_names() + ", not '" +
                                 *texture.textureName + "'"};
     }
-    texture.count = arguments.integer("count", 1, 2147483647);
-    if (!texture.count) throw runtime::UsageError{"--texture needs --count N, its grains"};
-    texture.scatterDeg = real_option(arguments, "scatter", 0.0, 180.0, 0.0);
+    texture.count = arguments.integer("count", 1, 2147483647).value_or(kDefaultCount);
+    texture.scatterDeg = real_option(arguments, "scatter", 0.0, 180.0, kDefaultScatterDeg);
   } else {
     for (const std::string_view name : {"count", "scatter"}) {
       if (arguments.has(name)) {

@@ -34,5 +34,8 @@ Options read_options(const runtime::Arguments& arguments);
 inline constexpr double kMostStrain = 3.0;
 // The default step: at most this much equivalent strain.
 inline constexpr double kDefaultStep = 0.01;
+// A drawn texture's grains and scatter when not given, those of texpole's named parameters.
+inline constexpr std::int32_t kDefaultCount = 1000;
+inline constexpr double kDefaultScatterDeg = 10.0;
 
 }  // namespace texevolve

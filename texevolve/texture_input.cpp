@@ -4,12 +4,11 @@
 // suite's grain reader (lists, ORIENTATIONS.TXT, .ang, .ctf, column tables).
 #include "texevolve/texture_input.h"
 
-#include <array>
-
 #include "dialogue/texture_menu.h"
 #include "grains/orientation_step.h"
 #include "grains/shared_settings.h"
 #include "grains/texture_component.h"
+#include "grains/texture_names.h"
 #include "kernel/bunge.h"
 #include "kernel/orientation.h"
 #include "kernel/uniform_draw.h"
@@ -18,25 +17,6 @@
 
 namespace texevolve {
 namespace {
-
-struct NamedTexture {
-  std::string_view name;
-  std::int32_t choice;
-};
-
-constexpr std::array<NamedTexture, 11> kTextures = {{
-    {"random", grains::kRandomTexture},
-    {"cube", grains::kCubeTexture},
-    {"goss", grains::kGossTexture},
-    {"brass", grains::kBrassTexture},
-    {"copper", grains::kCopperTexture},
-    {"cube-goss-brass-copper", grains::kMultiTexture},
-    {"a-fibre", grains::kAFibreTexture},
-    {"hot-rolling", grains::kHotRollingTexture},
-    {"cold-rolling", grains::kColdRollingTexture},
-    {"tensile-test", grains::kTensileTestTexture},
-    {"r-fibre", grains::kRFibreTexture},
-}};
 
 std::string run_line(std::string_view key, const std::string& value) {
   return std::string(runtime::kRunLineStart) + std::string(key) + " = " + value + "\n";
@@ -65,9 +45,7 @@ StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32
     kernel::orientation_matrix(d, n, G);
     texture.grains[static_cast<std::size_t>(grain - 1)].g = grains::grain_orientation(G, R);
   }
-  for (const NamedTexture& named : kTextures) {
-    if (named.choice == choice) texture.runLines += run_line("texture", std::string(named.name));
-  }
+  texture.runLines += run_line("texture", std::string(grains::texture_name(choice)));
   if (settings.textured) texture.runLines += run_line("scatter", number_text(scatterDeg));
   texture.runLines += run_line("seed", std::to_string(seed));
   return texture;
@@ -93,19 +71,11 @@ StartingTexture listed_texture(const std::string& path, int threads) {
 }  // namespace
 
 std::string texture_names() {
-  std::string names;
-  for (const NamedTexture& named : kTextures) {
-    if (!names.empty()) names += ", ";
-    names += named.name;
-  }
-  return names;
+  return grains::texture_name_list(grains::kRFibreTexture);
 }
 
 bool is_texture_name(std::string_view name) {
-  for (const NamedTexture& named : kTextures) {
-    if (named.name == name) return true;
-  }
-  return false;
+  return grains::texture_choice(name, grains::kRFibreTexture).has_value();
 }
 
 StartingTexture starting_texture(const TextureRequest& request) {
@@ -113,10 +83,9 @@ StartingTexture starting_texture(const TextureRequest& request) {
   if (request.randomCount) {
     return drawn_texture(grains::kRandomTexture, 0.0, *request.randomCount, request.seed);
   }
-  for (const NamedTexture& named : kTextures) {
-    if (request.textureName && named.name == *request.textureName) {
-      return drawn_texture(named.choice, request.scatterDeg, request.count.value_or(0),
-                           request.seed);
+  if (request.textureName) {
+    if (const auto choice = grains::texture_choice(*request.textureName, grains::kRFibreTexture)) {
+      return drawn_texture(*choice, request.scatterDeg, request.count.value_or(0), request.seed);
     }
   }
   return {};

@@ -30,7 +30,6 @@ TEST(TexevolveProgram, RefusesCommandLinesItCannotRun) {
       {{"--random", "10"}, "give the strain"},
       {{"--random", "10", "--strain", "3.5"}, "--strain takes a number from 0 to 3"},
       {{"--texture", "steel", "--count", "3", "--strain", "1"}, "--texture takes one of random"},
-      {{"--texture", "goss", "--strain", "1"}, "--texture needs --count"},
       {{"--random", "10", "--scatter", "5", "--strain", "1"}, "--scatter is an option of"},
       {{"--random", "10", "--strain", "1", "--loading", "torsion"}, "--loading takes"},
       {{"--random", "10", "--strain", "1", "--ptr", "0.3"}, "--ptr takes A1,A2"},
