@@ -24,6 +24,7 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"ptr", "A1,A2", "the twin reorientation threshold A1 + A2 Vr/Va (default 0.25,0.25)"},
     {"every", "E", "also write ORIENTATIONS.TXT into strain-X/ at every multiple X of E"},
     {"threads", "N", "compute the grains on N threads (the files are the same)"},
+    {"output-dir", "DIR", "write the files into DIR (created if missing; its parent must exist)"},
 };
 
 double real_option(const runtime::Arguments& arguments, std::string_view name, double low,
@@ -72,7 +73,7 @@ const runtime::ProgramInfo kProgramInfo{
     "rate-sensitive full-constraints Taylor model with {111}<110> slip and {111}<112> twinning\n"
     "and the predominant twin reorientation, in tension, compression, rolling or shear. Writes\n"
     "ORIENTATIONS.TXT (every grain at the final strain) and EVOLUTION.TXT (the aggregate per\n"
-    "step), new, in the current folder.\n",
+    "step), new, in the current folder (or in --output-dir DIR).\n",
     kOptions, "[OPTION]..."};
 
 Options read_options(const runtime::Arguments& arguments) {
@@ -134,6 +135,10 @@ Options read_options(const runtime::Arguments& arguments) {
     throw runtime::UsageError{"--every takes a strain above 0"};
   }
   options.threads = arguments.integer("threads", 1, 1024).value_or(0);
+  options.outputDir = arguments.value("output-dir");
+  if (options.outputDir && options.outputDir->empty()) {
+    throw runtime::UsageError{"--output-dir needs a folder name"};
+  }
   return options;
 }
 

@@ -21,8 +21,9 @@ struct Options {
   taylor::RateLaw law;
   bool twinning = true;
   taylor::ReorientationRule rule;
-  double every = 0.0;        // 0: no intermediate files
-  std::int32_t threads = 0;  // 0: the default for this machine
+  double every = 0.0;                    // 0: no intermediate files
+  std::int32_t threads = 0;              // 0: the default for this machine
+  std::optional<std::string> outputDir;  // --output-dir DIR: the files go there
 };
 
 extern const runtime::ProgramInfo kProgramInfo;

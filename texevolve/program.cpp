@@ -15,6 +15,7 @@
 #include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
 #include "runtime/result_files.h"
+#include "runtime/script_options.h"
 #include "texevolve/evolution.h"
 #include "texevolve/result_writing.h"
 #include "texevolve/texture_input.h"
@@ -113,14 +114,20 @@ void run(runtime::Console& console, const Options& options) {
   const int threads =
       options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
   const std::vector<Snapshot> folders = snapshots(options);
-  check_new_name(std::string(runtime::kOrientationFileName));
-  check_new_name(std::string(runtime::kEvolutionFileName));
-  for (const Snapshot& snapshot : folders) check_new_name(snapshot.folder);
+  std::vector<std::string> names = {std::string(runtime::kOrientationFileName),
+                                    std::string(runtime::kEvolutionFileName)};
+  for (const Snapshot& snapshot : folders) names.push_back(snapshot.folder);
+  if (const std::optional<std::string> taken =
+          runtime::first_taken_name(names, options.outputDir)) {
+    throw runtime::UsageError{*taken + " exists: run texevolve in a fresh folder"};
+  }
 
+  // The texture is read from where the command was given, then the run goes to its folder.
   TextureRequest request = options.texture;
   request.threads = threads;
   StartingTexture texture = starting_texture(request);
   for (const std::string& note : texture.notes) say_on_standard_error(note);
+  if (options.outputDir) runtime::enter_output_dir(*options.outputDir);
   const RunLines lines = run_lines(options, texture);
 
   EvolutionSettings settings;

@@ -4,7 +4,6 @@
 #include "texevolve/result_writing.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -174,13 +173,6 @@ void write_orientation_file(const std::string& folder, std::string_view runLines
 void write_text_file(std::string_view name, const std::string& text) {
   write_file("", name,
              [&](runtime::Channel& file) { file.write_records(text.data(), text.size()); });
-}
-
-void check_new_name(const std::string& name) {
-  struct stat info;
-  if (::lstat(name.c_str(), &info) == 0) {
-    throw runtime::UsageError{name + " exists: run texevolve in a fresh folder"};
-  }
 }
 
 }  // namespace texevolve

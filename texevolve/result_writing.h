@@ -33,7 +33,4 @@ void write_orientation_file(const std::string& folder, std::string_view runLines
 // Writes text as the file `name` in the current folder.
 void write_text_file(std::string_view name, const std::string& text);
 
-// Throws runtime::UsageError if the name exists (a file, folder or link).
-void check_new_name(const std::string& name);
-
 }  // namespace texevolve

@@ -69,6 +69,21 @@ int reoriented_rows(const std::string& text) {
   return count;
 }
 
+TEST(TexevolveProgram, OutputDirTakesTheFilesAndIsCheckedFirst) {
+  TempDir dir;
+  test_support::write_file(dir / "list.txt", "10 20 30\n");
+  ASSERT_EQ(
+      texevolve(dir.path(), {"--grains", "list.txt", "--strain", "0.02", "--output-dir", "out"})
+          .status,
+      0);
+  EXPECT_EQ(test_support::list_files(dir / "out"),
+            (std::vector<std::string>{"EVOLUTION.TXT", "ORIENTATIONS.TXT"}));
+  const RunResult again =
+      texevolve(dir.path(), {"--grains", "list.txt", "--strain", "0.02", "--output-dir", "out"});
+  EXPECT_EQ(again.status, 2);
+  EXPECT_NE(again.err.find("out/ORIENTATIONS.TXT exists"), std::string::npos) << again.err;
+}
+
 TEST(TexevolveProgram, SameBytesOnEveryThreadCount) {
   // Rolling with twinning: the reorientation runs after every step.
   std::string orientations, evolution;
