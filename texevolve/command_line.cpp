@@ -4,12 +4,20 @@
 #include <cmath>
 
 #include "kernel/uniform_draw.h"
+#include "maps/grain_read_options.h"
 
 namespace texevolve {
 namespace {
 
 constexpr runtime::OptionSpec kOptions[] = {
     {"grains", "FILE", "start from the orientations of FILE (list, ORIENTATIONS.TXT, .ang, .ctf)"},
+    {"phase", "NAME|NUMBER", "with --grains: the map phase to take (an m-3m phase)"},
+    {"min-ci", "X", "with --grains: leave out the .ang points of confidence index below X"},
+    {"columns", "A,B,C[,W]",
+     "with --grains: a table's phi1, Phi, phi2 [, weight] columns, numbers or names"},
+    {"radians", "", "with --grains: the angles of the list or table are radians"},
+    {"rd", "AXIS", "with --grains: the file's axis (x, y, z, -x, -y, -z) that is RD (default x)"},
+    {"nd", "AXIS", "with --grains: the file's axis that is ND (default z); TD = ND x RD"},
     {"random", "N", "start from a random texture of N grains"},
     {"texture", "NAME", "start from a drawn texture (random, cube, goss, brass, copper, ...)"},
     {"scatter", "DEG", "with --texture: scatter the grains by at most DEG degrees (default 10)"},
@@ -80,6 +88,7 @@ Options read_options(const runtime::Arguments& arguments) {
   Options options;
   TextureRequest& texture = options.texture;
   texture.grainFile = arguments.value("grains");
+  texture.reading = maps::read_grain_read_options(arguments, texture.grainFile.has_value());
   texture.randomCount = arguments.integer("random", 1, 2147483647);
   texture.textureName = arguments.value("texture");
   const int sources =

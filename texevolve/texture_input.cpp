@@ -51,8 +51,8 @@ StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32
   return texture;
 }
 
-StartingTexture listed_texture(const std::string& path, int threads) {
-  maps::GrainReadOptions reading;
+StartingTexture listed_texture(const std::string& path, maps::GrainReadOptions reading,
+                               int threads) {
   reading.threads = threads;
   maps::GrainReading read = maps::read_grains_file(path, reading);
   StartingTexture texture;
@@ -79,7 +79,8 @@ bool is_texture_name(std::string_view name) {
 }
 
 StartingTexture starting_texture(const TextureRequest& request) {
-  if (request.grainFile) return listed_texture(*request.grainFile, request.threads);
+  if (request.grainFile)
+    return listed_texture(*request.grainFile, request.reading, request.threads);
   if (request.randomCount) {
     return drawn_texture(grains::kRandomTexture, 0.0, *request.randomCount, request.seed);
   }

@@ -10,12 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "maps/grain_list.h"
 #include "taylor/grain_step.h"
 
 namespace texevolve {
 
 struct TextureRequest {
-  std::optional<std::string> grainFile;     // --grains FILE
+  std::optional<std::string> grainFile;  // --grains FILE
+  maps::GrainReadOptions reading;        // how: --phase, --min-ci, --columns, --radians, --rd, --nd
   std::optional<std::int32_t> randomCount;  // --random N
   std::optional<std::string> textureName;   // --texture NAME
   double scatterDeg = 0.0;                  // --scatter DEG

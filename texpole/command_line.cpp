@@ -1,10 +1,7 @@
 #include "texpole/command_line.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "dialogue/named_answers.h"
-#include "maps/column_table.h"
+#include "maps/grain_read_options.h"
 #include "runtime/named_values.h"
 
 namespace texpole {
@@ -80,21 +77,6 @@ NamedAnswers read_named_answers(const runtime::Arguments& arguments, bool list) 
   return named;
 }
 
-// The options that only --grains uses.
-constexpr std::string_view kGrainOptions[] = {"phase", "min-ci", "columns", "radians", "rd", "nd"};
-
-maps::SignedAxis axis_option(const runtime::Arguments& arguments, std::string_view name,
-                             maps::SignedAxis fallback) {
-  const std::optional<std::string> text = arguments.value(name);
-  if (!text) return fallback;
-  const std::optional<maps::SignedAxis> axis = maps::parse_signed_axis(*text);
-  if (!axis) {
-    throw runtime::UsageError{"--" + std::string(name) + " " + *text +
-                              ": an axis of the file is x, y, z, -x, -y or -z"};
-  }
-  return *axis;
-}
-
 }  // namespace
 
 const runtime::ProgramInfo kProgramInfo{
@@ -132,41 +114,7 @@ Options read_options(const runtime::Arguments& arguments) {
   if (named || options.script.printAnswers) {
     options.named = read_named_answers(arguments, options.grainList.has_value());
   }
-  if (!options.grainList) {
-    for (const std::string_view name : kGrainOptions) {
-      if (arguments.has(name)) {
-        throw runtime::UsageError{"--" + std::string(name) + " is an option of --grains FILE"};
-      }
-    }
-    return options;
-  }
-  maps::GrainReadOptions& reading = options.reading;
-  reading.phase = arguments.value("phase");
-  if (const std::optional<std::string> text = arguments.value("min-ci")) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value)) {
-      throw runtime::UsageError{"--min-ci " + *text + ": the least confidence index is a number"};
-    }
-    reading.minCi = value;
-  }
-  if (const std::optional<std::string> text = arguments.value("columns")) {
-    const auto columns = maps::parse_column_choice(*text);
-    if (!columns) {
-      throw runtime::UsageError{"--columns " + *text +
-                                ": three or four columns (phi1,Phi,phi2[,weight]), each a "
-                                "1-based number or a name of the table's heading line"};
-    }
-    reading.columns = *columns;
-  }
-  reading.radians = arguments.has("radians");
-  reading.frame.rd = axis_option(arguments, "rd", reading.frame.rd);
-  reading.frame.nd = axis_option(arguments, "nd", reading.frame.nd);
-  if (reading.frame.rd.axis == reading.frame.nd.axis) {
-    throw runtime::UsageError{"--rd " + maps::axis_text(reading.frame.rd) + " --nd " +
-                              maps::axis_text(reading.frame.nd) +
-                              ": RD and ND must be perpendicular"};
-  }
+  options.reading = maps::read_grain_read_options(arguments, options.grainList.has_value());
   return options;
 }
 

@@ -31,6 +31,7 @@ TEST(TexevolveProgram, RefusesCommandLinesItCannotRun) {
       {{"--random", "10", "--strain", "3.5"}, "--strain takes a number from 0 to 3"},
       {{"--texture", "steel", "--count", "3", "--strain", "1"}, "--texture takes one of random"},
       {{"--random", "10", "--scatter", "5", "--strain", "1"}, "--scatter is an option of"},
+      {{"--random", "10", "--radians", "--strain", "1"}, "--radians is an option of --grains"},
       {{"--random", "10", "--strain", "1", "--loading", "torsion"}, "--loading takes"},
       {{"--random", "10", "--strain", "1", "--ptr", "0.3"}, "--ptr takes A1,A2"},
       {{"--random", "10", "--strain", "1", "--no-twinning", "--twin-ratio", "2"}, "--no-twinning"},
@@ -131,6 +132,21 @@ TEST(TexevolveProgram, EveryWritesTheStateOfEachStrainPassed) {
   EXPECT_EQ(rows_of(middle), rows_of(read_file(shorter / "ORIENTATIONS.TXT")));
   EXPECT_EQ(rows_of(read_file(dir / "strain-0.2" / "ORIENTATIONS.TXT")),
             rows_of(read_file(dir / "ORIENTATIONS.TXT")));
+}
+
+TEST(TexevolveProgram, ReadsAColumnTableInItsFrame) {
+  // A table in radians with named columns, its file's y axis RD: the options of --grains.
+  TempDir dir;
+  test_support::write_file(dir / "table.txt", "x y a b c\n0 0 0 0 0\n");
+  ASSERT_EQ(texevolve(dir.path(), {"--grains", "table.txt", "--columns", "a,b,c", "--radians",
+                                   "--rd", "y", "--strain", "0"})
+                .status,
+            0);
+  // The cube crystal with RD along the file's y: turned 90 degrees about ND, (270, 0, 0).
+  EXPECT_NE(read_file(dir / "ORIENTATIONS.TXT")
+                .find("       1  0  0   0.000000  1.000000 270.000000   0.000000   0.000000\n"),
+            std::string::npos)
+      << read_file(dir / "ORIENTATIONS.TXT");
 }
 
 TEST(TexevolveProgram, ReadsItsOwnFileBackWithTheWeights) {
