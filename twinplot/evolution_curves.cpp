@@ -93,13 +93,41 @@ void draw_series(Picture& picture, const Evolution& evolution, const Mapping& ma
   };
   for (const EvolutionRow& row : evolution.rows) {
     const double value = row.*series.value;
-    if (!std::isfinite(row.strain) || !std::isfinite(value)) {
+    if (!on_axis(row.strain) || !on_axis(value)) {
       flush();
       continue;
     }
     points.push_back({map.page_x(row.strain), map.page_y(value)});
   }
   flush();
+}
+
+// The scales: the strains the rows reach, and the fractions on 0 to 1 or as far as they go.
+Mapping scales_of(const Evolution& evolution) {
+  double strainLow = 0.0, strainHigh = 0.0, low = 0.0, high = 1.0;
+  bool any = false;
+  for (const EvolutionRow& row : evolution.rows) {
+    if (!on_axis(row.strain)) continue;
+    strainLow = any ? std::min(strainLow, row.strain) : std::min(0.0, row.strain);
+    strainHigh = any ? std::max(strainHigh, row.strain) : std::max(0.0, row.strain);
+    any = true;
+    for (const Series& series : kSeries) {
+      const double value = row.*series.value;
+      if (!on_axis(value)) continue;
+      low = std::min(low, value);
+      high = std::max(high, value);
+    }
+  }
+  if (!(strainHigh > strainLow)) strainHigh = strainLow + 1.0;
+  return {nice_scale(strainLow, strainHigh, 10), nice_scale(low, high, 6)};
+}
+
+// A text of the file as the page may show it: control bytes as '?'.
+std::string shown(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return text;
 }
 
 // The value of a "# run: key = value" line, or empty.
@@ -167,13 +195,8 @@ Picture draw_evolution(const Evolution& evolution) {
   if (!ratio.empty()) subtitle += ", twin ratio r = " + ratio;
   const std::string grains = run_value(evolution, "grains");
   if (!grains.empty()) subtitle += ", " + grains + " grains";
-  draw_title(picture, "Twinning against strain: " + evolution.file, subtitle);
-  double strainMax = 0.0;
-  for (const EvolutionRow& row : evolution.rows) {
-    if (std::isfinite(row.strain)) strainMax = std::max(strainMax, row.strain);
-  }
-  const Mapping map{nice_scale(0.0, strainMax > 0.0 ? strainMax : 1.0, 10),
-                    nice_scale(0.0, 1.0, 6)};
+  draw_title(picture, shown("Twinning against strain: " + evolution.file), shown(subtitle));
+  const Mapping map = scales_of(evolution);
   draw_axes(picture, map);
   for (const Series& series : kSeries) draw_series(picture, evolution, map, series);
   double y = 100.0;

@@ -29,7 +29,8 @@ struct Evolution {
 // that is neither a '#' line nor a row of runtime::kEvolutionColumns.
 Evolution load_evolution(const std::filesystem::path& file);
 
-// Values that are not finite break their lines.
+// Values that are not finite (or beyond canvas::kLargestAxisValue) break their lines; the
+// fractions' axis runs from 0 to 1, or as far as the values go.
 canvas::Picture draw_evolution(const Evolution& evolution);
 
 }  // namespace twinplot
