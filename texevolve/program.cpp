@@ -33,22 +33,12 @@ void say_on_standard_error(const std::string& note) {
   }
 }
 
-std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
-
-std::string run_line(std::string_view key, const std::string& value) {
-  return std::string(runtime::kRunLineStart) + std::string(key) + " = " + value + "\n";
-}
-
 // The lines of the run before and after the strain reached (which the strain-X/ files change).
 struct RunLines {
   std::string before;
   std::string after;
   std::string with_strain(double strain) const {
-    return before + run_line("strain", number_text(strain)) + after;
+    return before + run_line("strain", run_number(strain)) + after;
   }
 };
 
@@ -59,11 +49,11 @@ RunLines run_lines(const Options& options, const StartingTexture& texture) {
       run_line("model", "taylor full constraints, rate-sensitive") +
       run_line(runtime::kRunLoadingKey, std::string(taylor::loading_name(options.loading)));
   lines.after = run_line("steps", std::to_string(options.steps)) +
-                run_line("rate-exponent", number_text(options.law.exponent));
+                run_line("rate-exponent", run_number(options.law.exponent));
   if (options.twinning) {
-    lines.after +=
-        run_line("twinning", "on") + run_line("twin-ratio", number_text(options.law.twinRatio)) +
-        run_line("ptr", number_text(options.rule.a1) + "," + number_text(options.rule.a2));
+    lines.after += run_line("twinning", "on") +
+                   run_line("twin-ratio", run_number(options.law.twinRatio)) +
+                   run_line("ptr", run_number(options.rule.a1) + "," + run_number(options.rule.a2));
   } else {
     lines.after += run_line("twinning", "off");
   }
@@ -89,8 +79,8 @@ std::vector<Snapshot> snapshots(const Options& options) {
     const double place = strain / dt;
     const double step = std::round(place);
     if (std::fabs(place - step) > 1e-6) {
-      throw runtime::UsageError{"--every " + number_text(options.every) +
-                                " is not a whole number of steps of " + number_text(dt)};
+      throw runtime::UsageError{"--every " + run_number(options.every) +
+                                " is not a whole number of steps of " + run_number(dt)};
     }
     char name[48];
     std::snprintf(name, sizeof name, "strain-%.6g", strain);
@@ -142,7 +132,7 @@ void run(runtime::Console& console, const Options& options) {
   char heading[160];
   std::snprintf(heading, sizeof heading, "%zu grains, %s to %s in %d steps, %s",
                 texture.grains.size(), std::string(taylor::loading_name(options.loading)).c_str(),
-                number_text(options.strain).c_str(), options.steps,
+                run_number(options.strain).c_str(), options.steps,
                 options.twinning ? "slip and twinning" : "slip only");
   console.say(heading);
   console.out().flush();
@@ -177,7 +167,7 @@ void run(runtime::Console& console, const Options& options) {
     throw runtime::FatalError{"texevolve: grain " + std::to_string(error.grain) + " at step " +
                                   std::to_string(error.step) +
                                   ": the rates did not converge (residual " +
-                                  number_text(error.residual) + " of |D|)",
+                                  run_number(error.residual) + " of |D|)",
                               "grain " + std::to_string(error.grain)};
   }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "kernel/bunge.h"
@@ -100,6 +101,16 @@ void write_file(const std::string& folder, std::string_view name,
 }
 
 }  // namespace
+
+std::string run_line(std::string_view key, const std::string& value) {
+  return std::string(runtime::kRunLineStart) + std::string(key) + " = " + value + "\n";
+}
+
+std::string run_number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
 
 std::string orientation_header(std::string_view runLines) {
   std::string header(kOrientationHeader);

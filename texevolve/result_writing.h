@@ -19,6 +19,11 @@ namespace texevolve {
 std::string orientation_rows(std::span<const taylor::GrainState> grains,
                              std::span<const double> weights, std::size_t begin, std::size_t end);
 
+// One line of the run for the headers: "# run: key = value\n".
+std::string run_line(std::string_view key, const std::string& value);
+// A number of a run line: the shortest of %.10g.
+std::string run_number(double value);
+
 // The header of ORIENTATIONS.TXT, with the run's lines.
 std::string orientation_header(std::string_view runLines);
 

@@ -14,19 +14,10 @@
 #include "kernel/uniform_draw.h"
 #include "maps/grain_list.h"
 #include "runtime/result_files.h"
+#include "texevolve/result_writing.h"
 
 namespace texevolve {
 namespace {
-
-std::string run_line(std::string_view key, const std::string& value) {
-  return std::string(runtime::kRunLineStart) + std::string(key) + " = " + value + "\n";
-}
-
-std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
-}
 
 StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32_t count,
                               std::uint32_t seed) {
@@ -46,7 +37,7 @@ StartingTexture drawn_texture(std::int32_t choice, double scatterDeg, std::int32
     texture.grains[static_cast<std::size_t>(grain - 1)].g = grains::grain_orientation(G, R);
   }
   texture.runLines += run_line("texture", std::string(grains::texture_name(choice)));
-  if (settings.textured) texture.runLines += run_line("scatter", number_text(scatterDeg));
+  if (settings.textured) texture.runLines += run_line("scatter", run_number(scatterDeg));
   texture.runLines += run_line("seed", std::to_string(seed));
   return texture;
 }
