@@ -3,7 +3,6 @@
 #include "texevolve/program.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -22,16 +21,6 @@
 
 namespace texevolve {
 namespace {
-
-void say_on_standard_error(const std::string& note) {
-  const std::string line = std::string(kProgramInfo.name) + ": " + note + "\n";
-  std::size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t n = ::write(STDERR_FILENO, line.data() + done, line.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-}
 
 // The lines of the run before and after the strain reached (which the strain-X/ files change).
 struct RunLines {
@@ -116,7 +105,7 @@ void run(runtime::Console& console, const Options& options) {
   TextureRequest request = options.texture;
   request.threads = threads;
   StartingTexture texture = starting_texture(request);
-  for (const std::string& note : texture.notes) say_on_standard_error(note);
+  for (const std::string& note : texture.notes) console.note(note);
   if (options.outputDir) runtime::enter_output_dir(*options.outputDir);
   const RunLines lines = run_lines(options, texture);
 

@@ -1,4 +1,4 @@
-// The evolution picture, on the layout of the strain sweep: a plot of fractions from 0 to 1
+// The evolution picture, a line chart as the strain sweep is: a plot of fractions from 0 to 1
 // against the strain, the legend at its right, the run's loading and twin ratio in the title.
 #include "twinplot/evolution_curves.h"
 
@@ -9,6 +9,7 @@
 
 #include "canvas/axis_ticks.h"
 #include "canvas/legend.h"
+#include "canvas/line_chart.h"
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
 
@@ -17,14 +18,6 @@ namespace twinplot {
 using namespace canvas;
 
 namespace {
-
-constexpr int kPageWidth = 860;
-constexpr int kPageHeight = 500;
-constexpr double kPlotLeft = 100.0;
-constexpr double kPlotRight = 600.0;
-constexpr double kPlotTop = 80.0;
-constexpr double kPlotBottom = 420.0;
-constexpr double kLegendX = 625.0;
 
 struct Series {
   const char* name;
@@ -42,43 +35,7 @@ constexpr Series kSeries[3] = {
     {"twin-share", "#2ca02c", 2.0, 0.0, "twin share of the shear", &EvolutionRow::twinShare},
 };
 
-struct Mapping {
-  AxisScale x;
-  AxisScale y;
-  double page_x(double strain) const {
-    return kPlotLeft + (strain - x.low) / (x.high - x.low) * (kPlotRight - kPlotLeft);
-  }
-  double page_y(double fraction) const {
-    return kPlotBottom - (fraction - y.low) / (y.high - y.low) * (kPlotBottom - kPlotTop);
-  }
-};
-
-void draw_axes(Picture& picture, const Mapping& map) {
-  for (double tick : map.x.ticks) {
-    const double x = map.page_x(tick);
-    picture.line("grid", x, kPlotTop, x, kPlotBottom, "#e4e4e4");
-    picture.line("tick x", x, kPlotBottom, x, kPlotBottom + 5.0, "#000000");
-    picture.text("tick-label x", tick_label(tick, map.x.decimals), x, kPlotBottom + 20.0,
-                 Anchor::middle);
-  }
-  for (double tick : map.y.ticks) {
-    const double y = map.page_y(tick);
-    picture.line("grid", kPlotLeft, y, kPlotRight, y, "#e4e4e4");
-    picture.line("tick y", kPlotLeft - 5.0, y, kPlotLeft, y, "#000000");
-    picture.text("tick-label y", tick_label(tick, map.y.decimals), kPlotLeft - 9.0, y + 4.5,
-                 Anchor::end);
-  }
-  picture.rect("plot-frame", kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop,
-               "", "#000000");
-  picture.text("axis-label", "von Mises equivalent strain", (kPlotLeft + kPlotRight) / 2.0,
-               kPlotBottom + 44.0, Anchor::middle, 15);
-  picture
-      .text("axis-label", "volume fraction, share", kPlotLeft - 70.0,
-            (kPlotTop + kPlotBottom) / 2.0, Anchor::middle, 15)
-      .rotateDegrees = -90.0;
-}
-
-void draw_series(Picture& picture, const Evolution& evolution, const Mapping& map,
+void draw_series(Picture& picture, const Evolution& evolution, const LineChart& map,
                  const Series& series) {
   std::vector<Point> points;
   const auto flush = [&] {
@@ -103,7 +60,7 @@ void draw_series(Picture& picture, const Evolution& evolution, const Mapping& ma
 }
 
 // The scales: the strains the rows reach, and the fractions on 0 to 1 or as far as they go.
-Mapping scales_of(const Evolution& evolution) {
+LineChart scales_of(const Evolution& evolution) {
   double strainLow = 0.0, strainHigh = 0.0, low = 0.0, high = 1.0;
   bool any = false;
   for (const EvolutionRow& row : evolution.rows) {
@@ -119,7 +76,10 @@ Mapping scales_of(const Evolution& evolution) {
     }
   }
   if (!(strainHigh > strainLow)) strainHigh = strainLow + 1.0;
-  return {nice_scale(strainLow, strainHigh, 10), nice_scale(low, high, 6)};
+  LineChart chart;
+  chart.x = nice_scale(strainLow, strainHigh, 10);
+  chart.y = nice_scale(low, high, 6);
+  return chart;
 }
 
 // A text of the file as the page may show it: control bytes as '?'.
@@ -188,20 +148,21 @@ Evolution load_evolution(const std::filesystem::path& file) {
 
 Picture draw_evolution(const Evolution& evolution) {
   Picture picture;
-  picture.width = kPageWidth;
-  picture.height = kPageHeight;
+  picture.width = kLineChartWidth;
+  picture.height = kLineChartHeight;
   std::string subtitle = run_value(evolution, "loading");
   const std::string ratio = run_value(evolution, "twin-ratio");
   if (!ratio.empty()) subtitle += ", twin ratio r = " + ratio;
   const std::string grains = run_value(evolution, "grains");
   if (!grains.empty()) subtitle += ", " + grains + " grains";
   draw_title(picture, shown("Twinning against strain: " + evolution.file), shown(subtitle));
-  const Mapping map = scales_of(evolution);
-  draw_axes(picture, map);
+  const LineChart map = scales_of(evolution);
+  draw_line_chart_axes(picture, map, "von Mises equivalent strain", "volume fraction, share");
   for (const Series& series : kSeries) draw_series(picture, evolution, map, series);
   double y = 100.0;
   for (const Series& series : kSeries) {
-    legend_line(picture, kLegendX, y, series.colour, series.label, series.width, series.dash);
+    legend_line(picture, kLineChartLegendX, y, series.colour, series.label, series.width,
+                series.dash);
     y += kLegendRowHeight;
   }
   return picture;
