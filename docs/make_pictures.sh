@@ -78,4 +78,19 @@ mkdir -p "$work/map"
   "$twinplot" compare map "$map" -o "$docs/compare-twinned-copper.png" --force >/dev/null 2>&1
 )
 
+# texevolve (docs/texevolve.md): a random texture of 10,000 grains rolled to 1.5 with slip only
+# (the beta fibre), in tension to 0.5 with slip only (the RD inverse pole figure), and rolled to
+# 1.5 with twinning at r = 1 (the twin fraction against strain, and its ODF).
+texevolve="$build/texevolve/texevolve"
+run rolled "$texevolve" --random 10000 --loading plane-strain --strain 1.5 --no-twinning
+run tension "$texevolve" --random 10000 --strain 0.5 --no-twinning
+run rolled-twinning "$texevolve" --random 10000 --loading plane-strain --strain 1.5 --twin-ratio 1
+(
+  cd "$work"
+  "$twinplot" odf rolled --sections 45,65,90 -o "$docs/texevolve-rolled-odf.png" --force
+  "$twinplot" ipf tension --axis RD -o "$docs/texevolve-tension-ipf.png" --force
+  "$twinplot" evolution rolled-twinning/EVOLUTION.TXT -o "$docs/texevolve-twin-fraction.png" --force
+  "$twinplot" odf rolled-twinning --sections 45,65,90 -o "$docs/texevolve-twinning-odf.png" --force
+)
+
 ls -l "$docs"

@@ -1,6 +1,7 @@
 // Any bytes as one of twinplot's input files: the strain file of strainsweep, axisprobe's
-// ALL-DIRECTION.TXT, a pole-figure file (as the matrix and every twin file of {100}), or
-// ORIENTATIONS.TXT, chosen by the first byte. Reading either gives the picture or throws
+// ALL-DIRECTION.TXT, a pole-figure file (as the matrix and every twin file of {100}),
+// ORIENTATIONS.TXT, chosen by the first byte modulo 4, or texevolve's EVOLUTION.TXT for a first
+// byte '4'. Reading either gives the picture or throws
 // runtime::PlotError naming the file; a picture then holds only points that a page can take and
 // texts without control bytes, and cairo draws it.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
 #include "texture/orientations.h"
+#include "twinplot/evolution_curves.h"
 #include "twinplot/orientation_section.h"
 #include "twinplot/pole_figure.h"
 #include "twinplot/strain_surface.h"
@@ -40,6 +42,11 @@ void require_drawable(const canvas::Picture& picture) {
 }
 
 canvas::Picture draw(char kind, const std::string& text) {
+  if (kind == '4') {
+    write(runtime::kEvolutionFileName, text);
+    return twinplot::draw_evolution(
+        twinplot::load_evolution(std::string(runtime::kEvolutionFileName)));
+  }
   switch (kind % 4) {
     case 0:
       write("STRAIN-CUBE.TXT", text);

@@ -99,4 +99,18 @@ void orientation_step(kernel::DrawStream& stream, const SharedSettings& settings
   rotate_grain(drawn.rotation, d, R, y);
 }
 
+kernel::Mat3 grain_orientation(const kernel::Mat3& G, const kernel::Mat3& R) {
+  // Row j of G R^T is sample axis j in crystal axes; g holds it as column j, axis 2 negated.
+  kernel::Mat3 g;
+  for (int j = 0; j < 3; ++j) {
+    const double sense = j == 1 ? -1.0 : 1.0;
+    for (int i = 0; i < 3; ++i) {
+      const double sum = G.a[3 * j] * R.a[3 * i] + G.a[3 * j + 1] * R.a[3 * i + 1] +
+                         G.a[3 * j + 2] * R.a[3 * i + 2];
+      g.a[3 * i + j] = sense * sum;
+    }
+  }
+  return g;
+}
+
 }  // namespace grains

@@ -54,4 +54,10 @@ void orientation_step(kernel::DrawStream& stream, const SharedSettings& settings
                       double maxRotationAngle, std::int64_t grain, kernel::Vec3& d, kernel::Vec3& n,
                       kernel::Mat3& R, kernel::Vec3& y);
 
+// The grain's orientation g in the right-handed frame RD, TD = ND x RD, ND (sample -> crystal
+// components, kernel/bunge.h) from its orientation matrix G (crystal -> sample axes 1, d x n, 3)
+// and grain rotation R (on crystal components): the transpose of G R^-1 with the second axis
+// turned over.
+kernel::Mat3 grain_orientation(const kernel::Mat3& G, const kernel::Mat3& R);
+
 }  // namespace grains

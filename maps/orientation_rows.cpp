@@ -16,6 +16,14 @@ class OrientationRowsReading final : public FormatReading {
  public:
   explicit OrientationRowsReading(const std::string& file) : file_(file) {}
 
+  // "# run: parts = 1" (texevolve's files): every row is a whole grain, there are no parts.
+  void take_comment(std::string_view line, std::int64_t /*number*/) override {
+    const std::string onePart =
+        std::string(runtime::kRunLineStart) + std::string(runtime::kRunPartsKey) + " = 1";
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
+    if (line == onePart) onePart_ = true;
+  }
+
   Claim claim(const HeaderEnd& end) override {
     if (!end.options->columns.empty() || !end.firstRecord) return Claim::no;
     return end.lastComment == runtime::orientation_column_names() ? Claim::dataFromRecord
@@ -26,6 +34,13 @@ class OrientationRowsReading final : public FormatReading {
     refuse_map_options(options, file_);
     refuse_table_options(options, file_);
     part_ = options.part;
+    if (onePart_ && !part_.is_every_row()) {
+      throw runtime::UsageError{
+          file_ +
+          " is one part (every row a whole grain, as texevolve writes it): it has no "
+          "part to take for " +
+          texture_part_text(part_)};
+    }
     if (part_.part == PartKind::variant &&
         (part_.variant < 1 || part_.variant > runtime::kTwinVariantCount)) {
       throw runtime::UsageError{"variant " + std::to_string(part_.variant) +
@@ -77,6 +92,7 @@ class OrientationRowsReading final : public FormatReading {
  private:
   std::string file_;
   TexturePart part_;
+  bool onePart_ = false;
 };
 
 }  // namespace

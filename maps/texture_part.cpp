@@ -22,6 +22,7 @@ std::string TexturePart::description() const {
   switch (part) {
     case PartKind::after:
     case PartKind::before:
+      if (onePart) return unweighted ? "every grain, unweighted" : "every grain by its weight";
       return unweighted ? "after twinning: grains and operating twins, unweighted"
                         : "after twinning: grains and operating twins weighted by volume";
     case PartKind::matrix:
@@ -39,6 +40,7 @@ std::string texture_part_description(const TexturePart& choice) {
     return "as measured: every orientation by its weight";
   switch (choice.part) {
     case PartKind::after:
+      if (choice.onePart) return "every grain by its weight";
       return "after twinning: grains and twins by volume fraction";
     case PartKind::matrix:
       return "the grains (matrix) by volume fraction";

@@ -24,6 +24,9 @@ struct TexturePart {
   // untwinned, every orientation by its weight (part stays `after`); none: a run's.
   enum class Measured { none, map, list };
   Measured measured = Measured::none;
+  // A run's file of one part (texevolve's `# run: parts = 1`): every row a whole grain, so the
+  // texture before is the one after and no part can be taken from it.
+  bool onePart = false;
 
   bool is_every_row() const { return part == PartKind::after; }
 

@@ -55,6 +55,12 @@ inline std::string orientation_column_names() {
   return names;
 }
 
+// texevolve: the aggregate per step, and its columns in order (the header's last comment line
+// names them after its "# ").
+inline constexpr std::string_view kEvolutionFileName = "EVOLUTION.TXT";
+inline constexpr std::array<std::string_view, 8> kEvolutionColumns = {
+    "step", "strain", "M", "slip", "twin", "twin_shear", "twin_fraction", "reoriented"};
+
 // axisprobe: the strain of every loading direction.
 inline constexpr std::string_view kDirectionFileName = "ALL-DIRECTION.TXT";
 
@@ -78,6 +84,9 @@ inline constexpr std::array<std::string_view, 12> kStrainFileNames = {
 inline constexpr std::string_view kRunLineStart = "# run: ";
 inline constexpr std::string_view kRunGrainsKey = "grains";
 inline constexpr std::string_view kRunLoadingKey = "loading";
+// "parts = 1": every row of the file is a whole grain (texevolve), not a grain and its twin
+// variants; the part options do not apply.
+inline constexpr std::string_view kRunPartsKey = "parts";
 
 // The characters of one record, its line end not counted.
 inline constexpr std::size_t kPoleRecordWidth = 18;       // (F8.4,2X,F8.4): X, Y

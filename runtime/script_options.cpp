@@ -55,8 +55,6 @@ bool print_answers(Console& console, const ScriptOptions& options,
   return true;
 }
 
-namespace {
-
 void enter_output_dir(const std::string& dir) {
   if (::mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
     throw UsageError{"--output-dir " + dir + ": cannot create the folder (" + std::strerror(errno) +
@@ -67,8 +65,6 @@ void enter_output_dir(const std::string& dir) {
                      std::strerror(errno) + ")"};
   }
 }
-
-}  // namespace
 
 void begin_answers(Console& console, const ScriptOptions& options,
                    const std::optional<std::string>& namedAnswers) {

@@ -41,6 +41,10 @@ bool print_answers(Console& console, const ScriptOptions& options,
 void begin_answers(Console& console, const ScriptOptions& options,
                    const std::optional<std::string>& namedAnswers);
 
+// --output-dir DIR entered: DIR is created if it is missing (its parent must exist) and becomes
+// the current folder; a UsageError naming the option otherwise. (begin_answers enters it so.)
+void enter_output_dir(const std::string& dir);
+
 // The first of names that the folder holds (a file, a folder, a link, dangling or not), as a
 // path: dir/name, or name alone for the current folder (no dir).
 std::optional<std::string> first_taken_name(std::span<const std::string> names,

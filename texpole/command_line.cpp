@@ -1,10 +1,7 @@
 #include "texpole/command_line.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "dialogue/named_answers.h"
-#include "maps/read_options.h"
+#include "maps/grain_read_options.h"
 #include "runtime/named_values.h"
 
 namespace texpole {
@@ -80,15 +77,6 @@ NamedAnswers read_named_answers(const runtime::Arguments& arguments, bool list) 
   return named;
 }
 
-// The options that only --grains uses.
-constexpr std::string_view kGrainOptions[] = {"phase", "min-ci", "columns", "radians", "rd", "nd"};
-
-maps::SignedAxis axis_option(const runtime::Arguments& arguments, std::string_view name,
-                             maps::SignedAxis fallback) {
-  const std::optional<std::string> text = arguments.value(name);
-  return text ? maps::axis_option(name, *text) : fallback;
-}
-
 }  // namespace
 
 const runtime::ProgramInfo kProgramInfo{
@@ -126,26 +114,7 @@ Options read_options(const runtime::Arguments& arguments) {
   if (named || options.script.printAnswers) {
     options.named = read_named_answers(arguments, options.grainList.has_value());
   }
-  if (!options.grainList) {
-    for (const std::string_view name : kGrainOptions) {
-      if (arguments.has(name)) {
-        throw runtime::UsageError{"--" + std::string(name) + " is an option of --grains FILE"};
-      }
-    }
-    return options;
-  }
-  maps::GrainReadOptions& reading = options.reading;
-  reading.phase = arguments.value("phase");
-  if (const std::optional<std::string> text = arguments.value("min-ci")) {
-    reading.minCi = maps::min_ci_option(*text);
-  }
-  if (const std::optional<std::string> text = arguments.value("columns")) {
-    reading.columns = maps::columns_option(*text);
-  }
-  reading.radians = arguments.has("radians");
-  reading.frame.rd = axis_option(arguments, "rd", reading.frame.rd);
-  reading.frame.nd = axis_option(arguments, "nd", reading.frame.nd);
-  maps::check_sample_frame(reading.frame);
+  options.reading = maps::read_grain_read_options(arguments, options.grainList.has_value());
   return options;
 }
 

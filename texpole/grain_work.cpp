@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "grains/grain_strain.h"
+#include "grains/orientation_step.h"
 #include "kernel/algebra.h"
 #include "kernel/bit_pattern.h"
 #include "kernel/euler.h"
@@ -161,8 +162,8 @@ void GrainWork::compute(const GrainInput& input, GrainOutput& output) const {
     // The stress column is that of the tensor as typed.
     for (double& force : forces) force = twinning::typed_scale_stress(force, stress_);
     at[kOrientationFile] =
-        put_orientation_rows(at[kOrientationFile], input.index, grain_orientation(G, R), order,
-                             forces, weights, input.rowWeight);
+        put_orientation_rows(at[kOrientationFile], input.index, grains::grain_orientation(G, R),
+                             order, forces, weights, input.rowWeight);
   }
   if (shareDecides) {
     grains::grain_strain_by_system(d, n, R, Rinv, settings_, shared.bySystem, output.strain);

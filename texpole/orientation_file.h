@@ -41,10 +41,6 @@ void ranked_driving_forces(const twinning::VariantOrder& order, const kernel::Ve
                            const kernel::Mat3& S, twinning::LoadingCode code,
                            std::array<double, 12>& forces);
 
-// The grain's g from its orientation matrix G (crystal -> sample axes 1, d x n, 3) and grain
-// rotation R (on crystal components): the transpose of G R^-1 with the second axis turned over.
-kernel::Mat3 grain_orientation(const kernel::Mat3& G, const kernel::Mat3& R);
-
 // The most characters put_orientation_rows writes for one grain: rows at their field widths,
 // with room for numbers written in full where they can be too wide (the resolved shear stress of
 // a stress tensor, any size; a Schmid factor and a weight always fit).

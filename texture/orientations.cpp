@@ -56,6 +56,10 @@ std::optional<std::string> run_header_value(const std::filesystem::path& file,
   return std::nullopt;
 }
 
+bool is_one_part_file(const std::filesystem::path& file) {
+  return run_header_value(file, runtime::kRunPartsKey) == "1";
+}
+
 std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
   const std::optional<std::string> value = run_header_value(file, runtime::kRunGrainsKey);
   if (!value) return std::nullopt;

@@ -50,6 +50,12 @@ enum class RowKind { none, row, skipped };  // header or blank; a row; a row not
 // weight or angles are not finite (or the weight below 0). Throws LineFault{why, lineInBlock}.
 RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row);
 
+// Whether the file's header says it is one part ("# run: parts = 1", texevolve's files): every
+// row is a whole grain (a grain turned into a twin orientation is still a grain), so the streams
+// and readers below take each row as a grain's own row (variant 0), and the part options
+// (--matrix, --twins, --variant, --before) have nothing to choose.
+bool is_one_part_file(const std::filesystem::path& file);
+
 // ORIENTATIONS.TXT through the streaming reader (record_stream.h): onRow(row, part) on a
 // worker thread for every finite row of a block, into the block's Part, which also counts
 // the block's grains (rows of variant 0, finite or not) and skipped rows in the members
@@ -58,13 +64,15 @@ RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, Or
 template <class Part, class OnRow, class Merge>
 void stream_orientations(const std::filesystem::path& file, int threads, OnRow&& onRow,
                          Merge&& merge) {
+  const bool onePart = is_one_part_file(file);
   stream_lines<Part>(
       file, runtime::display_name(file), threads,
-      [&onRow](const LineBlock& block, Part& part) {
+      [&onRow, onePart](const LineBlock& block, Part& part) {
         OrientationRow row;
         for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
           const RowKind kind = parse_orientation_row(line, lineInBlock, row);
           if (kind == RowKind::none) return;
+          if (onePart) row.variant = 0;  // a whole grain, whatever it went through
           if (row.variant == 0) ++part.grainCount;
           if (kind == RowKind::skipped) {
             ++part.skipped;

@@ -30,12 +30,15 @@ Picture draw_components_figure(const ComponentsFigure& figure) {
   Picture picture;
   picture.width = static_cast<int>(kLeft + groups * kGroupWidth + 40.0);
   picture.height = static_cast<int>(kTop + kPlotHeight + 130.0);
-  draw_title(picture,
-             "Texture components before and after twinning, " +
-                 plural(figure.grains, figure.counted.noun(), figure.counted.nouns()) + " (" +
-                 title_file_name(figure.file) + ")",
-             "volume fraction within " + fixed_number(table.radiusDeg, 1) +
-                 "\u00b0 of each component (components may overlap)");
+  draw_title(
+      picture,
+      std::string(figure.counted.onePart ? "Texture components, "
+                                         : "Texture components before and after twinning, ") +
+          plural(figure.grains, figure.counted.noun(), figure.counted.nouns()) + " (" +
+          title_file_name(figure.file) + ")",
+      "volume fraction within " + fixed_number(table.radiusDeg, 1) +
+          "\u00b0 of each component (components may overlap)" +
+          (figure.counted.onePart ? "; one part: every grain whole, before = after" : ""));
   double largest = 0.0;
   for (std::size_t k = 0; k < components.size(); ++k) {
     largest = std::max({largest, table.before.percent(k), table.after.percent(k)});

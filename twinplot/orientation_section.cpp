@@ -142,6 +142,7 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
   // The rows were checked by the first pass: only their variant, weight and angles are read.
   const std::size_t step = section.step;
   const auto counts = [&choice](const OrientationRow& row) { return choice.weight_of(row) > 0.0; };
+  const bool onePart = is_one_part_file(file);  // every row a grain, as the first pass took it
   stream_lines<std::vector<SectionPoint>>(
       file, section.file, threads,
       [&](const LineBlock& block, std::vector<SectionPoint>& kept) {
@@ -158,6 +159,7 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
           }
           if (item == npos || !parse_checked_orientation_row(line, lineInBlock, counts, row))
             return;
+          if (onePart) row.variant = 0;
           const double w = choice.weight_of(row);
           const NearCopies near =
               reduced_euler_angles_near_phi2(kernel::bunge_matrix(row.angles), window);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "maps/read_options.h"
+#include "runtime/plot_error.h"
+#include "texture/orientations.h"
 #include "twinplot/compare_command.h"
 
 namespace twinplot {
@@ -175,6 +177,20 @@ texture::TexturePart Given::part() const {
   texture::TexturePart part = part_;
   part.unweighted = values_.contains("unweighted") && flag("unweighted");
   return part;
+}
+
+texture::TexturePart Given::part_of(const std::filesystem::path& file) const {
+  texture::TexturePart chosen = part();
+  chosen.onePart = texture::is_one_part_file(file);
+  if (chosen.part == texture::PartKind::after || !chosen.onePart) return chosen;
+  static constexpr const char* kOptionOf[] = {"", "--matrix", "--twins", "--variant", "--before"};
+  throw runtime::PlotError(runtime::display_name(file) +
+                           " is one part (every row a whole grain, as texevolve writes it): " +
+                           kOptionOf[static_cast<int>(chosen.part)] + " has no part to take");
+}
+
+texture::TexturePart Given::part_of(const texture::TextureInput& read) const {
+  return read.is_run() ? part_of(read.file) : read.part(part());
 }
 
 void Given::set(std::string_view name, OptionValue value, bool given) {

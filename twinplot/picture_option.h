@@ -3,6 +3,7 @@
 // read back by the picture by the option's name.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "runtime/command_line.h"
+#include "texture/texture_input.h"
 #include "texture/texture_part.h"
 
 namespace twinplot {
@@ -54,6 +56,11 @@ class Given {
   bool given(std::string_view name) const;
   // The part of the texture the words chose (after twinning when none), --unweighted with it.
   texture::TexturePart part() const;
+  // The same for the ORIENTATIONS.TXT it is taken from: throws runtime::PlotError for a part
+  // option given for a file of one part (texture::is_one_part_file), which has no parts.
+  texture::TexturePart part_of(const std::filesystem::path& file) const;
+  // The part of a texture picture's input: a measured texture's one, or part_of a run's file.
+  texture::TexturePart part_of(const texture::TextureInput& read) const;
 
   // For the command line: an option's value, given or its fallback; the part chosen.
   void set(std::string_view name, OptionValue value, bool given);

@@ -21,6 +21,7 @@
 #include "twinplot/compare_command.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
+#include "twinplot/evolution_curves.h"
 #include "twinplot/orientation_section.h"
 #include "twinplot/pole_figure.h"
 #include "twinplot/strain_surface.h"
@@ -80,6 +81,12 @@ Drawn sweep(const Given& given) {
   return {draw_strain_sweep(sweep), {}, {}, {}};
 }
 
+Drawn evolution(const Given& given) {
+  const Evolution table = load_evolution(given.input);
+  if (table.rows.empty()) nothing_to_draw(runtime::display_name(given.input) + " has no row");
+  return {draw_evolution(table), {}, {}, {}};
+}
+
 Drawn surface(const Given& given) {
   const StrainSurface surface = load_strain_surface(given.input);
   if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
@@ -95,7 +102,7 @@ Drawn density(const Given& given) {
   figure.halfwidthDeg = given.number("halfwidth");
   figure.projection = given.text("projection") == "stereographic" ? Projection::stereographic
                                                                   : Projection::equal_area;
-  figure.choice = input.part(given.part());
+  figure.choice = given.part_of(input);
   const PoleCells counted =
       count_poles(input, figure.family, figure.choice, picture_threads(given.threads),
                   cell_subdivisions(figure.halfwidthDeg));
@@ -113,7 +120,7 @@ Drawn density(const Given& given) {
 
 Drawn section45(const Given& given) {
   const TextureInput input = picture_input(given);
-  const TexturePart part = input.part(given.part());
+  const TexturePart part = given.part_of(input);
   const OrientationSection section =
       input.is_run() ? stream_orientation_section(input.file, part, picture_threads(given.threads))
                      : build_orientation_section(measured_orientations(input), part);
@@ -211,6 +218,15 @@ const std::vector<PictureRow>& rows() {
        "strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
        "map in crystal axes, coloured by the magnitude of the strain",
        surface},
+      {"evolution",
+       runtime::kEvolutionFileName,
+       "",
+       "evolution.svg",
+       {},
+       "evolution [FILE]",
+       "twinning against strain from texevolve's FILE (default EVOLUTION.TXT): the\n"
+       "accumulated twin fraction, the reoriented fraction and the twin share of the shear",
+       evolution},
       {"density", ".", "", "density.png",
        with_reading({family(kDefaultDensityFamily), halfwidth(20.0, kDefaultHalfwidthDeg),
                      projection(), data(), matrix(), twins(), variant_part(), unweighted()}),

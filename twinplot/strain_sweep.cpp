@@ -9,6 +9,7 @@
 
 #include "canvas/axis_ticks.h"
 #include "canvas/legend.h"
+#include "canvas/line_chart.h"
 #include "runtime/plot_error.h"
 
 namespace twinplot {
@@ -18,13 +19,7 @@ using namespace canvas;
 
 namespace {
 
-constexpr int kPageWidth = 860;
-constexpr int kPageHeight = 500;
-constexpr double kPlotLeft = 100.0;
-constexpr double kPlotRight = 600.0;
-constexpr double kPlotTop = 80.0;
-constexpr double kPlotBottom = 420.0;
-constexpr double kLegendX = 625.0;
+constexpr double kLegendX = kLineChartLegendX;
 
 constexpr const char* kSeriesColours[3] = {"#1f77b4", "#d62728", "#2ca02c"};
 // Lines that coincide stay visible: E2 is a wide band, E1 a thin solid line and E3 a thin
@@ -37,18 +32,7 @@ constexpr const char* kSeriesClasses[3] = {"e1", "e2", "e3"};
 constexpr const char* kSeriesLabels[3] = {"E1, along sample axis 1 (load)",
                                           "E2, along sample axis 2", "E3, along sample axis 3"};
 
-struct Mapping {
-  AxisScale x;
-  AxisScale y;
-  double page_x(double angle) const {
-    return kPlotLeft + (angle - x.low) / (x.high - x.low) * (kPlotRight - kPlotLeft);
-  }
-  double page_y(double strain) const {
-    return kPlotBottom - (strain - y.low) / (y.high - y.low) * (kPlotBottom - kPlotTop);
-  }
-};
-
-Mapping scales_of(const StrainSweep& sweep) {
+LineChart scales_of(const StrainSweep& sweep) {
   double angleMin = std::numeric_limits<double>::infinity();
   double angleMax = -angleMin;
   double strainMin = angleMin;
@@ -67,33 +51,10 @@ Mapping scales_of(const StrainSweep& sweep) {
     angleMin = strainMin = 0.0;
     angleMax = strainMax = 1.0;
   }
-  return {nice_scale(angleMin, angleMax, 10), nice_scale(strainMin, strainMax, 7)};
-}
-
-void draw_axes(Picture& picture, const Mapping& map) {
-  for (double tick : map.x.ticks) {
-    const double x = map.page_x(tick);
-    picture.line("grid", x, kPlotTop, x, kPlotBottom, "#e4e4e4");
-    picture.line("tick x", x, kPlotBottom, x, kPlotBottom + 5.0, "#000000");
-    picture.text("tick-label x", tick_label(tick, map.x.decimals), x, kPlotBottom + 20.0,
-                 Anchor::middle);
-  }
-  for (double tick : map.y.ticks) {
-    const double y = map.page_y(tick);
-    picture.line(tick == 0.0 ? "grid zero" : "grid", kPlotLeft, y, kPlotRight, y,
-                 tick == 0.0 ? "#888888" : "#e4e4e4");
-    picture.line("tick y", kPlotLeft - 5.0, y, kPlotLeft, y, "#000000");
-    picture.text("tick-label y", tick_label(tick, map.y.decimals), kPlotLeft - 9.0, y + 4.5,
-                 Anchor::end);
-  }
-  picture.rect("plot-frame", kPlotLeft, kPlotTop, kPlotRight - kPlotLeft, kPlotBottom - kPlotTop,
-               "", "#000000");
-  picture.text("axis-label", "scatter angle (degrees)", (kPlotLeft + kPlotRight) / 2.0,
-               kPlotBottom + 44.0, Anchor::middle, 15);
-  picture
-      .text("axis-label", "true strain", kPlotLeft - 70.0, (kPlotTop + kPlotBottom) / 2.0,
-            Anchor::middle, 15)
-      .rotateDegrees = -90.0;
+  LineChart chart;
+  chart.x = nice_scale(angleMin, angleMax, 10);
+  chart.y = nice_scale(strainMin, strainMax, 7);
+  return chart;
 }
 
 void draw_piece(Picture& picture, int s, const std::vector<Point>& points) {
@@ -118,7 +79,7 @@ struct Skipped {
   int tooLarge = 0;
 };
 
-void draw_series(Picture& picture, const StrainSweep& sweep, const Mapping& map, int s,
+void draw_series(Picture& picture, const StrainSweep& sweep, const LineChart& map, int s,
                  Skipped& skipped) {
   std::vector<Point> points;
   for (const Record& row : sweep.rows) {
@@ -149,13 +110,13 @@ StrainSweep load_strain_sweep(const std::filesystem::path& file) {
 
 Picture draw_strain_sweep(const StrainSweep& sweep) {
   Picture picture;
-  picture.width = kPageWidth;
-  picture.height = kPageHeight;
+  picture.width = kLineChartWidth;
+  picture.height = kLineChartHeight;
   draw_title(picture, "True strain against scatter angle: " + sweep.file,
              std::to_string(sweep.rows.size()) + (sweep.rows.size() == 1 ? " row" : " rows") +
                  "; strains of the polycrystal along the sample axes");
-  const Mapping map = scales_of(sweep);
-  draw_axes(picture, map);
+  const LineChart map = scales_of(sweep);
+  draw_line_chart_axes(picture, map, "scatter angle (degrees)", "true strain");
   Skipped skipped;
   for (int s : kDrawingOrder) draw_series(picture, sweep, map, s, skipped);
 

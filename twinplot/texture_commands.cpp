@@ -136,7 +136,7 @@ Drawn draw_odf_command(const Given& given) {
                                       ? SampleSymmetry::orthorhombic
                                       : SampleSymmetry::none;
   const TextureInput input = picture_input(given);
-  const TexturePart part = input.part(given.part());
+  const TexturePart part = given.part_of(input);
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth), symmetry);
   using Entry = OrientationHistogram::Entry;
   const Streamed streamed = stream_part<Entry>(
@@ -186,7 +186,7 @@ Drawn draw_components_command(const Given& given) {
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  figure.counted = input.part({});
+  figure.counted = given.part_of(input);
   return {draw_components_figure(figure), component_data_text(table), input.notes,
           component_table_text(table), static_cast<std::size_t>(streamed.grains)};
 }
@@ -194,7 +194,7 @@ Drawn draw_components_command(const Given& given) {
 Drawn draw_ipf_command(const Given& given) {
   const auto axis = static_cast<SampleAxis>(given.integer("axis"));
   const TextureInput input = picture_input(given);
-  const TexturePart part = input.part(given.part());
+  const TexturePart part = given.part_of(input);
   AxisCells cells(axis);
   const Streamed streamed = stream_part<kernel::Vec3>(
       given, input, part,

@@ -118,5 +118,17 @@ TEST(MapsOrientationRows, FaultsOfAPartNameTheLineOrTheChoice) {
             "twins'");
 }
 
+TEST(MapsOrientationRows, AFileOfOnePartHasEveryRowAndNoPart) {
+  // texevolve's rows: the second grain reoriented (variant 1) is a grain of its own.
+  const std::string onePart = "# run: parts = 1\n# " + runtime::orientation_column_names() +
+                              "\n1 0 0 0.1 1 10 20 30\n2 1 4 0.6 1 40 50 60\n";
+  EXPECT_EQ(first_angles(read_part(onePart, {})), (std::vector<double>{10, 40}));
+  using Kind = PartKind;
+  for (const TexturePart part : {TexturePart{Kind::before, 0}, TexturePart{Kind::matrix, 0}}) {
+    const std::string message = message_of<runtime::UsageError>(onePart, part);
+    EXPECT_NE(message.find("ORIENTATIONS.TXT is one part"), std::string::npos) << message;
+  }
+}
+
 }  // namespace
 }  // namespace maps

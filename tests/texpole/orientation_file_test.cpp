@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "grains/orientation_step.h"
 #include "kernel/bunge.h"
 #include "kernel/orientation.h"
 #include "runtime/command_line.h"
@@ -50,7 +51,7 @@ TEST(OrientationFile, RowsOfTheUnrotatedCopperGrain) {
   kernel::Vec3 d{{1, 1, -1}}, n{{1, 1, 2}};
   kernel::Mat3 G;
   kernel::orientation_matrix(d, n, G);  // normalises d and n
-  const kernel::Mat3 g = grain_orientation(G, kernel::identity_matrix());
+  const kernel::Mat3 g = grains::grain_orientation(G, kernel::identity_matrix());
   // d along RD, n along ND: (112)[11-1] is (270, 35.26, 45); its twin on (111) the Copper twin
   // (552)[-1-15] at (90, 74.21, 45).
   std::array<double, 12> forces{};
