@@ -115,9 +115,10 @@ bool looks_body_centred(const MapPhase& phase) {
   if (!phase.families.empty()) {
     bool mixed = false;
     for (const auto& [h, k, l] : phase.families) {
-      if ((h + k + l) % 2 != 0) return false;
+      // The parity of h + k + l from the indices' own, which no index can overflow.
       const int odd = (h % 2 != 0) + (k % 2 != 0) + (l % 2 != 0);
-      if (odd != 0 && odd != 3) mixed = true;
+      if (odd % 2 != 0) return false;
+      if (odd != 0) mixed = true;
     }
     return mixed;
   }

@@ -185,6 +185,15 @@ TEST(TexpoleGrainMap, BodyCentredFamiliesAndRadianLookingListsAreWarned) {
             "warning: MAP: phase 1 (Iron, m-3m) has the reflectors of a body-centred lattice, but "
             "this suite twins on the fcc {111}<112> systems");
   EXPECT_EQ(read_text(kAngHeader + kAngData).notes.size(), 1u);  // 111 and 200: fcc
+  // Indices at the ends of the integers: their parity, with no sum that overflows.
+  const std::string extreme = "# Phase 1\n# MaterialName Iron\n# Symmetry 43\n";
+  const std::string point = "0.1 0.2 0.3 0 0 1 1 1\n";
+  EXPECT_EQ(read_text(extreme + "# hklFamilies 2147483647 2147483647 2147483647 1 0 1\n" + point)
+                .notes.size(),
+            1u);
+  EXPECT_EQ(read_text(extreme + "# hklFamilies 2147483647 2147483647 -2147483648 1 0 1\n" + point)
+                .notes.size(),
+            2u);
 
   std::string ten, nine;
   for (int i = 0; i < 10; ++i) ten += "0.5 1.5 " + std::to_string(0.6 * i) + "\n";
