@@ -153,8 +153,8 @@ ReadPoint read_ang_point(std::string_view line, const AngPointRule& rule) {
   const bool whole = id == std::floor(id) && std::fabs(id) < 1e9;
   const int number = whole ? static_cast<int>(id) : -1;
   point.phase = number;
-  if (is_unindexed_angle(point.phi1) && is_unindexed_angle(point.Phi) &&
-      is_unindexed_angle(point.phi2)) {
+  if (is_unindexed_angle(fields[0], point.phi1) && is_unindexed_angle(fields[1], point.Phi) &&
+      is_unindexed_angle(fields[2], point.phi2)) {
     point.fate = PointFate::notIndexed;
     return point;
   }

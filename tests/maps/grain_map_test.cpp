@@ -103,6 +103,25 @@ TEST(TexpoleGrainMap, AngGivesItsIndexedPointsOfThePhaseInDegrees) {
             "phases, 2 of CI below 0.1");
 }
 
+TEST(TexpoleGrainMap, NotIndexedMarkIsFourPiAtTheDecimalsTheFileWrites) {
+  const std::string header = "# MaterialName Copper\n# Symmetry 43\n";
+  const std::string marks[] = {"12.57", "12.566", "12.5664", "12.56637", "12.566370614"};
+  for (const std::string& mark : marks) {
+    const GrainReading read =
+        read_text(header + mark + " " + mark + " " + mark + " 0 0 1 1 1\n0.1 0.2 0.3 0 0 1 1 1\n");
+    EXPECT_EQ(read.list.grains.size(), 1u) << mark;
+    EXPECT_EQ(read.notes[0], "MAP: .ang, phase 1 (Copper, m-3m): 2 points, 1 used, 1 not indexed")
+        << mark;
+  }
+  // Near 4 pi but not it at the field's decimals: an orientation like any other.
+  for (const char* angle : {"12.565", "12.567", "12.56", "12.566000"}) {
+    EXPECT_EQ(
+        read_text(header + angle + " " + angle + " " + angle + " 0 0 1 1 1\n").list.grains.size(),
+        1u)
+        << angle;
+  }
+}
+
 TEST(TexpoleGrainMap, AngOfOnePhaseTakesTheHeadersPhaseAndIdZero) {
   const std::string map =
       "# MaterialName  \tCopper\n# Symmetry 43\n# GRID: HexGrid\n"
