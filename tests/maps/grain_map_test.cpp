@@ -305,6 +305,17 @@ TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {
       {kAngHeader.substr(0, kAngHeader.find("# Symmetry")),
        "MAP:3: the header of an .ang ends without its # Symmetry line or any data line: the file "
        "is cut short"},
+      {[] {
+         std::string noSymmetry = kAngHeader;
+         for (std::size_t at; (at = noSymmetry.find("# Symmetry")) != std::string::npos;)
+           noSymmetry.erase(at, noSymmetry.find('\n', at) + 1 - at);
+         return noSymmetry + kAngData;
+       }(),
+       "MAP:11: the header has the marks of an .ang (# Phase, # MaterialName, # hklFamilies, "
+       "# GRID) but no # Symmetry line: an .ang without its symmetry cannot be read"},
+      {"# GRID: SqrGrid\n0.1 0.2 0.3 0 0 1 1 1\n",
+       "MAP:2: the header has the marks of an .ang (# Phase, # MaterialName, # hklFamilies, "
+       "# GRID) but no # Symmetry line: an .ang without its symmetry cannot be read"},
       {kAngHeader + "0.1 0.2 0.3 0 0\n",
        "MAP:13: 5 fields; an .ang data line has at least 8 (phi1 Phi phi2 x y IQ CI phase)"},
       {kAngHeader + kAngData + "0.1 0.2 0.3 0 0 1 1 3\n",
