@@ -148,6 +148,22 @@ TEST(TexpoleGrainMap, CtfFindsItsColumnsByNameAndTakesTheM3mPhase) {
   const GrainReading other = read_text(reordered);
   ASSERT_EQ(other.list.grains.size(), 1u);
   expect_angles(other.list.grains[0], 1.0, 2.0, 3.0);
+
+  // Columns far past the first sixteen, in the column line and the data lines alike.
+  std::string names = "Phase	X	Y", values = "1	0	0";
+  for (int k = 0; k < 70; ++k) {
+    names += "	C" + std::to_string(k);
+    values += "	" + std::to_string(k);
+  }
+  const std::string wide =
+      "Channel Text File\nPhases\t1\n3.6;3.6;3.6\t90;90;90\tCopper\t11\t225\n" + names +
+      "\tEuler1\tEuler2\tEuler3\n" + values + "\t4\t5\t6\n";
+  const GrainReading far = read_text(wide);
+  ASSERT_EQ(far.list.grains.size(), 1u);
+  expect_angles(far.list.grains[0], 4.0, 5.0, 6.0);
+  EXPECT_EQ(message_of<runtime::InputFileError>(wide + values + "\t4\t5\n"),
+            "MAP:6: 75 fields; a data line of this .ctf has at least 76 (Phase X Y Bands Error "
+            "Euler1 Euler2 Euler3 ...)");
 }
 
 TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
