@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <new>
 
 #include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
@@ -34,7 +35,13 @@ int run_in_process(std::string_view program, Console& console,
   // The body owns its output files: they are flushed and closed as the error unwinds out of
   // it, and it closes them itself (reporting any failure) when it ends normally.
   try {
-    body(console);
+    try {
+      body(console);
+    } catch (const std::bad_alloc&) {
+      // Whatever the body's files held is flushed as it unwound; the run ends as at any other
+      // fatal error.
+      throw memory_ran_out();
+    }
     console.out().close();
     append_notes(program, console, err);
     return 0;
@@ -96,6 +103,9 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
     return 2;
   } catch (const InputFileError& error) {
     write_all(STDERR_FILENO, name + ": " + error.what + "\n");
+    return 2;
+  } catch (const std::bad_alloc&) {
+    write_all(STDERR_FILENO, name + ": " + memory_ran_out().what + "\n");
     return 2;
   }
 }
