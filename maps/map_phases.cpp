@@ -91,6 +91,15 @@ const MapPhase& choose_phase(const std::vector<MapPhase>& phases,
       throw runtime::UsageError{"--phase " + *choice + ": " + file + " has no phase of that " +
                                 (number ? "number" : "name") + listed};
     }
+    const auto named =
+        number ? 1 : std::count_if(phases.begin(), phases.end(), [&](const MapPhase& phase) {
+          return same_name(phase.name, *choice);
+        });
+    if (named > 1) {
+      throw runtime::UsageError{
+          "--phase " + *choice + ": " + (named == 2 ? std::string("two") : std::to_string(named)) +
+          " phases of " + file + " are named " + chosen->name + ": give the number" + listed};
+    }
     if (!chosen->cubicM3m) {
       throw runtime::UsageError{"--phase " + *choice + ": " + phase_text(*chosen) + " of " + file +
                                 " is not m-3m, and only m-3m phases are twinned" + listed};

@@ -175,8 +175,9 @@ TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
   const std::string twoCubic =
       "# Phase 1\n# MaterialName Ni\n# Symmetry 43\n# Phase 2\n# MaterialName Cu\n# Symmetry 43\n"
       "0.1 0.2 0.3 0 0 1 1 1\n0.1 0.2 0.3 0 0 1 1 2\n";
-  GrainReadOptions titanium, copper, nine;
+  GrainReadOptions titanium, copper, nine, nickel;
   titanium.phase = "titanium";
+  nickel.phase = "nickel";
   copper.phase = "Cu";
   nine.phase = "9";
   struct Case {
@@ -202,6 +203,11 @@ TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
        "--phase 9: MAP has no phase of that number; its phases: 1 Titanium (6/mmm), 2 Nickel "
        "(m-3m)"},
       {twoCubic, copper, "(no error)"},
+      {"# Phase 1\n# MaterialName Nickel\n# Symmetry 43\n# Phase 2\n# MaterialName Nickel\n"
+       "# Symmetry 43\n0.1 0.2 0.3 0 0 1 1 1\n",
+       nickel,
+       "--phase nickel: two phases of MAP are named Nickel: give the number; its phases: 1 Nickel "
+       "(m-3m), 2 Nickel (m-3m)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(message_of<runtime::UsageError>(c.text, c.options), c.message) << c.text;
