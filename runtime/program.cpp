@@ -10,6 +10,7 @@
 
 #include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
+#include "runtime/message_text.h"
 
 namespace runtime {
 
@@ -22,7 +23,7 @@ void append_notes(std::string_view program, Console& console, std::string* err) 
     const std::size_t end = notes.find('\n', at) + 1;
     err->append(program);
     err->append(": ");
-    err->append(notes, at, end - at);
+    err->append(escaped_message(std::string_view(notes).substr(at, end - at)));
     at = end;
   }
 }
@@ -48,11 +49,11 @@ int run_in_process(std::string_view program, Console& console,
   } catch (const FatalError& error) {
     console.out().close_quietly();
     append_notes(program, console, err);
-    err->append(error.what);
+    err->append(escaped_message(error.what));
     err->append("\napparent state: ");
-    err->append(error.where);
+    err->append(escaped_message(error.where));
     err->append(lately() == Direction::reading ? "\nlately reading\n" : "\nlately writing\n");
-    if (error.answer) err->append(answer_line(program, error) + "\n");
+    if (error.answer) err->append(escaped_message(answer_line(program, error)) + "\n");
     return 2;
   } catch (const Interrupted& stop) {
     console.out().close_quietly();
@@ -99,10 +100,11 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
     if (status > 128) end_by_signal(status - 128);
     return status;
   } catch (const UsageError& error) {
-    write_all(STDERR_FILENO, name + ": " + error.what + " (see " + name + " --help)\n");
+    write_all(STDERR_FILENO,
+              escaped_message(name + ": " + error.what + " (see " + name + " --help)\n"));
     return 2;
   } catch (const InputFileError& error) {
-    write_all(STDERR_FILENO, name + ": " + error.what + "\n");
+    write_all(STDERR_FILENO, escaped_message(name + ": " + error.what + "\n"));
     return 2;
   } catch (const std::bad_alloc&) {
     write_all(STDERR_FILENO, name + ": " + memory_ran_out().what + "\n");
