@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -479,6 +481,50 @@ TEST(TexpoleGrainMap, SameGrainsAndSameFaultForEveryThreadCountAndPiece) {
       } catch (const runtime::InputFileError& error) {
         EXPECT_EQ(error.what, badMessage);
       }
+    }
+  }
+}
+
+// The shipped maps and list as another system may write them: a byte-order mark, CR LF or lone
+// CR line ends, blanks and tabs after every line, no line end after the last: the same grains
+// and the same notes.
+TEST(TexpoleGrainMap, LineEndsMarksAndTrailingBlanksChangeNoGrain) {
+  const auto with_lines = [](const std::string& text, const std::string& end,
+                             const std::string& tail) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t lf = text.find('\n', at);
+      if (lf == std::string::npos) lf = text.size();
+      out += text.substr(at, lf - at) + tail + end;
+      at = lf + 1;
+    }
+    return out;
+  };
+  const std::string folder = std::string(EXAMPLES_DIR) + "/";
+  for (const char* file : {"grain-maps/nickel-map.ang", "grain-maps/nickel-map.ctf",
+                           "grain-lists/copper-brass-300.txt"}) {
+    SCOPED_TRACE(file);
+    std::ifstream in(folder + file, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::erase(text, '\r');  // the .ctf is shipped with CR LF: each form is made from LF
+    const GrainReading plain = read_text(text);
+    ASSERT_GT(plain.list.grains.size(), 100u);
+    const std::string variants[] = {
+        "\xef\xbb\xbf" + text,
+        with_lines(text, "\r\n", ""),
+        with_lines(text, "\r", ""),
+        with_lines(text, "\n", " \t "),
+        text.substr(0, text.size() - 1),
+        "\xef\xbb\xbf" +
+            with_lines(text, "\r", "\t").substr(0, with_lines(text, "\r", "\t").size() - 1),
+    };
+    for (const std::string& variant : variants) {
+      const GrainReading read = read_text(variant);
+      ASSERT_EQ(read.list.grains.size(), plain.list.grains.size());
+      EXPECT_EQ(std::memcmp(read.list.grains.data(), plain.list.grains.data(),
+                            plain.list.grains.size() * sizeof(ListedGrain)),
+                0);
+      EXPECT_EQ(read.notes, plain.notes);
     }
   }
 }
