@@ -315,6 +315,13 @@ TEST(TexpoleGrainMap, ColumnTableInRadiansIsTheSameGrainsAsInDegrees) {
                                                 }()),
             "MAP:2: --columns: no column is named 'phi1' (the phi1 column); the names are: Index "
             "Phase X Y Euler1 Euler2 Euler3 Area");
+  // A name past the columns a row is read in is told as such.
+  std::string wide;
+  for (int k = 1; k < 300; ++k) wide += "c" + std::to_string(k) + " ";
+  wide += "phi1 Phi phi2\n";
+  EXPECT_EQ(message_of<runtime::InputFileError>(wide + "1 2 3\n", commented),
+            "MAP:1: --columns: the phi1 column 'phi1' is column 300, past the 256 columns a "
+            "table's rows are read in");
 }
 
 TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {
