@@ -34,7 +34,7 @@ std::string line_count(std::int64_t lines) {
 }
 
 std::string too_long() {
-  return "a line longer than " + std::to_string(kLongestLine) + " bytes";
+  return runtime::line_too_long();
 }
 
 // What the parsing threads need of the header and the options; read only while they run.

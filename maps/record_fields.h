@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/line_limit.h"
+
 namespace maps {
 
-// The longest line of a list or map, its line end not counted.
-inline constexpr std::size_t kLongestLine = 1048576;
+// The longest line of a list or map, its line end not counted (the suite's one limit).
+inline constexpr std::size_t kLongestLine = runtime::kLongestLine;
 
 // A line that is not what its format wants; the reader adds the file and the line number.
 struct LineFault {
