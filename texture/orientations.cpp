@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -46,14 +45,13 @@ void check_orientation_file(const std::filesystem::path& file) {
 std::optional<std::string> run_header_value(const std::filesystem::path& file,
                                             std::string_view key) {
   const std::string start = std::string(runtime::kRunLineStart) + std::string(key) + " = ";
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line) && line.rfind("#", 0) == 0) {
-    if (line.rfind(start, 0) != 0) continue;
-    if (line.back() == '\r') line.pop_back();
-    return line.substr(start.size());
-  }
-  return std::nullopt;
+  std::optional<std::string> value;
+  for_each_header_line(file, [&](std::string_view line) {
+    if (!line.starts_with(start)) return true;
+    value = std::string(line.substr(start.size()));
+    return false;
+  });
+  return value;
 }
 
 std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
