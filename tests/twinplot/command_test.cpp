@@ -70,6 +70,19 @@ TEST(TwinplotCommand, InputErrorsNameFileAndLineAndCreateNothing) {
   EXPECT_TRUE(usage.out.empty());
 }
 
+// What a message shows of a name or a file is escaped: no terminal control byte, no byte that is
+// not UTF-8.
+TEST(TwinplotCommand, MessagesEscapeControlBytesAndInvalidUtf8) {
+  FixtureFolder folder;
+  const Outcome name = run_in(folder, "sweep \"$(printf 'S\\033[31m.TXT')\"");
+  EXPECT_EQ(name.err, "twinplot: cannot read S\\x1b[31m.TXT: no such file\n");
+  folder.write("STRAIN-CUBE.TXT", {strain_record(0, 0.2, -0.3, 0.1), "\xff\xfe 1 2 3"});
+  const Outcome content = run_in(folder, "sweep STRAIN-CUBE.TXT");
+  EXPECT_EQ(content.status, 2);
+  EXPECT_TRUE(contains(content.err, "STRAIN-CUBE.TXT:2: '\\xff\\xfe' is not a number"))
+      << content.err;
+}
+
 TEST(TwinplotCommand, HelpAndVersionGoToStandardOutput) {
   FixtureFolder folder;
   Outcome help = run_in(folder, "--help");
@@ -142,6 +155,19 @@ TEST(TwinplotCommand, DensityFilesAreTheSameBytesEachTime) {
   EXPECT_EQ(again.status, 2);
   EXPECT_TRUE(contains(again.err, "grid.txt exists and is kept")) << again.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "e.png"));
+  // One name for the picture and its data, however spelled, with --force or not: refused,
+  // naming both options, before anything is written.
+  for (const char* names : {"-o x.png --data x.png", "-o x.png --data ./x.png --force",
+                            "-o sub/../x.png --data x.png --force"}) {
+    const Outcome same = run_in(folder, std::string("density --family 110 ") + names);
+    EXPECT_EQ(same.status, 2) << names;
+    EXPECT_TRUE(contains(same.err,
+                         "name the same file: give each output its own (see twinplot "
+                         "--help)"))
+        << same.err;
+    EXPECT_TRUE(contains(same.err, "-o ") && contains(same.err, " and --data ")) << same.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.png")) << names;
+  }
   EXPECT_EQ(run_in(folder, "section45 -o s.svg").status, 0);
   const Outcome format = run_in(folder, "section45 -o s.jpg");
   EXPECT_EQ(format.status, 2);
