@@ -58,8 +58,10 @@ Drawn poles(const Given& given) {
   const PoleFigure figure =
       load_pole_figure(given.input, given.integer("family"), given.integer("variant"),
                        picture_threads(given.threads));
-  if (figure.series.front().records == 0) {
-    nothing_to_draw(figure.series.front().file + " is empty");
+  // Every file drawn from holds records, or there is nothing to draw (a run on a full disk
+  // leaves its last files empty).
+  for (const PoleSeries& series : figure.series) {
+    if (series.records == 0) nothing_to_draw(series.file + " is empty");
   }
   Drawn drawn{draw_pole_figure(figure), {}, figure.outOfStep, {}};
   const std::filesystem::path orientations =
@@ -76,6 +78,11 @@ Drawn section(const Given& given) {
   const EulerSection section =
       load_euler_section(given.input, given.integer("variant"), picture_threads(given.threads));
   if (record_count(section) == 0) nothing_to_draw("the Euler-angle files are empty");
+  for (const SectionSeries& series : section.series) {
+    if (series.inSection + static_cast<std::size_t>(series.skipped + series.outside) == 0) {
+      nothing_to_draw(series.file + " is empty");
+    }
+  }
   return {draw_euler_section(section), {}, {}, {}};
 }
 

@@ -117,7 +117,18 @@ TEST(TwinplotCommand, EmptyOrFailedRunsAreRefused) {
             "110-MATRIX.TXT is empty (a run of 0 grains, or one that failed), beside "
             "the pole-figure files of the family 111: choose one with --family"}},
       };
-  for (const auto& [files, command] : cases) {
+  // A run on a full disk: the last twin files empty, for the pole figures and the section.
+  std::vector<std::pair<std::string, std::string>> poles, phis;
+  for (int rank = 0; rank <= runtime::kTwinVariantCount; ++rank) {
+    poles.emplace_back(runtime::pole_file_name(100, rank), rank < 7 ? "  0.1000    0.2000" : "");
+    phis.emplace_back(runtime::euler_file_name(rank), rank < 7 ? triple_record(30, 20, 42) : "");
+  }
+  std::vector<std::pair<std::vector<std::pair<std::string, std::string>>,
+                        std::pair<const char*, const char*>>>
+      all(std::begin(cases), std::end(cases));
+  all.push_back({poles, {"poles", "100-TWIN-07.TXT is empty: nothing to draw"}});
+  all.push_back({phis, {"section", "PHIS-TWIN-07.TXT is empty: nothing to draw"}});
+  for (const auto& [files, command] : all) {
     FixtureFolder folder;
     for (const auto& [name, line] : files) {
       if (line.empty()) {
