@@ -34,8 +34,7 @@ Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlo
 bool blank_line(std::string_view line);
 
 // The records of a file: its lines but the blank ones, counted on the threads.
-std::size_t count_records(const std::filesystem::path& file, const std::string& shown,
-                          int threads);
+std::size_t count_records(const std::filesystem::path& file, const std::string& shown, int threads);
 
 // Throws runtime::PlotError "cannot read <file>: no such file" (or "it is a folder").
 void check_input_file(const std::filesystem::path& file);

@@ -13,6 +13,7 @@
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 #include "texture/texture_components.h"
+#include "texture/weight_scale.h"
 #include "twinplot/components_figure.h"
 #include "twinplot/ipf_figure.h"
 #include "twinplot/odf_figure.h"
@@ -103,13 +104,15 @@ Drawn draw_odf_command(const Given& given) {
   const TexturePart part = given.part();
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth), symmetry);
   using Entry = OrientationHistogram::Entry;
+  WeightScale scale;
   const Streamed streamed = stream_part<Entry>(
       given, part,
       [&histogram](const kernel::BungeAngles& angles) {
         return histogram.entry_of({1.0, angles});
       },
-      [&histogram](Entry entry, double weight) {
-        entry.weight = weight;
+      [&histogram, &scale](Entry entry, double weight) {
+        if (const int shift = scale.take(weight)) histogram.rescale(shift);
+        entry.weight = scale.scaled(weight);
         histogram.add(entry);
       });
   histogram.finish();
@@ -134,8 +137,17 @@ Drawn draw_components_command(const Given& given) {
   // One pass for both: every row that counts after twinning, and every grain's own row.
   const TexturePart before{PartKind::before, 0}, after{PartKind::after, 0};
   PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
-  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, w); };
-  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, w); };
+  // Both tallies at one scale: each percentage is a ratio within its own.
+  WeightScale scale;
+  const auto at_scale = [&](double w) {
+    if (const int shift = scale.take(w)) {
+      table.before.rescale(shift);
+      table.after.rescale(shift);
+    }
+    return scale.scaled(w);
+  };
+  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, at_scale(w)); };
+  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, at_scale(w)); };
   const Streamed streamed = stream_rows<std::uint32_t>(
       given, [&](const OrientationRow& row) { return part_takes(before, row); },
       [](const OrientationRow&) { return true; },
@@ -162,10 +174,14 @@ Drawn draw_ipf_command(const Given& given) {
   const auto axis = static_cast<SampleAxis>(given.integer("axis"));
   const TexturePart part = given.part();
   AxisCells cells(axis);
+  WeightScale scale;
   const Streamed streamed = stream_part<kernel::Vec3>(
       given, part,
       [axis](const kernel::BungeAngles& angles) { return axis_in_triangle(angles, axis); },
-      [&cells](const kernel::Vec3& direction, double weight) { cells.add(direction, weight); });
+      [&cells, &scale](const kernel::Vec3& direction, double weight) {
+        if (const int shift = scale.take(weight)) cells.rescale(shift);
+        cells.add(direction, scale.scaled(weight));
+      });
   IpfFigure ipf;
   ipf.figure = axis_density(cells, given.number("halfwidth"), picture_threads(given.threads));
   ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(given.input) /
