@@ -31,6 +31,19 @@ bool is_blank(char c) {
 
 }  // namespace
 
+std::optional<std::string> skipped_rows_note(const std::string& file, const SkippedRows& skipped) {
+  if (skipped.total() == 0) return std::nullopt;
+  const auto rows = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " row" : " rows"); };
+  std::string note = file + ": " + rows(skipped.total()) + " skipped:";
+  if (skipped.angles != 0)
+    note += " " + std::to_string(skipped.angles) + " with an angle not finite";
+  if (skipped.angles != 0 && skipped.weights != 0) note += ",";
+  if (skipped.weights != 0) {
+    note += " " + std::to_string(skipped.weights) + " with a weight below 0 or not finite";
+  }
+  return note;
+}
+
 void check_orientation_file(const std::filesystem::path& file) {
   std::error_code statusError;
   const auto status = std::filesystem::status(file, statusError);

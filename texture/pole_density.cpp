@@ -120,6 +120,7 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const Textu
     std::vector<Spot> spotOfPole;  // axes.size() a row
     int grainCount = 0;
     int skipped = 0;
+    int skippedWeights = 0;
   };
   stream_orientations<Part>(
       file, threads,
@@ -170,6 +171,8 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const Textu
           }
         }
         counted.grains += static_cast<std::size_t>(part.grainCount);
+        counted.skipped.weights += static_cast<std::size_t>(part.skippedWeights);
+        counted.skipped.angles += static_cast<std::size_t>(part.skipped - part.skippedWeights);
       });
   return counted;
 }

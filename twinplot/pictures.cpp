@@ -2,6 +2,7 @@
 // draw (a run of 0 grains, a failed run), draw.
 #include "twinplot/pictures.h"
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -64,6 +65,12 @@ Drawn poles(const Given& given) {
     if (series.records == 0) nothing_to_draw(series.file + " is empty");
   }
   Drawn drawn{draw_pole_figure(figure), {}, figure.outOfStep, {}};
+  int skipped = 0;
+  for (const PoleSeries& series : figure.series) skipped += series.skipped;
+  if (skipped > 0) {
+    drawn.notes.push_back("the pole-figure files: " + std::to_string(skipped) +
+                          " records not finite, skipped");
+  }
   const std::filesystem::path orientations =
       std::filesystem::path(given.input) / runtime::kOrientationFileName;
   std::error_code ignored;
@@ -83,13 +90,31 @@ Drawn section(const Given& given) {
       nothing_to_draw(series.file + " is empty");
     }
   }
-  return {draw_euler_section(section), {}, {}, {}};
+  Drawn drawn{draw_euler_section(section), {}, {}, {}};
+  int skipped = 0;
+  for (const SectionSeries& series : section.series) skipped += series.skipped;
+  if (skipped > 0) {
+    drawn.notes.push_back("the Euler-angle files: " + std::to_string(skipped) +
+                          " records not finite, skipped");
+  }
+  return drawn;
 }
 
 Drawn sweep(const Given& given) {
   const StrainSweep sweep = load_strain_sweep(given.input);
   if (sweep.rows.empty()) nothing_to_draw(runtime::display_name(given.input) + " is empty");
-  return {draw_strain_sweep(sweep), {}, {}, {}};
+  Drawn drawn{draw_strain_sweep(sweep), {}, {}, {}};
+  int notFinite = 0;
+  for (const Record& row : sweep.rows) {
+    for (int s = 1; s <= 3; ++s) {
+      if (!std::isfinite(row.value[0]) || !std::isfinite(row.value[s])) ++notFinite;
+    }
+  }
+  if (notFinite > 0) {
+    drawn.notes.push_back(sweep.file + ": " + std::to_string(notFinite) +
+                          (notFinite == 1 ? " value" : " values") + " not finite, skipped");
+  }
+  return drawn;
 }
 
 Drawn surface(const Given& given) {
@@ -97,7 +122,13 @@ Drawn surface(const Given& given) {
   if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
     nothing_to_draw(runtime::display_name(given.input) + " is empty");
   }
-  return {draw_strain_surface(surface), {}, {}, {}};
+  Drawn drawn{draw_strain_surface(surface), {}, {}, {}};
+  if (surface.skipped > 0) {
+    drawn.notes.push_back(runtime::display_name(given.input) + ": " +
+                          std::to_string(surface.skipped) +
+                          (surface.skipped == 1 ? " record" : " records") + " not finite, skipped");
+  }
+  return drawn;
 }
 
 Drawn density(const Given& given) {
@@ -117,6 +148,9 @@ Drawn density(const Given& given) {
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(given.threads));
   Drawn drawn{draw_density_figure(figure), {}, {}, {}};
   add_short_run_note(drawn, file, counted.grains, 1);
+  if (const auto note = skipped_rows_note(counted.file, counted.skipped)) {
+    add_foot_note(drawn, *note);
+  }
   if (given.given("data"))
     drawn.data = density_data_text(figure.grid, figure.family, figure.halfwidthDeg, figure.choice,
                                    figure.file);
@@ -134,6 +168,10 @@ Drawn section45(const Given& given) {
   }
   Drawn drawn{draw_orientation_section(section), {}, {}, {}};
   add_short_run_note(drawn, file, static_cast<std::size_t>(section.grainCount), 1);
+  // The legend counts them; why, on standard error.
+  if (const auto note = skipped_rows_note(section.file, section.skippedRows)) {
+    drawn.notes.push_back(*note);
+  }
   return drawn;
 }
 

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
+#include "canvas/legend.h"
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
 #include "texture/inverse_pole_figure.h"
@@ -36,12 +38,21 @@ struct PartBlock {
   std::vector<Item> items;
   int grainCount = 0;
   int skipped = 0;
+  int skippedWeights = 0;
 };
 
 struct Streamed {
   std::string file;  // as shown
   long long grains = 0;
+  SkippedRows skipped;
 };
+
+Drawn with_skipped_note(Drawn drawn, const Streamed& streamed) {
+  if (const auto note = skipped_rows_note(streamed.file, streamed.skipped)) {
+    add_foot_note(drawn, *note);
+  }
+  return drawn;
+}
 
 // ORIENTATIONS.TXT of DIR through the streaming reader: value(angles) on the reader's threads
 // for each row that takes(row) lets through (where needs(row) says it needs one), then
@@ -53,7 +64,7 @@ Streamed stream_rows(const Given& given, Takes&& takes, Needs&& needs, ValueOf&&
   const std::filesystem::path file =
       std::filesystem::path(given.input) / runtime::kOrientationFileName;
   check_orientation_file(file);
-  Streamed streamed{runtime::display_name(file), 0};
+  Streamed streamed{runtime::display_name(file), 0, {}};
   stream_orientations<PartBlock<Value>>(
       file, picture_threads(given.threads),
       [&](const OrientationRow& row, PartBlock<Value>& block) {
@@ -62,6 +73,8 @@ Streamed stream_rows(const Given& given, Takes&& takes, Needs&& needs, ValueOf&&
       },
       [&](PartBlock<Value>& block) {
         streamed.grains += block.grainCount;
+        streamed.skipped.weights += static_cast<std::size_t>(block.skippedWeights);
+        streamed.skipped.angles += static_cast<std::size_t>(block.skipped - block.skippedWeights);
         for (const auto& item : block.items) use(item.row, item.value);
       });
   if (streamed.grains == 0) {
@@ -96,6 +109,12 @@ Streamed stream_part(const Given& given, const TexturePart& part, ValueOf&& valu
 
 }  // namespace
 
+void add_foot_note(Drawn& drawn, const std::string& note) {
+  drawn.picture.height += 24;
+  legend_note(drawn.picture, 30.0, drawn.picture.height - 16.0, note);
+  drawn.notes.push_back(note);
+}
+
 Drawn draw_odf_command(const Given& given) {
   const double halfwidth = given.number("halfwidth");
   const SampleSymmetry symmetry = given.text("sample-symmetry") == "orthorhombic"
@@ -122,11 +141,13 @@ Drawn draw_odf_command(const Given& given) {
   figure.choice = part;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  return {draw_odf_figure(figure),
-          odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains),
-          {},
-          odf_summary_text(figure.estimate),
-          static_cast<std::size_t>(streamed.grains)};
+  return with_skipped_note(
+      {draw_odf_figure(figure),
+       odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains),
+       {},
+       odf_summary_text(figure.estimate),
+       static_cast<std::size_t>(streamed.grains)},
+      streamed);
 }
 
 Drawn draw_components_command(const Given& given) {
@@ -163,11 +184,12 @@ Drawn draw_components_command(const Given& given) {
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  return {draw_components_figure(figure),
-          component_data_text(table),
-          {},
-          component_table_text(table),
-          static_cast<std::size_t>(streamed.grains)};
+  return with_skipped_note({draw_components_figure(figure),
+                            component_data_text(table),
+                            {},
+                            component_table_text(table),
+                            static_cast<std::size_t>(streamed.grains)},
+                           streamed);
 }
 
 Drawn draw_ipf_command(const Given& given) {
@@ -189,11 +211,12 @@ Drawn draw_ipf_command(const Given& given) {
   ipf.figure.choice = part;
   ipf.figure.file = streamed.file;
   ipf.grains = streamed.grains;
-  return {draw_ipf_figure(ipf),
-          ipf_data_text(ipf.figure),
-          {},
-          {},
-          static_cast<std::size_t>(streamed.grains)};
+  return with_skipped_note({draw_ipf_figure(ipf),
+                            ipf_data_text(ipf.figure),
+                            {},
+                            {},
+                            static_cast<std::size_t>(streamed.grains)},
+                           streamed);
 }
 
 }  // namespace twinplot

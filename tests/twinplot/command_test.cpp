@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "fixture_files.h"
@@ -81,6 +82,22 @@ TEST(TwinplotCommand, MessagesEscapeControlBytesAndInvalidUtf8) {
   EXPECT_EQ(content.status, 2);
   EXPECT_TRUE(contains(content.err, "STRAIN-CUBE.TXT:2: '\\xff\\xfe' is not a number"))
       << content.err;
+}
+
+// What the record pictures skip is said on standard error as well as in their legends.
+TEST(TwinplotCommand, RecordPicturesSayWhatTheySkipped) {
+  FixtureFolder folder;
+  folder.write("STRAIN-CUBE.TXT",
+               {strain_record(0, 0.2, -0.3, 0.1), strain_record(1, 0.2, NAN, 0.1),
+                strain_record(2, 0.21, -0.31, 0.1)});
+  folder.write("ALL-DIRECTION.TXT", {triple_record(0.1, 0.2, 0.3), triple_record(NAN, 0.2, 0.3),
+                                     triple_record(0.2, 0.1, 0.3)});
+  const Outcome sweep = run_in(folder, "sweep STRAIN-CUBE.TXT");
+  EXPECT_EQ(sweep.status, 0) << sweep.err;
+  EXPECT_EQ(sweep.err, "twinplot: STRAIN-CUBE.TXT: 1 value not finite, skipped\n");
+  const Outcome surface = run_in(folder, "surface");
+  EXPECT_EQ(surface.status, 0) << surface.err;
+  EXPECT_EQ(surface.err, "twinplot: ALL-DIRECTION.TXT: 1 record not finite, skipped\n");
 }
 
 TEST(TwinplotCommand, HelpAndVersionGoToStandardOutput) {

@@ -205,6 +205,58 @@ TEST(TexturePictures, EveryWeightScaleGivesTheSameNumbers) {
       << components.out;
 }
 
+// Rows left out are counted, and why, on the picture and on standard error, by every picture
+// of ORIENTATIONS.TXT.
+TEST(TexturePictures, EveryPictureSaysWhatItSkippedAndWhy) {
+  FixtureFolder folder;
+  std::mt19937 engine(5);
+  std::vector<FixtureRow> rows;
+  for (int grain = 1; grain <= 30; ++grain) {
+    const kernel::Mat3 g = twinplot_test::random_orientation(engine);
+    rows.push_back({grain, 0, 0.8, g});
+    rows.push_back({grain, 1, 0.2, twinplot_test::twin_of(g, {{1, 1, 1}})});
+  }
+  std::string text;
+  int row = 0;
+  for (const std::string& line : lines_of(twinplot_test::orientations_text(rows))) {
+    if (line.empty() || line[0] == '#' || ++row > 3) {
+      text += line + "\n";
+      continue;
+    }
+    // Rows 1 and 2 with an angle not finite, row 3 with a weight below 0.
+    std::istringstream fields(line);
+    std::vector<std::string> field;
+    for (std::string f; fields >> f;) field.push_back(f);
+    if (row < 3) field[6] = row == 1 ? "nan" : "-inf";
+    if (row == 3) field[4] = "-0.5";
+    for (const std::string& f : field) text += f + " ";
+    text += "\n";
+  }
+  folder.write("ORIENTATIONS.TXT", {text});
+  const std::string why =
+      "ORIENTATIONS.TXT: 3 rows skipped: 2 with an angle not finite, 1 with "
+      "a weight below 0 or not finite";
+  FixtureFolder clean;
+  clean.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+  const auto height = [](const std::string& svg) {
+    const std::size_t at = svg.find("height=\"");
+    return at == std::string::npos ? std::string() : svg.substr(at, svg.find('"', at + 8) - at);
+  };
+  for (const char* picture : {"density", "odf", "components", "ipf", "section45"}) {
+    SCOPED_TRACE(picture);
+    const Ran ran = run(folder, {picture, "--force", "-o", (folder / "p.svg").string()});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.err.find(why), std::string::npos) << ran.err;
+    // On the picture: a line the page grows by (section45 counts them in its legend).
+    const Ran plain = run(clean, {picture, "--force", "-o", (clean / "p.svg").string()});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err, "");
+    if (std::string(picture) != "section45") {
+      EXPECT_NE(height(folder.read("p.svg")), height(clean.read("p.svg")));
+    }
+  }
+}
+
 // The marks where a texture scientist looks for the components in the three sections.
 TEST(TexturePictures, ComponentMarksWhereTheSectionsShowThem) {
   const struct {
