@@ -69,7 +69,7 @@ Drawn poles(const Given& given) {
   for (const PoleSeries& series : figure.series) skipped += series.skipped;
   if (skipped > 0) {
     drawn.notes.push_back("the pole-figure files: " + std::to_string(skipped) +
-                          " records not finite, skipped");
+                          (skipped == 1 ? " record" : " records") + " not finite, skipped");
   }
   const std::filesystem::path orientations =
       std::filesystem::path(given.input) / runtime::kOrientationFileName;
@@ -95,7 +95,7 @@ Drawn section(const Given& given) {
   for (const SectionSeries& series : section.series) skipped += series.skipped;
   if (skipped > 0) {
     drawn.notes.push_back("the Euler-angle files: " + std::to_string(skipped) +
-                          " records not finite, skipped");
+                          (skipped == 1 ? " record" : " records") + " not finite, skipped");
   }
   return drawn;
 }
