@@ -286,7 +286,12 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
   const double step = 90.0 / side;
   const int around = estimate.symmetry == SampleSymmetry::orthorhombic ? side : 4 * side;
   const std::size_t points = static_cast<std::size_t>(around) * side * side;
-  std::vector<double> box(points);
+  OdfBox& grid = estimate.box;
+  grid.side = side;
+  grid.stepDeg = step;
+  grid.f.resize(points);
+  grid.measure.resize(points);
+  std::vector<double>& box = grid.f;
   for_each_block(points, threads, 64, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const int phi1 = static_cast<int>(i / (static_cast<std::size_t>(side) * side));
@@ -295,13 +300,13 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
       const kernel::BungeAngles angles{(phi1 + 0.5) * step, (phi + 0.5) * step,
                                        (phi2 + 0.5) * step};
       box[i] = histogram.odf_at(kernel, quaternion_of_angles(angles));
+      grid.measure[i] = std::sin((phi + 0.5) * step * kRadian);
     }
   });
   double weighted = 0.0, measure = 0.0;
   estimate.maximum = -1.0;
   for (std::size_t i = 0; i < points; ++i) {
-    const int phi = static_cast<int>(i / side % side);
-    const double sine = std::sin((phi + 0.5) * step * kRadian);
+    const double sine = grid.measure[i];
     weighted += box[i] * box[i] * sine;
     measure += sine;
   }

@@ -31,6 +31,8 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"sample-symmetry", "S", "odf: orthorhombic (the default, the rolled sheet) or none"},
     {"radius", "DEG", "components: within this angle of a component, default 15"},
     {"axis", "A", "ipf: the sample axis, RD (the default), TD or ND"},
+    {"part-a", "P", "compare: the part of A (after, matrix, twins, variant:N, before)"},
+    {"part-b", "P", "compare: the part of B, as --part-a"},
     {"threads", "N", "read the files on N threads, default the cores up to 8 (same bytes)"},
 };
 
@@ -216,8 +218,13 @@ Command parse_command_line(const std::vector<std::string>& args) {
     const std::string& name = word.name;
     const std::string& value = word.value;
     if (name.empty()) {
+      if (haveInput && row.inputs == 2 && given.secondInput.empty()) {
+        given.secondInput = value;
+        return;
+      }
       if (haveInput) {
-        usage_error("more than one input given: '" + given.input + "' and '" + value + "'");
+        const std::string& last = given.secondInput.empty() ? given.input : given.secondInput;
+        usage_error("more than one input given: '" + last + "' and '" + value + "'");
       }
       given.input = value;
       haveInput = true;
@@ -250,6 +257,9 @@ Command parse_command_line(const std::vector<std::string>& args) {
   };
   runtime::parse_arguments(program_info(), words, check);
 
+  if (row.inputs == 2 && given.secondInput.empty()) {
+    usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));
+  }
   if (!haveInput) {
     if (row.defaultInput.empty()) {
       usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));

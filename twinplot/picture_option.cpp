@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "twinplot/compare_command.h"
+
 namespace twinplot {
 
 namespace {
@@ -64,6 +66,15 @@ OptionValue read_projection(const PictureOption&, const runtime::GivenWord& give
   if (given.value == "stereographic") return std::string("stereographic");
   if (given.value == "equal-area") return std::string("equal-area");
   usage_error("--projection must be equal-area or stereographic, not '" + given.value + "'");
+}
+
+OptionValue read_part_name(const PictureOption&, const runtime::GivenWord& given) {
+  if (!parse_texture_part(given.value)) {
+    usage_error(given.written +
+                " takes after, matrix, twins, variant:N (N 1 to 12) or before, not '" +
+                given.value + "'");
+  }
+  return given.value;
 }
 
 OptionValue read_file_name(const PictureOption&, const runtime::GivenWord& given) {
@@ -205,6 +216,10 @@ PictureOption projection() {
           std::string("equal-area"),
           {},
           read_projection};
+}
+
+PictureOption part_of(std::string_view name, std::string_view help) {
+  return {{name, "P", help}, std::string("after"), {}, read_part_name};
 }
 
 PictureOption data() {

@@ -36,10 +36,11 @@ struct PictureOption {
 // its row, given or by default.
 class Given {
  public:
-  std::string input;   // DIR or FILE
-  std::string output;  // the picture to create; its extension gives the format
-  bool force = false;  // replace an existing output file
-  int threads = 0;     // --threads N: 1..1024; 0 the default (texture::picture_threads)
+  std::string input;        // DIR or FILE
+  std::string secondInput;  // a picture of two inputs (compare): the second
+  std::string output;       // the picture to create; its extension gives the format
+  bool force = false;       // replace an existing output file
+  int threads = 0;          // --threads N: 1..1024; 0 the default (texture::picture_threads)
 
   // The value of the row's option of that name; the row must declare it.
   bool flag(std::string_view name) const;
@@ -83,6 +84,8 @@ PictureOption sections();
 PictureOption sample_symmetry();
 PictureOption radius(double fallback);
 PictureOption axis();
+// --part-a P, --part-b P of compare: after, matrix, twins, variant:N or before.
+PictureOption part_of(std::string_view name, std::string_view help);
 }  // namespace option
 
 }  // namespace twinplot

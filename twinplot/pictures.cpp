@@ -18,6 +18,7 @@
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 #include "texture/texture_components.h"
+#include "twinplot/compare_command.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
 #include "twinplot/orientation_section.h"
@@ -199,6 +200,16 @@ Drawn ipf(const Given& given) {
   return with_short_run_note(draw_ipf_command(given), given);
 }
 
+Drawn compare(const Given& given) {
+  CompareOptions options;
+  options.a = given.input;
+  options.b = given.secondInput;
+  options.partA = *parse_texture_part(given.text("part-a"));
+  options.partB = *parse_texture_part(given.text("part-b"));
+  options.threads = given.threads;
+  return draw_compare_command(options);
+}
+
 // Every row is made once, at the first call (the options hold strings and lists).
 const std::vector<PictureRow>& rows() {
   using namespace option;
@@ -295,6 +306,18 @@ const std::vector<PictureRow>& rows() {
        "in MRD in the standard triangle, contours of the largest twinning Schmid factor\n"
        "for uniaxial loading along the axis",
        ipf},
+      {"compare",
+       "",
+       "two textures, A and B, each a texpole run, a map or an orientation list",
+       "compare.png",
+       {part_of("part-a", "A's part: after, matrix, twins, variant:N or before"),
+        part_of("part-b", "the part of B, as --part-a"), data()},
+       "compare A B [--part-a P] [--part-b P] [--data FILE]",
+       "texture A against B, each a texpole run (its part P, default after), a map or an\n"
+       "orientation list: the ODF sections of f_A - f_B in MRD, the component fractions of\n"
+       "both, the texture difference (the integral of (f_A - f_B)^2) and their correlation",
+       compare,
+       2},
   };
   return pictures;
 }

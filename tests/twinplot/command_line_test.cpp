@@ -190,7 +190,7 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"density", "--family", "111", "--halfwidth", "1"}, "between 2 and 20 degrees"},
       {{"density", "--family", "111", "--projection", "polar"}, "equal-area or stereographic"},
       {{"density", "--family", "111", "--matrix", "--twins"}, "give one of --matrix"},
-      {{"poles", "--data", "d.txt"}, "--data belongs to density, odf, components and ipf"},
+      {{"poles", "--data", "d.txt"}, "--data belongs to density, odf, components, ipf and compare"},
       {{"section", "--twins"}, "--matrix and --twins belong to density, section45, odf and ipf"},
       {{"density", "--family", "111", "--before"}, "--before belongs to odf and ipf"},
       {{"odf", "--halfwidth", "31"}, "between 2 and 30 degrees"},
@@ -209,6 +209,10 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"odf", "--axis", "RD"}, "--axis belongs to ipf"},
       {{"poles", "--unweighted"}, "--unweighted belongs to density and section45"},
       {{"odf", "--unweighted"}, "--unweighted belongs to density and section45"},
+      {{"compare", "run"}, "compare needs two textures, A and B"},
+      {{"compare", "a", "b", "c"}, "more than one input given: 'b' and 'c'"},
+      {{"compare", "a", "b", "--part-b", "variant:13"}, "--part-b takes after, matrix, twins"},
+      {{"odf", "--part-a", "before"}, "--part-a belongs to compare"},
   };
   for (const auto& [args, reason] : cases) {
     try {
