@@ -8,15 +8,14 @@
 #include <numbers>
 
 #include "kernel/algebra.h"
+#include "kernel/angles.h"
 #include "twinning/twin_constants.h"
 
 namespace mapgrains {
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-
 double angle_deg_of_cosine(double halfCosine) {
-  return 2.0 * std::acos(std::min(halfCosine, 1.0)) * kDegrees;
+  return 2.0 * std::acos(std::min(halfCosine, 1.0)) * kernel::kDegreesPerRadian;
 }
 
 // (R s)^-1 for each cube rotation s: p q^-1 times these covers every s2^-1 R^-1.

@@ -55,6 +55,7 @@ struct GrainReadOptions {
 struct GrainReading {
   GrainList list;
   std::vector<std::string> notes;
+  bool map = false;  // the grains are the points of a map (.ang, .ctf)
 };
 
 // Reads the grains of a file, recognised by its content:

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/line_fault.h"
 #include "runtime/line_limit.h"
 
 namespace maps {
@@ -15,10 +16,7 @@ namespace maps {
 // The longest line of a list or map, its line end not counted (the suite's one limit).
 inline constexpr std::size_t kLongestLine = runtime::kLongestLine;
 
-// A line that is not what its format wants; the reader adds the file and the line number.
-struct LineFault {
-  std::string why;
-};
+using runtime::LineFault;
 
 inline bool is_blank(char c) {
   return c == ' ' || c == '\t';

@@ -49,7 +49,7 @@ int run_in_process(std::string_view program, Console& console,
   } catch (const FatalError& error) {
     console.out().close_quietly();
     append_notes(program, console, err);
-    err->append(escaped_message(error.what));
+    err->append(escaped_message(error.message()));
     err->append("\napparent state: ");
     err->append(escaped_message(error.where));
     err->append(lately() == Direction::reading ? "\nlately reading\n" : "\nlately writing\n");
@@ -101,13 +101,13 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
     return status;
   } catch (const UsageError& error) {
     write_all(STDERR_FILENO,
-              escaped_message(name + ": " + error.what + " (see " + name + " --help)\n"));
+              escaped_message(name + ": " + error.message() + " (see " + name + " --help)\n"));
     return 2;
   } catch (const InputFileError& error) {
-    write_all(STDERR_FILENO, escaped_message(name + ": " + error.what + "\n"));
+    write_all(STDERR_FILENO, escaped_message(name + ": " + error.message() + "\n"));
     return 2;
   } catch (const std::bad_alloc&) {
-    write_all(STDERR_FILENO, name + ": " + memory_ran_out().what + "\n");
+    write_all(STDERR_FILENO, name + ": " + memory_ran_out().message() + "\n");
     return 2;
   }
 }

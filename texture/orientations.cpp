@@ -24,9 +24,9 @@ bool is_blank(char c) {
 }
 
 [[noreturn]] void line_error(std::size_t lineInBlock, const std::string& message) {
-  throw BadLine{lineInBlock, message +
-                                 ", expected a row of 8 columns: grain variant system force "
-                                 "weight phi1 Phi phi2"};
+  throw LineFault{
+      message + ", expected a row of 8 columns: grain variant system force weight phi1 Phi phi2",
+      lineInBlock};
 }
 
 }  // namespace

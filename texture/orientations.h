@@ -59,7 +59,7 @@ void check_orientation_file(const std::filesystem::path& file);
 enum class RowKind { none, row, skipped };  // header or blank; a row; a row not finite
 
 // One line: a row into row, or none for the header and blank lines, or skipped for a row whose
-// weight or angles are not finite (or the weight below 0). Throws BadLine{lineInBlock, why}.
+// weight or angles are not finite (or the weight below 0). Throws LineFault{why, lineInBlock}.
 RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row);
 
 // ORIENTATIONS.TXT through the streaming reader (record_stream.h): onRow(row, part) on a
@@ -99,7 +99,7 @@ void stream_orientations(const std::filesystem::path& file, int threads, OnRow&&
 // for what a picture uses: the variant and weight into row, then, if wanted(row) says, the
 // angles, the same values as parse_orientation_row gives; the grain is not read. True for a
 // row that is finite and wanted. A line that does not read so (the file changed in between)
-// goes through parse_orientation_row, with its BadLine.
+// goes through parse_orientation_row, with its LineFault.
 template <class Wanted>
 bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBlock, Wanted&& wanted,
                                    OrientationRow& row);

@@ -132,9 +132,9 @@ int run_twinmap(const std::vector<std::string>& args, std::ostream& out, std::os
     options.command->run(options, out, err);
     return 0;
   } catch (const runtime::UsageError& error) {
-    err << "twinmap: " << error.what << " (see twinmap --help)\n";
+    err << "twinmap: " << error.message() << " (see twinmap --help)\n";
   } catch (const runtime::InputFileError& error) {
-    err << "twinmap: " << error.what << "\n";
+    err << "twinmap: " << error.message() << "\n";
   } catch (const std::exception& error) {
     err << "twinmap: " << error.what() << "\n";
   }

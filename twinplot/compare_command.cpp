@@ -42,9 +42,9 @@ Texture read_texture(const std::string& input, const maps::TexturePart& part, in
 }  // namespace
 
 std::optional<maps::TexturePart> parse_texture_part(const std::string& text) {
-  using Kind = maps::TexturePart::Kind;
+  using Kind = maps::PartKind;
   if (text == "after") return maps::TexturePart{Kind::after, 0};
-  if (text == "matrix") return maps::TexturePart{Kind::grains, 0};
+  if (text == "matrix") return maps::TexturePart{Kind::matrix, 0};
   if (text == "twins") return maps::TexturePart{Kind::twins, 0};
   if (text == "before") return maps::TexturePart{Kind::before, 0};
   if (text.rfind("variant:", 0) == 0) {

@@ -32,8 +32,8 @@ Picture draw_components_figure(const ComponentsFigure& figure) {
   picture.height = static_cast<int>(kTop + kPlotHeight + 130.0);
   draw_title(picture,
              "Texture components before and after twinning, " +
-                 plural(figure.grains, "grain", "grains") + " (" + title_file_name(figure.file) +
-                 ")",
+                 plural(figure.grains, figure.counted.noun(), figure.counted.nouns()) + " (" +
+                 title_file_name(figure.file) + ")",
              "volume fraction within " + fixed_number(table.radiusDeg, 1) +
                  "\u00b0 of each component (components may overlap)");
   double largest = 0.0;

@@ -205,8 +205,8 @@ Picture draw_odf_figure(const OdfFigure& figure) {
   picture.width = static_cast<int>(barX + 90.0);
   picture.height = static_cast<int>(plotBottom + 130.0);
   draw_title(picture,
-             "ODF sections, " + plural(figure.grains, "grain", "grains") + " (" +
-                 title_file_name(figure.file) + ")",
+             "ODF sections, " + plural(figure.grains, figure.choice.noun(), figure.choice.nouns()) +
+                 " (" + title_file_name(figure.file) + ")",
              texture_part_description(figure.choice) +
                  "; de la Vall\u00e9e Poussin kernel, half-width " +
                  degrees(estimate.kernel.halfwidthDeg) + "\u00b0; sample symmetry " +

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "maps/read_options.h"
 #include "twinplot/compare_command.h"
 
 namespace twinplot {
@@ -114,6 +115,25 @@ OptionValue read_axis(const PictureOption&, const runtime::GivenWord& given) {
   if (found == std::end(axes))
     usage_error("--axis must be RD, TD or ND, not '" + given.value + "'");
   return static_cast<int>(found - std::begin(axes));
+}
+
+OptionValue read_phase(const PictureOption&, const runtime::GivenWord& given) {
+  if (given.value.empty()) usage_error(given.written + " needs a phase name or number");
+  return given.value;
+}
+
+OptionValue read_min_ci(const PictureOption&, const runtime::GivenWord& given) {
+  return maps::min_ci_option(given.value);
+}
+
+OptionValue read_columns(const PictureOption&, const runtime::GivenWord& given) {
+  maps::columns_option(given.value);
+  return given.value;
+}
+
+OptionValue read_sample_axis(const PictureOption&, const runtime::GivenWord& given) {
+  maps::axis_option(given.name, given.value);
+  return given.value;
 }
 
 }  // namespace
@@ -251,6 +271,34 @@ PictureOption radius(double fallback) {
 
 PictureOption axis() {
   return {{"axis", "A", "the sample axis, RD, TD or ND"}, 0, "RD", read_axis};
+}
+
+std::vector<PictureOption> reading() {
+  std::vector<PictureOption> options = {
+      {{"phase", "NAME|NUMBER", "a map: the phase to draw (an m-3m phase)"},
+       std::string(),
+       {},
+       read_phase},
+      {{"min-ci", "X", "an .ang: leave out the points of confidence index below X"},
+       std::string(),  // none: every point counts
+       {},
+       read_min_ci},
+      {{"columns", "A,B,C[,W]", "a table's phi1, Phi, phi2 [, weight] columns"},
+       std::string(),
+       {},
+       read_columns},
+      {{"radians", "", "the angles of the list or table are radians"}, false, {}, read_flag},
+      {{"rd", "AXIS", "the file's axis (x, y, z, -x, -y, -z) that is RD"},
+       std::string("x"),
+       {},
+       read_sample_axis},
+      {{"nd", "AXIS", "the file's axis that is ND; TD = ND x RD"},
+       std::string("z"),
+       {},
+       read_sample_axis},
+  };
+  for (PictureOption& option : options) option.reading = true;
+  return options;
 }
 
 }  // namespace option

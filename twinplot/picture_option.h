@@ -30,6 +30,8 @@ struct PictureOption {
   // A word that picks the part of the texture (--matrix, --twins, --variant N, --before): at
   // most one of them is given. Any other option leaves it `after`.
   texture::PartKind part = texture::PartKind::after;
+  // An option of the reading of a measured texture (texpole --grains' own), refused for a run.
+  bool reading = false;
 };
 
 // What the command line gave a picture: its input and output, and the value of every option of
@@ -84,6 +86,8 @@ PictureOption sections();
 PictureOption sample_symmetry();
 PictureOption radius(double fallback);
 PictureOption axis();
+// --phase, --min-ci, --columns, --radians, --rd and --nd: how a measured texture is read.
+std::vector<PictureOption> reading();
 // --part-a P, --part-b P of compare: after, matrix, twins, variant:N or before.
 PictureOption part_of(std::string_view name, std::string_view help);
 }  // namespace option

@@ -18,6 +18,7 @@
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 #include "texture/texture_components.h"
+#include "texture/texture_input.h"
 #include "twinplot/compare_command.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
@@ -36,13 +37,6 @@ namespace {
 
 [[noreturn]] void nothing_to_draw(const std::string& what) {
   throw runtime::PlotError(what + ": nothing to draw (a run of 0 grains, or one that failed?)");
-}
-
-std::filesystem::path orientation_file(const std::string& dir) {
-  check_input_folder(dir);
-  const std::filesystem::path file = std::filesystem::path(dir) / runtime::kOrientationFileName;
-  check_orientation_file(file);
-  return file;
 }
 
 // A run cut short, by the header of its ORIENTATIONS.TXT: said at the foot of the picture, above
@@ -133,22 +127,22 @@ Drawn surface(const Given& given) {
 }
 
 Drawn density(const Given& given) {
-  const std::filesystem::path file = orientation_file(given.input);
+  const TextureInput input = picture_input(given);
   DensityFigure figure;
   figure.family = given.integer("family");
   figure.halfwidthDeg = given.number("halfwidth");
   figure.projection = given.text("projection") == "stereographic" ? Projection::stereographic
                                                                   : Projection::equal_area;
-  figure.choice = given.part();
+  figure.choice = input.part(given.part());
   const PoleCells counted =
-      count_poles(file, figure.family, figure.choice, picture_threads(given.threads),
+      count_poles(input, figure.family, figure.choice, picture_threads(given.threads),
                   cell_subdivisions(figure.halfwidthDeg));
   if (counted.grains == 0) nothing_to_draw(counted.file + " holds no grain");
   figure.file = counted.file;
   figure.grid =
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(given.threads));
-  Drawn drawn{draw_density_figure(figure), {}, {}, {}};
-  add_short_run_note(drawn, file, counted.grains, 1);
+  Drawn drawn{draw_density_figure(figure), {}, input.notes, {}};
+  if (input.is_run()) add_short_run_note(drawn, input.file, counted.grains, 1);
   if (const auto note = skipped_rows_note(counted.file, counted.skipped)) {
     add_foot_note(drawn, *note);
   }
@@ -159,16 +153,20 @@ Drawn density(const Given& given) {
 }
 
 Drawn section45(const Given& given) {
-  const std::filesystem::path file = orientation_file(given.input);
+  const TextureInput input = picture_input(given);
+  const TexturePart part = input.part(given.part());
   const OrientationSection section =
-      stream_orientation_section(file, given.part(), picture_threads(given.threads));
+      input.is_run() ? stream_orientation_section(input.file, part, picture_threads(given.threads))
+                     : build_orientation_section(measured_orientations(input), part);
   if (section.grainCount == 0) nothing_to_draw(section.file + " holds no grain");
   if (section.orientations == 0) {
     throw runtime::PlotError(section.file + " has no orientation with weight in " +
                              section.choice.description());
   }
-  Drawn drawn{draw_orientation_section(section), {}, {}, {}};
-  add_short_run_note(drawn, file, static_cast<std::size_t>(section.grainCount), 1);
+  Drawn drawn{draw_orientation_section(section), {}, input.notes, {}};
+  if (input.is_run()) {
+    add_short_run_note(drawn, input.file, static_cast<std::size_t>(section.grainCount), 1);
+  }
   // The legend counts them; why, on standard error.
   if (const auto note = skipped_rows_note(section.file, section.skippedRows)) {
     drawn.notes.push_back(*note);
@@ -179,6 +177,7 @@ Drawn section45(const Given& given) {
 // The texture pictures fill their pages to the foot: a run cut short is said on a line the page
 // grows by.
 Drawn with_short_run_note(Drawn drawn, const Given& given) {
+  if (!names_run(given.input)) return drawn;
   const std::filesystem::path file =
       std::filesystem::path(given.input) / runtime::kOrientationFileName;
   if (short_run_note(file, drawn.grains)) {
@@ -198,6 +197,12 @@ Drawn components(const Given& given) {
 
 Drawn ipf(const Given& given) {
   return with_short_run_note(draw_ipf_command(given), given);
+}
+
+// The options of a picture of ORIENTATIONS.TXT, and those of reading a measured texture.
+std::vector<PictureOption> with_reading(std::vector<PictureOption> options) {
+  for (PictureOption& option : option::reading()) options.push_back(std::move(option));
+  return options;
 }
 
 Drawn compare(const Given& given) {
@@ -251,56 +256,42 @@ const std::vector<PictureRow>& rows() {
        "strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
        "map in crystal axes, coloured by the magnitude of the strain",
        surface},
-      {"density",
-       ".",
-       "",
-       "density.png",
-       {family(kDefaultDensityFamily), halfwidth(20.0, kDefaultHalfwidthDeg), projection(), data(),
-        matrix(), twins(), variant_part(), unweighted()},
-       "density [DIR] [--family F] [--halfwidth DEG] [--projection P] [--data FILE]\n"
+      {"density", ".", "", "density.png",
+       with_reading({family(kDefaultDensityFamily), halfwidth(20.0, kDefaultHalfwidthDeg),
+                     projection(), data(), matrix(), twins(), variant_part(), unweighted()}),
+       "density [DIR | FILE] [--family F] [--halfwidth DEG] [--projection P] [--data FILE]\n"
        "        [--matrix | --twins | --variant N] [--unweighted]",
        "pole-figure density in MRD of the {F} poles (default {111}) of ORIENTATIONS.TXT\n"
        "(texpole --orientations), upper hemisphere, RD right, TD up: grains and operating\n"
        "twins, or the part chosen, weighted by volume (--unweighted: counted)",
        density},
-      {"section45",
-       ".",
-       "",
-       "section45.png",
-       {matrix(), twins(), variant_part(), unweighted()},
-       "section45 [DIR] [--matrix | --twins | --variant N] [--unweighted]",
+      {"section45", ".", "", "section45.png",
+       with_reading({matrix(), twins(), variant_part(), unweighted()}),
+       "section45 [DIR | FILE] [--matrix | --twins | --variant N]\n"
+       "        [--unweighted]",
        "phi2 = 45 degree section of ORIENTATIONS.TXT, every orientation reduced by\n"
        "cubic crystal and orthorhombic sample symmetry, copies within 45 +- 5 degrees",
        section45},
-      {"odf",
-       ".",
-       "",
-       "odf.png",
-       {sections(), halfwidth(30.0, kDefaultOdfHalfwidthDeg), sample_symmetry(), data(), matrix(),
-        twins(), variant_part(), before()},
-       "odf [DIR] [--sections LIST] [--halfwidth DEG] [--sample-symmetry S] [--data FILE]\n"
+      {"odf", ".", "", "odf.png",
+       with_reading({sections(), halfwidth(30.0, kDefaultOdfHalfwidthDeg), sample_symmetry(),
+                     data(), matrix(), twins(), variant_part(), before()}),
+       "odf [DIR | FILE] [--sections LIST] [--halfwidth DEG] [--sample-symmetry S] [--data FILE]\n"
        "        [--matrix | --twins | --variant N | --before]",
        "sections of the orientation distribution function of ORIENTATIONS.TXT in MRD at\n"
        "phi2 = 0, 45, 65 degrees (or LIST), kernel density estimate with cubic crystal\n"
        "and orthorhombic sample symmetry; prints the maximum and the texture index J",
        odf},
-      {"components",
-       ".",
-       "",
-       "components.png",
-       {radius(kDefaultComponentRadiusDeg), data()},
-       "components [DIR] [--radius DEG] [--data FILE]",
+      {"components", ".", "", "components.png",
+       with_reading({radius(kDefaultComponentRadiusDeg), data()}),
+       "components [DIR | FILE] [--radius DEG] [--data FILE]",
        "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and the twins\n"
        "of the first four, within 15 degrees (or DEG), before and after twinning: a bar\n"
        "chart, and the table on standard output",
        components},
-      {"ipf",
-       ".",
-       "",
-       "ipf.png",
-       {axis(), halfwidth(20.0, kDefaultHalfwidthDeg), data(), matrix(), twins(), variant_part(),
-        before()},
-       "ipf [DIR] [--axis RD|TD|ND] [--halfwidth DEG] [--data FILE]\n"
+      {"ipf", ".", "", "ipf.png",
+       with_reading({axis(), halfwidth(20.0, kDefaultHalfwidthDeg), data(), matrix(), twins(),
+                     variant_part(), before()}),
+       "ipf [DIR | FILE] [--axis RD|TD|ND] [--halfwidth DEG] [--data FILE]\n"
        "        [--matrix | --twins | --variant N | --before]",
        "inverse pole figure of a sample axis (default RD) from ORIENTATIONS.TXT: density\n"
        "in MRD in the standard triangle, contours of the largest twinning Schmid factor\n"

@@ -70,9 +70,11 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     return 0;
   } catch (const runtime::UsageError& error) {
-    err << runtime::escaped_message("twinplot: " + error.what + " (see twinplot --help)\n");
+    err << runtime::escaped_message("twinplot: " + error.message() + " (see twinplot --help)\n");
+  } catch (const runtime::InputFileError& error) {  // a measured texture that cannot be read
+    err << runtime::escaped_message("twinplot: " + error.message() + "\n");
   } catch (const std::bad_alloc&) {  // on any thread: the outputs are not written
-    err << "twinplot: " << runtime::memory_ran_out().what << "\n";
+    err << "twinplot: " << runtime::memory_ran_out().message() << "\n";
   } catch (const std::exception& error) {  // runtime::PlotError, and the standard library's own
     err << runtime::escaped_message("twinplot: " + std::string(error.what()) + "\n");
   }

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "canvas/legend.h"
+#include "maps/read_options.h"
+#include "runtime/command_line.h"
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
 #include "texture/inverse_pole_figure.h"
@@ -54,19 +56,16 @@ Drawn with_skipped_note(Drawn drawn, const Streamed& streamed) {
   return drawn;
 }
 
-// ORIENTATIONS.TXT of DIR through the streaming reader: value(angles) on the reader's threads
+// The rows of the input (ORIENTATIONS.TXT of DIR through the streaming reader, or a measured
+// texture): value(angles) on the reader's threads
 // for each row that takes(row) lets through (where needs(row) says it needs one), then
 // use(row, value) on the calling thread in file order.
 template <class Value, class Takes, class Needs, class ValueOf, class Use>
-Streamed stream_rows(const Given& given, Takes&& takes, Needs&& needs, ValueOf&& valueOf,
-                     Use&& use) {
-  check_input_folder(given.input);
-  const std::filesystem::path file =
-      std::filesystem::path(given.input) / runtime::kOrientationFileName;
-  check_orientation_file(file);
-  Streamed streamed{runtime::display_name(file), 0, {}};
-  stream_orientations<PartBlock<Value>>(
-      file, picture_threads(given.threads),
+Streamed stream_rows(const Given& given, const TextureInput& input, Takes&& takes, Needs&& needs,
+                     ValueOf&& valueOf, Use&& use) {
+  Streamed streamed{runtime::display_name(input.file), 0, {}};
+  stream_texture_rows<PartBlock<Value>>(
+      input, picture_threads(given.threads),
       [&](const OrientationRow& row, PartBlock<Value>& block) {
         if (!takes(row)) return;
         block.items.push_back({row, needs(row) ? valueOf(row.angles) : Value{}});
@@ -88,7 +87,8 @@ Streamed stream_rows(const Given& given, Takes&& takes, Needs&& needs, ValueOf&&
 // The part's weighted values: add(value, weight) in file order. Refuses a part with no
 // orientation of weight above 0.
 template <class Value, class ValueOf, class Add>
-Streamed stream_part(const Given& given, const TexturePart& part, ValueOf&& valueOf, Add&& add) {
+Streamed stream_part(const Given& given, const TextureInput& input, const TexturePart& part,
+                     ValueOf&& valueOf, Add&& add) {
   PartMerger<Value> merger(part);
   std::size_t taken = 0;
   const auto counted = [&](const Value& value, double weight) {
@@ -96,7 +96,7 @@ Streamed stream_part(const Given& given, const TexturePart& part, ValueOf&& valu
     add(value, weight);
   };
   const Streamed streamed = stream_rows<Value>(
-      given, [&](const OrientationRow& row) { return part_takes(part, row); },
+      given, input, [&](const OrientationRow& row) { return part_takes(part, row); },
       [&](const OrientationRow& row) { return merger.needs_value(row); }, valueOf,
       [&](const OrientationRow& row, const Value& value) { merger.take(row, value, counted); });
   merger.finish(counted);
@@ -115,17 +115,53 @@ void add_foot_note(Drawn& drawn, const std::string& note) {
   drawn.notes.push_back(note);
 }
 
+TextureInput picture_input(const Given& given) {
+  maps::GrainReadOptions reading;
+  std::string readingOption;  // the first reading option given
+  for (const PictureOption& option : option::reading()) {
+    if (given.given(option.spec.name) && readingOption.empty()) readingOption = option.spec.name;
+  }
+  if (given.given("phase")) reading.phase = given.text("phase");
+  if (given.given("min-ci")) reading.minCi = given.number("min-ci");
+  if (given.given("columns")) reading.columns = maps::columns_option(given.text("columns"));
+  reading.radians = given.flag("radians");
+  reading.frame.rd = maps::axis_option("rd", given.text("rd"));
+  reading.frame.nd = maps::axis_option("nd", given.text("nd"));
+  maps::check_sample_frame(reading.frame);
+  reading.threads = picture_threads(given.threads);
+  // The words are checked before a long file is read.
+  if (names_run(given.input)) {
+    if (!readingOption.empty()) {
+      throw runtime::UsageError{"--" + readingOption + " reads a measured texture FILE (a list, " +
+                                "an .ang, a .ctf or a table), not the run in " +
+                                runtime::display_name(given.input)};
+    }
+  } else if (const PartKind kind = given.part().part; kind != PartKind::after) {
+    const char* word = kind == PartKind::matrix    ? "matrix"
+                       : kind == PartKind::twins   ? "twins"
+                       : kind == PartKind::variant ? "variant"
+                                                   : "before";
+    throw runtime::UsageError{"--" + std::string(word) + " picks a part of a run's " +
+                              std::string(runtime::kOrientationFileName) + ": " +
+                              runtime::display_name(given.input) +
+                              " is a measured texture, drawn as it is (one part, no twinning)"};
+  }
+  TextureInput input = open_texture_input(given.input, reading);
+  return input;
+}
+
 Drawn draw_odf_command(const Given& given) {
   const double halfwidth = given.number("halfwidth");
   const SampleSymmetry symmetry = given.text("sample-symmetry") == "orthorhombic"
                                       ? SampleSymmetry::orthorhombic
                                       : SampleSymmetry::none;
-  const TexturePart part = given.part();
+  const TextureInput input = picture_input(given);
+  const TexturePart part = input.part(given.part());
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth), symmetry);
   using Entry = OrientationHistogram::Entry;
   WeightScale scale;
   const Streamed streamed = stream_part<Entry>(
-      given, part,
+      given, input, part,
       [&histogram](const kernel::BungeAngles& angles) {
         return histogram.entry_of({1.0, angles});
       },
@@ -143,10 +179,8 @@ Drawn draw_odf_command(const Given& given) {
   figure.grains = streamed.grains;
   return with_skipped_note(
       {draw_odf_figure(figure),
-       odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains),
-       {},
-       odf_summary_text(figure.estimate),
-       static_cast<std::size_t>(streamed.grains)},
+       odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains), input.notes,
+       odf_summary_text(figure.estimate), static_cast<std::size_t>(streamed.grains)},
       streamed);
 }
 
@@ -155,6 +189,7 @@ Drawn draw_components_command(const Given& given) {
   ComponentTable& table = figure.table;
   table.radiusDeg = given.number("radius");
   const ComponentTest test(table.radiusDeg);
+  const TextureInput input = picture_input(given);
   // One pass for both: every row that counts after twinning, and every grain's own row.
   const TexturePart before{PartKind::before, 0}, after{PartKind::after, 0};
   PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
@@ -170,7 +205,7 @@ Drawn draw_components_command(const Given& given) {
   const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, at_scale(w)); };
   const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, at_scale(w)); };
   const Streamed streamed = stream_rows<std::uint32_t>(
-      given, [&](const OrientationRow& row) { return part_takes(before, row); },
+      given, input, [&](const OrientationRow& row) { return part_takes(before, row); },
       [](const OrientationRow&) { return true; },
       [&test](const kernel::BungeAngles& angles) { return test.membership(angles); },
       [&](const OrientationRow& row, std::uint32_t bits) {
@@ -184,21 +219,20 @@ Drawn draw_components_command(const Given& given) {
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  return with_skipped_note({draw_components_figure(figure),
-                            component_data_text(table),
-                            {},
-                            component_table_text(table),
-                            static_cast<std::size_t>(streamed.grains)},
+  figure.counted = input.part({});
+  return with_skipped_note({draw_components_figure(figure), component_data_text(table), input.notes,
+                            component_table_text(table), static_cast<std::size_t>(streamed.grains)},
                            streamed);
 }
 
 Drawn draw_ipf_command(const Given& given) {
   const auto axis = static_cast<SampleAxis>(given.integer("axis"));
-  const TexturePart part = given.part();
+  const TextureInput input = picture_input(given);
+  const TexturePart part = input.part(given.part());
   AxisCells cells(axis);
   WeightScale scale;
   const Streamed streamed = stream_part<kernel::Vec3>(
-      given, part,
+      given, input, part,
       [axis](const kernel::BungeAngles& angles) { return axis_in_triangle(angles, axis); },
       [&cells, &scale](const kernel::Vec3& direction, double weight) {
         if (const int shift = scale.take(weight)) cells.rescale(shift);
@@ -206,14 +240,15 @@ Drawn draw_ipf_command(const Given& given) {
       });
   IpfFigure ipf;
   ipf.figure = axis_density(cells, given.number("halfwidth"), picture_threads(given.threads));
-  ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(given.input) /
-                                                   runtime::kOrientationFileName);
+  // A measured texture is drawn in tension, as a run's file that does not say.
+  ipf.figure.loading =
+      input.is_run() ? loading_of_orientation_file(input.file) : UniaxialLoading::tension;
   ipf.figure.choice = part;
   ipf.figure.file = streamed.file;
   ipf.grains = streamed.grains;
   return with_skipped_note({draw_ipf_figure(ipf),
                             ipf_data_text(ipf.figure),
-                            {},
+                            input.notes,
                             {},
                             static_cast<std::size_t>(streamed.grains)},
                            streamed);

@@ -119,7 +119,7 @@ TEST(MapGrid, PositionsThatAreNoGridNameTheFileAndThePoints) {
       (void)mapgrains::map_grid(map);
       ADD_FAILURE() << c.message;
     } catch (const runtime::InputFileError& error) {
-      EXPECT_EQ(error.what, c.message);
+      EXPECT_EQ(error.message(), c.message);
     }
   }
 }

@@ -153,13 +153,29 @@ TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
   EXPECT_EQ(parse_command_line({"sweep", "--", "--help"}).given.input, "--help") << "a file's name";
   const std::string help = runtime::help_text(twinplot::program_info());
   EXPECT_TRUE(help.starts_with("Usage: twinplot COMMAND [DIR | FILE] [OPTION]...\n")) << help;
-  for (const char* name :
-       {"  poles [DIR]",     "  section [DIR]",   "  sweep FILE", "  surface [FILE]",
-        "  density [DIR]",   "  section45 [DIR]", "poles.svg",    "section.svg",
-        "sweep.svg",         "surface.svg",       "density.png",  "section45.png",
-        "ALL-DIRECTION.TXT", "--force",           "-o FILE",      "--variant N",
-        "--halfwidth DEG",   "--projection P",    "--data FILE",  "--matrix",
-        "--twins",           "--unweighted",      "--version"}) {
+  for (const char* name : {"  poles [DIR]",
+                           "  section [DIR]",
+                           "  sweep FILE",
+                           "  surface [FILE]",
+                           "  density [DIR | FILE]",
+                           "  section45 [DIR | FILE]",
+                           "poles.svg",
+                           "section.svg",
+                           "sweep.svg",
+                           "surface.svg",
+                           "density.png",
+                           "section45.png",
+                           "ALL-DIRECTION.TXT",
+                           "--force",
+                           "-o FILE",
+                           "--variant N",
+                           "--halfwidth DEG",
+                           "--projection P",
+                           "--data FILE",
+                           "--matrix",
+                           "--twins",
+                           "--unweighted",
+                           "--version"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
   std::istringstream lines(help);
@@ -219,7 +235,7 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       parse_command_line(args);
       ADD_FAILURE() << "accepted, expected: " << reason;
     } catch (const runtime::UsageError& error) {
-      EXPECT_NE(error.what.find(reason), std::string::npos) << error.what;
+      EXPECT_NE(error.message().find(reason), std::string::npos) << error.message();
     }
   }
 }
