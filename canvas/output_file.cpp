@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "runtime/plot_error.h"
@@ -37,7 +38,8 @@ struct Staged {
   std::filesystem::path temporary;
   std::filesystem::path name;
   bool placed = false;
-  bool replaced = false;  // the name existed before it was placed
+  bool replaced = false;         // the name existed before it was placed
+  std::filesystem::path kept{};  // the old file's second name while the outputs are placed
 };
 
 std::filesystem::path temporary_name(const std::filesystem::path& name, std::mt19937_64& draw) {
@@ -116,7 +118,8 @@ void check_output_names(const std::vector<std::filesystem::path>& names, bool re
   }
 }
 
-void write_output_files(const std::vector<OutputFile>& outputs, bool replace) {
+void write_output_files(const std::vector<OutputFile>& outputs, bool replace,
+                        const std::function<void(std::size_t)>& beforeRename) {
   std::vector<std::filesystem::path> names;
   for (const OutputFile& output : outputs) names.push_back(output.name);
   check_output_names(names, replace);
@@ -127,12 +130,22 @@ void write_output_files(const std::vector<OutputFile>& outputs, bool replace) {
   const HeldStopSignals held;
   std::mt19937_64 draw(std::random_device{}());
   std::vector<Staged> staged;
+  // Taken back after a failure: a new output in place goes again, a replaced one gets its old
+  // file back from its second name. Returns the names whose old file could not be kept.
   const auto undo = [&staged] {
+    std::string lost;
     for (const Staged& file : staged) {
-      // A new output already in place goes again; a replaced one cannot come back.
       if (!file.placed) ::unlink(file.temporary.c_str());
       if (file.placed && !file.replaced) ::unlink(file.name.c_str());
+      if (file.placed && file.replaced) {
+        if (file.kept.empty() || ::rename(file.kept.c_str(), file.name.c_str()) != 0) {
+          lost += (lost.empty() ? "" : ", ") + runtime::display_name(file.name);
+        }
+      } else if (!file.kept.empty()) {
+        ::unlink(file.kept.c_str());
+      }
     }
+    return lost;
   };
   try {
     for (const OutputFile& output : outputs) {
@@ -141,6 +154,16 @@ void write_output_files(const std::vector<OutputFile>& outputs, bool replace) {
     for (Staged& file : staged) {
       struct stat status {};
       file.replaced = ::lstat(file.name.c_str(), &status) == 0;
+      if (file.replaced && staged.size() > 1) {
+        // The old file under a second name of its own (a hard link, of a symbolic link itself),
+        // so that it can be put back if a later output cannot be placed.
+        for (int attempt = 0; attempt < 100 && file.kept.empty(); ++attempt) {
+          const std::filesystem::path kept = temporary_name(file.name, draw);
+          if (::link(file.name.c_str(), kept.c_str()) == 0) file.kept = kept;
+          if (errno != EEXIST) break;
+        }
+      }
+      if (beforeRename) beforeRename(static_cast<std::size_t>(&file - staged.data()));
       int done = replace ? ::rename(file.temporary.c_str(), file.name.c_str())
                          : ::renameat2(AT_FDCWD, file.temporary.c_str(), AT_FDCWD,
                                        file.name.c_str(), RENAME_NOREPLACE);
@@ -157,9 +180,17 @@ void write_output_files(const std::vector<OutputFile>& outputs, bool replace) {
       }
       file.placed = true;
     }
+  } catch (const runtime::PlotError& error) {
+    const std::string lost = undo();
+    if (lost.empty()) throw;
+    throw runtime::PlotError(std::string(error.what()) + "; the old " + lost +
+                             " could not be kept and is replaced by the new one");
   } catch (...) {
     undo();
     throw;
+  }
+  for (const Staged& file : staged) {
+    if (!file.kept.empty()) ::unlink(file.kept.c_str());
   }
 }
 

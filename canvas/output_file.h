@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,14 @@ void check_output_names(const std::vector<std::filesystem::path>& names, bool re
 // written through into its target. Throws runtime::PlotError naming the file that failed; the
 // temporary files are removed first, and an output already renamed into place is taken back
 // when it was new. Stop signals wait until the outputs are in place or removed.
-void write_output_files(const std::vector<OutputFile>& outputs, bool replace);
+//
+// With replace and more than one output, each old file is kept under a second name until all
+// are in place: when one cannot be placed, the ones placed before it get their old files back
+// (where a second name could not be made, the error says which old file is gone).
+// beforeRename(k), where given, runs before output k is put in place (tests make a failure
+// there).
+void write_output_files(const std::vector<OutputFile>& outputs, bool replace,
+                        const std::function<void(std::size_t)>& beforeRename = {});
 
 // The name of a temporary file of write_output_files starts with this, after a dot: a folder
 // holds one only while a program writes there (the mark is twinplot's, the first program that

@@ -10,6 +10,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -89,6 +90,11 @@ void draw_raster(cairo_t* cr, const Shape& shape) {
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, shape.rasterWidth, shape.rasterHeight);
   cairo_surface_flush(image);
   unsigned char* data = cairo_image_surface_get_data(image);
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS || data == nullptr) {
+    // No memory for the image: the run's fatal error of memory that ran out.
+    cairo_surface_destroy(image);
+    throw std::bad_alloc();
+  }
   const int stride = cairo_image_surface_get_stride(image);
   for (int row = 0; row < shape.rasterHeight; ++row) {
     auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);

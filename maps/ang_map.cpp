@@ -55,6 +55,9 @@ void AngHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
   if (std::find(std::begin(kAngKeys), std::end(kAngKeys), key) != std::end(kAngKeys)) {
     sawAngKey_ = true;
   }
+  if (key == "Phase" || key == "MaterialName" || key == "hklFamilies" || key == "GRID") {
+    sawAngMark_ = true;
+  }
 
   if (key == "Phase") {
     const std::optional<int> number = whole(value);
@@ -153,8 +156,8 @@ ReadPoint read_ang_point(std::string_view line, const AngPointRule& rule) {
   const bool whole = id == std::floor(id) && std::fabs(id) < 1e9;
   const int number = whole ? static_cast<int>(id) : -1;
   point.phase = number;
-  if (is_unindexed_angle(point.phi1) && is_unindexed_angle(point.Phi) &&
-      is_unindexed_angle(point.phi2)) {
+  if (is_unindexed_angle(fields[0], point.phi1) && is_unindexed_angle(fields[1], point.Phi) &&
+      is_unindexed_angle(fields[2], point.phi2)) {
     point.fate = PointFate::notIndexed;
     return point;
   }
@@ -192,6 +195,12 @@ class AngReading final : public FormatReading {
                                       ": the header ends without any data line"};
       }
       return Claim::dataFromRecord;
+    }
+    if (end.firstRecord && header_.has_ang_marks()) {
+      throw runtime::InputFileError{file_ + ":" + std::to_string(end.line) +
+                                    ": the header has the marks of an .ang (# Phase, "
+                                    "# MaterialName, # hklFamilies, # GRID) but no # Symmetry "
+                                    "line: an .ang without its symmetry cannot be read"};
     }
     if (!end.firstRecord && header_.looks_like_ang() && end.line > 0) {
       throw runtime::InputFileError{file_ + ":" + std::to_string(end.line) +

@@ -28,6 +28,10 @@ class AngHeaderReader {
   // Whether the lines so far hold keys of an .ang header (`# Phase`, `# MaterialName`, `# GRID`,
   // ...): a file that ends there is an .ang cut short rather than an empty list.
   bool looks_like_ang() const { return sawAngKey_; }
+  // Whether the lines so far hold the marks that only an .ang header has (`# Phase`,
+  // `# MaterialName`, `# hklFamilies`, `# GRID`): without `# Symmetry` such a file is an .ang
+  // that lacks it, not a list with comments.
+  bool has_ang_marks() const { return sawAngMark_; }
   // The phases of the header, in order; InputFileError "NAME:LINE: why" for the first fault of
   // the header, or a phase without its `# Symmetry`.
   std::vector<MapPhase> finish(const std::string& name) const;
@@ -45,6 +49,7 @@ class AngHeaderReader {
   bool headerHasSymmetry_ = false;
   bool sawSymmetry_ = false;
   bool sawAngKey_ = false;
+  bool sawAngMark_ = false;
   std::int64_t faultLine_ = 0;
   std::string faultWhy_;
   GridKind grid_ = GridKind::square;

@@ -85,9 +85,14 @@ std::size_t split_table_fields(std::string_view line, std::span<std::string_view
 TableRule table_rule(const std::vector<std::string>& choice,
                      const std::optional<std::string>& heading,
                      const std::vector<std::string>& xy) {
+  // Every name of the heading, so that a name past the columns read is told as such.
   std::vector<std::string_view> names(kMostColumns);
   std::size_t named = 0;
-  if (heading) named = std::min(split_table_fields(*heading, names), kMostColumns);
+  if (heading) {
+    while ((named = split_table_fields(*heading, names)) > names.size()) {
+      names.resize(names.size() * 2);
+    }
+  }
   TableRule rule;
   rule.weighted = choice.size() == 4;
   // The items in the order of kRoles: the angles, the weight where chosen, then x and y.
@@ -119,11 +124,19 @@ TableRule table_rule(const std::vector<std::string>& choice,
     }
     if (found == names.begin() + named) {
       std::string listed;
-      for (std::size_t i = 0; i < named; ++i) listed += (i == 0 ? "" : " ") + std::string(names[i]);
+      for (std::size_t i = 0; i < std::min(named, kMostColumns); ++i) {
+        listed += (i == 0 ? "" : " ") + std::string(names[i]);
+      }
+      if (named > kMostColumns) listed += " ...";
       throw LineFault{std::string("--columns: no column is named '") + item + "' (the " +
                       kRoles[k] + " column); the names are: " + listed};
     }
     column[k] = static_cast<std::size_t>(found - names.begin());
+    if (column[k] >= kMostColumns) {
+      throw LineFault{std::string("--columns: the ") + kRoles[k] + " column '" + item +
+                      "' is column " + std::to_string(column[k] + 1) + ", past the " +
+                      std::to_string(kMostColumns) + " columns a table's rows are read in"};
+    }
   }
   std::copy_n(column.begin(), 4, rule.column.begin());
   rule.fields = 1 + *std::max_element(rule.column.begin(),

@@ -33,6 +33,19 @@ std::vector<std::string_view> tab_fields(std::string_view line) {
   return fields;
 }
 
+// Every field of a line split at blanks and tabs, however many there are.
+std::vector<std::string_view> blank_fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  for (;;) {
+    while (at < line.size() && is_blank(line[at])) ++at;
+    if (at == line.size()) return fields;
+    const std::size_t start = at;
+    while (at < line.size() && !is_blank(line[at])) ++at;
+    fields.push_back(line.substr(start, at - start));
+  }
+}
+
 }  // namespace
 
 bool is_ctf_first_line(std::string_view line) {
@@ -62,8 +75,8 @@ bool CtfHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
     --phaseLinesDue_;
     return false;
   }
-  std::string_view words[64];
-  const std::size_t count = std::min<std::size_t>(split_blank_fields(line, words), 64);
+  const std::vector<std::string_view> words = blank_fields(line);
+  const std::size_t count = words.size();
   const std::string_view key = words[0];
   if ((key == "XStep" || key == "YStep") && count >= 2) {
     double step = 0.0;
@@ -85,7 +98,7 @@ bool CtfHeaderReader::take(std::string_view line, std::int64_t lineNumber) {
     return false;
   }
   const auto named = [&](std::string_view name) {
-    return static_cast<std::size_t>(std::find(words, words + count, name) - words);
+    return static_cast<std::size_t>(std::find(words.begin(), words.end(), name) - words.begin());
   };
   if (named("Euler1") < count) {
     if (phaseLinesDue_ < 0) throw fault("the column line comes before any Phases line");
@@ -128,9 +141,24 @@ void CtfHeaderReader::check_complete(std::int64_t lastLine) const {
 }
 
 ReadPoint read_ctf_point(std::string_view line, const CtfPointRule& rule) {
-  std::string_view fields[16];
+  // The fields the rule reads, picked in one walk along the line, whatever their columns.
+  enum { kPhase, kEuler1, kEuler2, kEuler3, kX, kY, kPicked };
+  const std::size_t wanted[kPicked] = {rule.columns.phase,    rule.columns.euler[0],
+                                       rule.columns.euler[1], rule.columns.euler[2],
+                                       rule.columns.x,        rule.columns.y};
+  std::string_view picked[kPicked];
+  std::size_t count = 0;
+  for (std::size_t at = 0;;) {
+    while (at < line.size() && is_blank(line[at])) ++at;
+    if (at == line.size()) break;
+    const std::size_t start = at;
+    while (at < line.size() && !is_blank(line[at])) ++at;
+    for (int k = 0; k < kPicked; ++k) {
+      if (wanted[k] == count) picked[k] = line.substr(start, at - start);
+    }
+    ++count;
+  }
   ReadPoint point;
-  const std::size_t count = split_blank_fields(line, fields);
   if (count == 0) return point;
   const std::size_t need =
       rule.positions ? std::max({rule.columns.fields, rule.columns.x + 1, rule.columns.y + 1})
@@ -140,19 +168,13 @@ ReadPoint read_ctf_point(std::string_view line, const CtfPointRule& rule) {
                     "; a data line of this .ctf has at least " + std::to_string(need) +
                     " (Phase X Y Bands Error Euler1 Euler2 Euler3 ...)"};
   }
-  const auto field = [&](std::size_t k) {
-    // Columns past the sixteenth are found again.
-    if (k < 16) return fields[k];
-    std::string_view more[64];
-    split_blank_fields(line, std::span(more, std::min<std::size_t>(k + 1, 64)));
-    return more[k];
-  };
-  const double phase = field_number(field(rule.columns.phase), "Phase");
-  point.phi1 = field_number(field(rule.columns.euler[0]), "Euler1");
-  point.Phi = field_number(field(rule.columns.euler[1]), "Euler2");
-  point.phi2 = field_number(field(rule.columns.euler[2]), "Euler3");
+  const auto field = [&](int k) { return picked[k]; };
+  const double phase = field_number(field(kPhase), "Phase");
+  point.phi1 = field_number(field(kEuler1), "Euler1");
+  point.Phi = field_number(field(kEuler2), "Euler2");
+  point.phi2 = field_number(field(kEuler3), "Euler3");
   if (phase != std::floor(phase) || phase < 0 || phase > rule.phaseCount) {
-    throw LineFault{"Phase " + shown(field(rule.columns.phase)) +
+    throw LineFault{"Phase " + shown(field(kPhase)) +
                     " is not 0 (not indexed) or a "
                     "phase of the header (1 to " +
                     std::to_string(rule.phaseCount) + ")"};
@@ -160,8 +182,8 @@ ReadPoint read_ctf_point(std::string_view line, const CtfPointRule& rule) {
   const int number = static_cast<int>(phase);
   point.phase = number;
   if (rule.positions) {
-    point.x = field_number(field(rule.columns.x), "X");
-    point.y = field_number(field(rule.columns.y), "Y");
+    point.x = field_number(field(kX), "X");
+    point.y = field_number(field(kY), "Y");
   }
   if (number == 0) {
     point.fate = PointFate::notIndexed;

@@ -34,7 +34,7 @@ std::string line_count(std::int64_t lines) {
 }
 
 std::string too_long() {
-  return "a line longer than " + std::to_string(kLongestLine) + " bytes";
+  return runtime::line_too_long();
 }
 
 // What the parsing threads need of the header and the options; read only while they run.
@@ -399,16 +399,8 @@ class TextureReader {
       throw runtime::InputFileError{name_ + ": more than " + std::to_string(kMostListedGrains) +
                                     " grains"};
     }
-    if (list_.grains.empty() && !chunk.grains.empty() && source_.size_hint() > 0) {
-      // Room for the whole file's grains at the first chunk's density, so that the list
-      // is not copied as it grows.
-      const double density = static_cast<double>(chunk.grains.size()) /
-                             static_cast<double>(std::max<std::size_t>(chunk.text.size(), 1));
-      const double expected = density * static_cast<double>(source_.size_hint()) * 1.02;
-      list_.grains.reserve(
-          static_cast<std::size_t>(std::min(expected, static_cast<double>(kMostListedGrains))) +
-          64);
-    }
+    // The list grows with the grains read (doubling), never ahead of them from a size the file
+    // claims: a sparse or growing file is believed only as far as its bytes go.
     list_.grains.insert(list_.grains.end(), chunk.grains.begin(), chunk.grains.end());
   }
 

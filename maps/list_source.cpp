@@ -33,8 +33,6 @@ FileSource::FileSource(const std::string& path) : path_(path) {
     fd_ = -1;
     throw runtime::InputFileError{path + ": is a folder, not a list of orientations"};
   }
-  if (S_ISREG(status.st_mode) && status.st_size > 0)
-    size_ = static_cast<std::size_t>(status.st_size);
 }
 
 FileSource::~FileSource() {

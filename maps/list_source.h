@@ -13,8 +13,6 @@ class ListSource {
   virtual ~ListSource() = default;
   // Up to room bytes into `into`; 0 only at the end.
   virtual std::size_t read(char* into, std::size_t room) = 0;
-  // The bytes the source holds, where that is known before the end (a regular file), else 0.
-  virtual std::size_t size_hint() const { return 0; }
 };
 
 // A file opened by path. Opening and every read wait with the stop signals let in, so SIGINT,
@@ -28,26 +26,22 @@ class FileSource : public ListSource {
   FileSource(const FileSource&) = delete;
   FileSource& operator=(const FileSource&) = delete;
   std::size_t read(char* into, std::size_t room) override;
-  std::size_t size_hint() const override { return size_; }
 
  private:
   std::string path_;
   int fd_ = -1;
-  std::size_t size_ = 0;
 };
 
 // A text handed out in pieces of at most `piece` bytes.
 class TextSource : public ListSource {
  public:
   explicit TextSource(std::string_view text, std::size_t piece = static_cast<std::size_t>(-1))
-      : text_(text), piece_(piece), size_(text.size()) {}
+      : text_(text), piece_(piece) {}
   std::size_t read(char* into, std::size_t room) override;
-  std::size_t size_hint() const override { return size_; }
 
  private:
   std::string_view text_;
   std::size_t piece_;
-  std::size_t size_;
 };
 
 }  // namespace maps

@@ -91,6 +91,15 @@ const MapPhase& choose_phase(const std::vector<MapPhase>& phases,
       throw runtime::UsageError{"--phase " + *choice + ": " + file + " has no phase of that " +
                                 (number ? "number" : "name") + listed};
     }
+    const auto named =
+        number ? 1 : std::count_if(phases.begin(), phases.end(), [&](const MapPhase& phase) {
+          return same_name(phase.name, *choice);
+        });
+    if (named > 1) {
+      throw runtime::UsageError{
+          "--phase " + *choice + ": " + (named == 2 ? std::string("two") : std::to_string(named)) +
+          " phases of " + file + " are named " + chosen->name + ": give the number" + listed};
+    }
     if (!chosen->cubicM3m) {
       throw runtime::UsageError{"--phase " + *choice + ": " + phase_text(*chosen) + " of " + file +
                                 " is not m-3m, and only m-3m phases are twinned" + listed};
@@ -115,9 +124,10 @@ bool looks_body_centred(const MapPhase& phase) {
   if (!phase.families.empty()) {
     bool mixed = false;
     for (const auto& [h, k, l] : phase.families) {
-      if ((h + k + l) % 2 != 0) return false;
+      // The parity of h + k + l from the indices' own, which no index can overflow.
       const int odd = (h % 2 != 0) + (k % 2 != 0) + (l % 2 != 0);
-      if (odd != 0 && odd != 3) mixed = true;
+      if (odd % 2 != 0) return false;
+      if (odd != 0) mixed = true;
     }
     return mixed;
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <system_error>
 
@@ -102,9 +103,19 @@ std::string shown(std::string_view field) {
   return "'" + text + "'";
 }
 
-bool is_unindexed_angle(double radians) {
-  // The files write 12.56637 or more digits of it.
-  return std::fabs(radians - 4.0 * std::numbers::pi) < 1e-4;
+bool is_unindexed_angle(std::string_view field, double radians) {
+  if (std::fabs(radians - 4.0 * std::numbers::pi) < 1e-4) return true;
+  // Fewer decimals: the field must be 4 pi rounded to them, as a file written with them has it.
+  const std::size_t point = field.find('.');
+  if (point == std::string_view::npos) return false;
+  const std::size_t decimals = field.size() - point - 1;
+  if (decimals < 2 || decimals > 4) return false;
+  char rounded[16];
+  const int length = std::snprintf(rounded, sizeof rounded, "%.*f", static_cast<int>(decimals),
+                                   4.0 * std::numbers::pi);
+  std::string_view digits = field;
+  if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+  return digits == std::string_view(rounded, static_cast<std::size_t>(length));
 }
 
 }  // namespace maps

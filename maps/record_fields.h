@@ -9,11 +9,12 @@
 #include <string_view>
 
 #include "runtime/line_fault.h"
+#include "runtime/line_limit.h"
 
 namespace maps {
 
-// The longest line of a list or map, its line end not counted.
-inline constexpr std::size_t kLongestLine = 1048576;
+// The longest line of a list or map, its line end not counted (the suite's one limit).
+inline constexpr std::size_t kLongestLine = runtime::kLongestLine;
 
 using runtime::LineFault;
 
@@ -59,8 +60,10 @@ double field_number(std::string_view field, std::string_view name, bool finite =
 // A field as messages show it: quoted, at most 40 bytes, control bytes as '?'.
 std::string shown(std::string_view field);
 
-// 4 pi, the angles of a map point that was not indexed (to the digits the files give).
-bool is_unindexed_angle(double radians);
+// Whether a field is 4 pi, the angle of a map point that was not indexed, at the precision the
+// file writes it: 12.56637 or more digits of it, or 4 pi rounded to the field's two to four
+// decimals (12.57, 12.566, 12.5664). radians: the field's value.
+bool is_unindexed_angle(std::string_view field, double radians);
 
 }  // namespace maps
 

@@ -54,6 +54,17 @@ void Channel::open_new(std::string_view name, int dir_fd) {
     if (errno == EEXIST) throw FatalError{"open: 'new' file exists", "file " + file_name};
     throw FatalError{std::string("open: ") + std::strerror(errno), "file " + file_name};
   }
+  // The buffer now, so that no write to this file has an allocation to fail: a run that runs
+  // out of memory finds it before its records, and its files stay in step.
+  if (!buffer_) {
+    try {
+      buffer_ = std::make_unique<char[]>(kBufferSize);
+    } catch (...) {
+      ::close(fd);
+      ::unlinkat(dir_fd, file_name.c_str(), 0);
+      throw;
+    }
+  }
   fd_ = fd;
   pipe_ = false;  // created new: a regular file
   owns_fd_ = true;

@@ -7,6 +7,10 @@ namespace {
 Direction last_direction = Direction::writing;
 }
 
+FatalError memory_ran_out() {
+  return FatalError{"memory ran out: an allocation failed", "memory"};
+}
+
 std::string answer_line(std::string_view program, const FatalError& error) {
   if (!error.answer) return {};
   std::string line(program);

@@ -34,6 +34,9 @@ struct FatalError : Error {
   std::optional<AnswerPlace> answer;
 };
 
+// An allocation that failed (std::bad_alloc, on any thread): the fatal error "memory ran out".
+FatalError memory_ran_out();
+
 // The fourth line of a fatal error, without its line end; empty for an error with no answer.
 std::string answer_line(std::string_view program, const FatalError& error);
 

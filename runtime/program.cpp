@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <new>
 
 #include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
+#include "runtime/message_text.h"
 
 namespace runtime {
 
@@ -21,7 +23,7 @@ void append_notes(std::string_view program, Console& console, std::string* err) 
     const std::size_t end = notes.find('\n', at) + 1;
     err->append(program);
     err->append(": ");
-    err->append(notes, at, end - at);
+    err->append(escaped_message(std::string_view(notes).substr(at, end - at)));
     at = end;
   }
 }
@@ -34,18 +36,24 @@ int run_in_process(std::string_view program, Console& console,
   // The body owns its output files: they are flushed and closed as the error unwinds out of
   // it, and it closes them itself (reporting any failure) when it ends normally.
   try {
-    body(console);
+    try {
+      body(console);
+    } catch (const std::bad_alloc&) {
+      // Whatever the body's files held is flushed as it unwound; the run ends as at any other
+      // fatal error.
+      throw memory_ran_out();
+    }
     console.out().close();
     append_notes(program, console, err);
     return 0;
   } catch (const FatalError& error) {
     console.out().close_quietly();
     append_notes(program, console, err);
-    err->append(error.message());
+    err->append(escaped_message(error.message()));
     err->append("\napparent state: ");
-    err->append(error.where);
+    err->append(escaped_message(error.where));
     err->append(lately() == Direction::reading ? "\nlately reading\n" : "\nlately writing\n");
-    if (error.answer) err->append(answer_line(program, error) + "\n");
+    if (error.answer) err->append(escaped_message(answer_line(program, error)) + "\n");
     return 2;
   } catch (const Interrupted& stop) {
     console.out().close_quietly();
@@ -92,10 +100,14 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
     if (status > 128) end_by_signal(status - 128);
     return status;
   } catch (const UsageError& error) {
-    write_all(STDERR_FILENO, name + ": " + error.message() + " (see " + name + " --help)\n");
+    write_all(STDERR_FILENO,
+              escaped_message(name + ": " + error.message() + " (see " + name + " --help)\n"));
     return 2;
   } catch (const InputFileError& error) {
-    write_all(STDERR_FILENO, name + ": " + error.message() + "\n");
+    write_all(STDERR_FILENO, escaped_message(name + ": " + error.message() + "\n"));
+    return 2;
+  } catch (const std::bad_alloc&) {
+    write_all(STDERR_FILENO, name + ": " + memory_ran_out().message() + "\n");
     return 2;
   }
 }

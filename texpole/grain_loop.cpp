@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "kernel/uniform_draw.h"
 #include "runtime/chunk_pipeline.h"
+#include "runtime/fatal_error.h"
 #include "runtime/interrupt.h"
 #include "texpole/grain_work.h"
 #include "texpole/listed_orientation.h"
@@ -92,12 +94,29 @@ void add_strain(kernel::AxisTriple& accumulator, const GrainInput& input,
   }
 }
 
+LoopSummary run_into(RecordFiles& files, const RunSettings& settings, runtime::Console& console,
+                     const LoopOptions& options);
+
 }  // namespace
 
 LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& console,
                            const LoopOptions& options) {
   RecordFiles files(settings.poleFamily, options.orientations, options.classicFiles,
                     options.runLines);
+  try {
+    return run_into(files, settings, console, options);
+  } catch (const std::bad_alloc&) {
+    // Before any record: the folder as it was. After: the files end on the whole records of
+    // the chunks appended, all of them at the same grain, as at a stop.
+    files.remove_if_unwritten();
+    throw runtime::memory_ran_out();
+  }
+}
+
+namespace {
+
+LoopSummary run_into(RecordFiles& files, const RunSettings& settings, runtime::Console& console,
+                     const LoopOptions& options) {
   WorkOptions workOptions;
   workOptions.orientations = options.orientations;
   workOptions.ties = options.ties;
@@ -167,4 +186,5 @@ LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& consol
   return summary;
 }
 
+}  // namespace
 }  // namespace texpole

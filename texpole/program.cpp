@@ -8,6 +8,7 @@
 
 #include "maps/grain_list.h"
 #include "runtime/chunk_pipeline.h"
+#include "runtime/message_text.h"
 #include "runtime/result_files.h"
 #include "runtime/script_options.h"
 #include "texpole/command_line.h"
@@ -21,7 +22,8 @@ namespace {
 
 // One line on standard error, "texpole: " first, as the run's notes go.
 void say_on_standard_error(const std::string& note) {
-  const std::string line = std::string(kProgramInfo.name) + ": " + note + "\n";
+  const std::string line =
+      runtime::escaped_message(std::string(kProgramInfo.name) + ": " + note + "\n");
   std::size_t done = 0;
   while (done < line.size()) {
     const ssize_t n = ::write(STDERR_FILENO, line.data() + done, line.size() - done);

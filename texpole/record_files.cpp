@@ -49,18 +49,26 @@ RecordFiles::RecordFiles(std::int32_t poleFamily, bool orientations, bool classi
       files_[kEulerFile + v].open_new(runtime::euler_file_name(v));
     }
     if (orientations) open_orientation_file(files_[kOrientationFile], runLines);
-  } catch (const runtime::FatalError&) {
-    for (runtime::Channel& file : files_) {
-      if (!file.is_open()) continue;
-      const std::string created = file.name();
-      file.close_quietly();
-      ::unlink(created.c_str());
-    }
+  } catch (...) {
+    remove_all();
     throw;
   }
 }
 
+void RecordFiles::remove_all() noexcept {
+  for (runtime::Channel& file : files_) {
+    if (!file.is_open()) continue;
+    ::unlink(file.name().c_str());  // open still: its name needs no copy
+    file.close_quietly();
+  }
+}
+
+void RecordFiles::remove_if_unwritten() noexcept {
+  if (!written_) remove_all();
+}
+
 void RecordFiles::append(const RecordBlock& block) {
+  written_ = true;
   for (int f = 0; f < kRecordFiles; ++f) {
     if (block.size(f) != 0 && files_[f].is_open())
       files_[f].write_records(block.data(f), block.size(f));

@@ -77,12 +77,19 @@ class RecordFiles {
   // The records of a block, file by file.
   void append(const RecordBlock& block);
 
+  // When no block has been appended yet, closes the files and removes them, as at a taken
+  // name; after, the files keep their whole records (closed quietly when the sink goes).
+  void remove_if_unwritten() noexcept;
+
   // Flushes and closes every file (reporting a failed write). Otherwise the files are flushed
   // and closed quietly when the sink goes, whichever way the run ends.
   void close();
 
  private:
+  void remove_all() noexcept;
+
   std::array<runtime::Channel, kRecordFiles> files_;
+  bool written_ = false;
 };
 
 }  // namespace texpole

@@ -121,6 +121,11 @@ void AxisCells::add(const kernel::Vec3& d, double w) {
   ++orientations_;
 }
 
+void AxisCells::rescale(int shift) {
+  for (double& sum : sums_) sum = std::ldexp(sum, shift);
+  totalWeight_ = std::ldexp(totalWeight_, shift);
+}
+
 void AxisCells::add(const std::vector<WeightedOrientation>& chunk, int threads) {
   std::vector<kernel::Vec3> directions(chunk.size());
   for_each_block(chunk.size(), threads, 8192, [&](std::size_t begin, std::size_t end) {

@@ -70,6 +70,8 @@ class AxisCells {
   void add(const kernel::Vec3& direction, double weight);
   // A chunk of orientations in their order, their directions found on threads.
   void add(const std::vector<WeightedOrientation>& chunk, int threads);
+  // Every weight summed so far times 2^shift (WeightScale), exactly.
+  void rescale(int shift);
   SampleAxis axis() const { return axis_; }
   double total_weight() const { return totalWeight_; }
   std::size_t orientations() const { return orientations_; }

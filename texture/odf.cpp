@@ -106,6 +106,18 @@ void OrientationHistogram::add(const Entry& entry) {
   ++orientations_;
 }
 
+void OrientationHistogram::rescale(int shift) {
+  for (Cell& cell : cells_) {
+    if (cell.weight == 0.0) continue;
+    cell.weight = std::ldexp(cell.weight, shift);
+    cell.w = std::ldexp(cell.w, shift);
+    cell.x = std::ldexp(cell.x, shift);
+    cell.y = std::ldexp(cell.y, shift);
+    cell.z = std::ldexp(cell.z, shift);
+  }
+  totalWeight_ = std::ldexp(totalWeight_, shift);
+}
+
 void OrientationHistogram::add(const OrientationHistogram& partial) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const Cell& from = partial.cells_[i];

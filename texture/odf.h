@@ -56,6 +56,8 @@ class OrientationHistogram {
   Entry entry_of(const WeightedOrientation& orientation) const;  // any thread
   void add(const Entry& entry);
   void add(const OrientationHistogram& partial);  // same cells
+  // Every weight summed so far times 2^shift (WeightScale), exactly.
+  void rescale(int shift);
   // The mean orientation of each cell, for the sums; call once after the last add.
   void finish();
 

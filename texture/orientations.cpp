@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 
@@ -32,6 +31,19 @@ bool is_blank(char c) {
 
 }  // namespace
 
+std::optional<std::string> skipped_rows_note(const std::string& file, const SkippedRows& skipped) {
+  if (skipped.total() == 0) return std::nullopt;
+  const auto rows = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " row" : " rows"); };
+  std::string note = file + ": " + rows(skipped.total()) + " skipped:";
+  if (skipped.angles != 0)
+    note += " " + std::to_string(skipped.angles) + " with an angle not finite";
+  if (skipped.angles != 0 && skipped.weights != 0) note += ",";
+  if (skipped.weights != 0) {
+    note += " " + std::to_string(skipped.weights) + " with a weight below 0 or not finite";
+  }
+  return note;
+}
+
 void check_orientation_file(const std::filesystem::path& file) {
   std::error_code statusError;
   const auto status = std::filesystem::status(file, statusError);
@@ -46,14 +58,13 @@ void check_orientation_file(const std::filesystem::path& file) {
 std::optional<std::string> run_header_value(const std::filesystem::path& file,
                                             std::string_view key) {
   const std::string start = std::string(runtime::kRunLineStart) + std::string(key) + " = ";
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line) && line.rfind("#", 0) == 0) {
-    if (line.rfind(start, 0) != 0) continue;
-    if (line.back() == '\r') line.pop_back();
-    return line.substr(start.size());
-  }
-  return std::nullopt;
+  std::optional<std::string> value;
+  for_each_header_line(file, [&](std::string_view line) {
+    if (!line.starts_with(start)) return true;
+    value = std::string(line.substr(start.size()));
+    return false;
+  });
+  return value;
 }
 
 bool is_one_part_file(const std::filesystem::path& file) {

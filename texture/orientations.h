@@ -40,6 +40,18 @@ struct Orientations {
 // through stream_orientations.
 Orientations read_orientations(const std::filesystem::path& file, int threads = 1);
 
+// The rows a picture leaves out and why: an angle that is not finite, or a weight that is not
+// finite or is below 0.
+struct SkippedRows {
+  std::size_t angles = 0;
+  std::size_t weights = 0;
+  std::size_t total() const { return angles + weights; }
+};
+
+// "ORIENTATIONS.TXT: 334 rows skipped: 300 with an angle not finite, 34 with a weight below 0
+// or not finite", for the picture and standard error; nothing when no row was skipped.
+std::optional<std::string> skipped_rows_note(const std::string& file, const SkippedRows& skipped);
+
 // Throws runtime::PlotError unless the file is there to be read.
 void check_orientation_file(const std::filesystem::path& file);
 
@@ -59,8 +71,9 @@ bool is_one_part_file(const std::filesystem::path& file);
 // ORIENTATIONS.TXT through the streaming reader (record_stream.h): onRow(row, part) on a
 // worker thread for every finite row of a block, into the block's Part, which also counts
 // the block's grains (rows of variant 0, finite or not) and skipped rows in the members
-// grainCount and skipped; merge(part) on the calling thread in file order. An onRow that
-// takes a third argument is also given the offset of the row's line in its block's text.
+// grainCount and skipped (and, in a member skippedWeights where the Part has one, those skipped
+// for their weight, the others for an angle); merge(part) on the calling thread in file order. An
+// onRow that takes a third argument is also given the offset of the row's line in its block's text.
 template <class Part, class OnRow, class Merge>
 void stream_orientations(const std::filesystem::path& file, int threads, OnRow&& onRow,
                          Merge&& merge) {
@@ -76,6 +89,9 @@ void stream_orientations(const std::filesystem::path& file, int threads, OnRow&&
           if (row.variant == 0) ++part.grainCount;
           if (kind == RowKind::skipped) {
             ++part.skipped;
+            if constexpr (requires { part.skippedWeights; }) {
+              if (!(std::isfinite(row.weight) && row.weight >= 0.0)) ++part.skippedWeights;
+            }
           } else if constexpr (std::is_invocable_v<OnRow&, const OrientationRow&, Part&,
                                                    std::size_t>) {
             onRow(row, part, static_cast<std::size_t>(line.data() - block.text.data()));

@@ -120,6 +120,7 @@ PoleCells count_poles(const TextureInput& input, int family, const TexturePart& 
     std::vector<Spot> spotOfPole;  // axes.size() a row
     int grainCount = 0;
     int skipped = 0;
+    int skippedWeights = 0;
   };
   stream_texture_rows<Part>(
       input, threads,
@@ -171,6 +172,8 @@ PoleCells count_poles(const TextureInput& input, int family, const TexturePart& 
           }
         }
         counted.grains += static_cast<std::size_t>(part.grainCount);
+        counted.skipped.weights += static_cast<std::size_t>(part.skippedWeights);
+        counted.skipped.angles += static_cast<std::size_t>(part.skipped - part.skippedWeights);
       });
   return counted;
 }

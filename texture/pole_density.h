@@ -63,6 +63,7 @@ struct PoleCells {
   int exponent = 0;              // the scale of the cells and scaledWeight
   std::size_t orientations = 0;  // rows that counted with a weight above 0
   std::size_t grains = 0;        // grains in the file
+  SkippedRows skipped;           // rows left out, and why
 
   int rings() const { return 90 * subdivisions + 1; }
   int around() const { return 360 * subdivisions; }

@@ -91,6 +91,25 @@ Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlo
   return record;
 }
 
+bool blank_line(std::string_view line) {
+  return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+std::size_t count_records(const std::filesystem::path& file, const std::string& shown,
+                          int threads) {
+  std::size_t records = 0;
+  stream_lines<std::size_t>(
+      file, shown, threads,
+      [](const LineBlock& block, std::size_t& blockRecords) {
+        blockRecords = 0;
+        for_each_line(block, [&](std::string_view line, std::size_t) {
+          if (!blank_line(line)) ++blockRecords;
+        });
+      },
+      [&records](std::size_t& blockRecords) { records += blockRecords; });
+  return records;
+}
+
 bool Record::finite() const {
   for (double v : value) {
     if (!std::isfinite(v)) return false;
@@ -136,6 +155,7 @@ std::vector<Record> read_records(const std::filesystem::path& file, int fieldCou
       file, runtime::display_name(file), 1,
       [fieldCount](const LineBlock& block, Part& part) {
         part.lines = for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+          if (blank_line(line)) return;
           part.records.push_back(parse_record(line, fieldCount, lineInBlock));
           part.records.back().line = static_cast<int>(lineInBlock);
         });

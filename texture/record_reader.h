@@ -29,6 +29,13 @@ std::vector<Record> read_records(const std::filesystem::path& file, int fieldCou
 // LineFault{why, lineInBlock} for a line that is not a record of fieldCount numbers.
 Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlock);
 
+// A line of blanks, tabs and a carriage return only, or none: no record, and no fault (as
+// texpole's readers take it); the readers pass over it.
+bool blank_line(std::string_view line);
+
+// The records of a file: its lines but the blank ones, counted on the threads.
+std::size_t count_records(const std::filesystem::path& file, const std::string& shown, int threads);
+
 // Throws runtime::PlotError "cannot read <file>: no such file" (or "it is a folder").
 void check_input_file(const std::filesystem::path& file);
 

@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "runtime/line_limit.h"
+
 namespace texture {
 
 namespace {
@@ -20,7 +22,53 @@ bool from_chars_whole(const char* begin, const char* end, double& value) {
   return error == std::errc() && stop == end;
 }
 
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
 }  // namespace
+
+void end_lone_returns(char* data, std::size_t size, bool atEnd) {
+  for (char* at = data; (at = static_cast<char*>(std::memchr(at, '\r', data + size - at)));) {
+    if (at + 1 == data + size) {
+      if (atEnd) *at = '\n';
+      return;
+    }
+    if (at[1] != '\n') *at = '\n';
+    ++at;
+  }
+}
+
+void for_each_header_line(const std::filesystem::path& file,
+                          const std::function<bool(std::string_view)>& onLine) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (in == nullptr) return;
+  std::string text;
+  std::size_t at = 0;
+  bool end = false, first = true;
+  for (;;) {
+    // The next whole line from `at`, its end '\n', '\r\n' or a lone '\r'.
+    std::size_t stop = text.find_first_of("\r\n", at);
+    while (stop == std::string::npos || (text[stop] == '\r' && stop + 1 == text.size() && !end)) {
+      if (end || text.size() - at > runtime::kLongestLine + 1) break;
+      char piece[1 << 16];
+      const std::size_t got = std::fread(piece, 1, sizeof piece, in);
+      if (got == 0) end = true;
+      text.erase(0, at);
+      at = 0;
+      text.append(piece, got);
+      if (first && text.size() >= kByteOrderMark.size()) {
+        if (std::string_view(text).starts_with(kByteOrderMark)) at = kByteOrderMark.size();
+        first = false;
+      }
+      stop = text.find_first_of("\r\n", at);
+    }
+    if (stop == std::string::npos) stop = text.size();
+    const std::string_view line = std::string_view(text).substr(at, stop - at);
+    if (line.size() > runtime::kLongestLine || !line.starts_with('#') || !onLine(line)) break;
+    if (stop == text.size()) break;
+    at = stop + (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n' ? 2 : 1);
+  }
+  std::fclose(in);
+}
 
 int picture_threads(int asked) {
   return asked > 0 ? asked : runtime::default_threads(runtime::kDefaultThreadCap);
@@ -71,7 +119,8 @@ BlockReader::~BlockReader() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-bool BlockReader::next(std::string& buffer, std::size_t& size) {
+bool BlockReader::next(std::string& buffer, std::size_t& size, bool& longLine) {
+  longLine = false;
   if (end_ && carry_.empty()) return false;
   if (buffer.size() < blockBytes_ + carry_.size()) buffer.resize(blockBytes_ + carry_.size());
   std::memcpy(buffer.data(), carry_.data(), carry_.size());
@@ -83,10 +132,21 @@ bool BlockReader::next(std::string& buffer, std::size_t& size) {
       if (std::ferror(file_))
         throw runtime::PlotError("cannot read " + shown_ + ": " + std::strerror(errno));
       end_ = true;
+      end_lone_returns(buffer.data(), size, true);
       break;
     }
-    const std::size_t before = size;
+    // The bytes read: a '\r' as the last byte before them is decided now.
+    const std::size_t before = size == 0 ? 0 : size - 1;
     size += got;
+    if (!markChecked_ && (size >= kByteOrderMark.size() || std::feof(file_))) {
+      markChecked_ = true;
+      if (std::string_view(buffer.data(), size).starts_with(kByteOrderMark)) {
+        std::memmove(buffer.data(), buffer.data() + kByteOrderMark.size(),
+                     size - kByteOrderMark.size());
+        size -= kByteOrderMark.size();
+      }
+    }
+    end_lone_returns(buffer.data() + before, size - before, false);
     const void* lastBreak = nullptr;
     for (std::size_t k = size; k > before; --k) {
       if (buffer[k - 1] == '\n') {
@@ -95,7 +155,14 @@ bool BlockReader::next(std::string& buffer, std::size_t& size) {
       }
     }
     if (lastBreak == nullptr) {
-      // No line ends in what was read: a line longer than the block so far.
+      // No line ends in what was read: a line longer than the block so far, all of the buffer.
+      // Past the longest line (and a '\r' of its end), it is a fault, and the reading ends.
+      if (size > runtime::kLongestLine + 1) {
+        longLine = true;
+        end_ = true;
+        size = 0;
+        return true;
+      }
       if (size == buffer.size()) buffer.resize(buffer.size() * 2);
       continue;
     }
@@ -139,8 +206,9 @@ std::size_t FileBlocks::read_at(char* into, std::size_t bytes, std::size_t offse
   return got;
 }
 
-void FileBlocks::read(std::size_t k, std::string& buffer, std::size_t& begin,
-                      std::size_t& size) const {
+void FileBlocks::read(std::size_t k, std::string& buffer, std::size_t& begin, std::size_t& size,
+                      bool& longLine) const {
+  longLine = false;
   // The bytes from the one before the block (to tell whether a line starts at the block's
   // first byte) past its end, to the end of the line that runs over it.
   const std::size_t first = k * blockBytes_;
@@ -150,8 +218,9 @@ void FileBlocks::read(std::size_t k, std::string& buffer, std::size_t& begin,
   std::size_t want = std::min(last + kOverrun, fileBytes_) - from;
   if (buffer.size() < want) buffer.resize(want);
   std::size_t have = read_at(buffer.data(), want, from);
+  end_lone_returns(buffer.data(), have, from + have >= fileBytes_);
   // The first line of the block starts after the first '\n' from byte first - 1 on, if that
-  // is before byte last.
+  // is before byte last; the file's first after its byte-order mark, if it has one.
   begin = 0;
   if (first > 0) {
     const void* lineEnd = std::memchr(buffer.data(), '\n', std::min(have, last - 1 - from));
@@ -160,9 +229,19 @@ void FileBlocks::read(std::size_t k, std::string& buffer, std::size_t& begin,
       return;
     }
     begin = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - buffer.data()) + 1;
+  } else if (std::string_view(buffer.data(), have).starts_with(kByteOrderMark)) {
+    begin = kByteOrderMark.size();
   }
-  // The block ends after the first '\n' from byte last - 1 on, or at the end of the file.
+  // The block's last line starts after the last '\n' before byte last - 1 (or at its first
+  // line), and ends at the first '\n' from byte last - 1 on, or at the end of the file.
   std::size_t search = last - 1 - from;
+  std::size_t lastLine = begin;
+  if (search > begin) {
+    const void* before = ::memrchr(buffer.data() + begin, '\n', search - begin);
+    if (before != nullptr) {
+      lastLine = static_cast<std::size_t>(static_cast<const char*>(before) - buffer.data()) + 1;
+    }
+  }
   for (;;) {
     const void* lineEnd =
         search < have ? std::memchr(buffer.data() + search, '\n', have - search) : nullptr;
@@ -171,14 +250,23 @@ void FileBlocks::read(std::size_t k, std::string& buffer, std::size_t& begin,
           static_cast<std::size_t>(static_cast<const char*>(lineEnd) - buffer.data()) + 1 - begin;
       return;
     }
+    if (have - lastLine > runtime::kLongestLine + 1) {
+      // The last line runs past the longest line (and a '\r' of its end): the block is the
+      // lines before it, and the line a fault.
+      longLine = true;
+      size = lastLine - begin;
+      return;
+    }
     if (from + have >= fileBytes_ || have < want) {
       size = have - begin;
       return;
     }
-    search = have;
+    search = have - 1;  // a '\r' as the last byte is decided by the bytes read next
     want = std::min(have * 2, fileBytes_ - from);
     if (buffer.size() < want) buffer.resize(want);
+    const std::size_t before = have;
     have += read_at(buffer.data() + have, want - have, from + have);
+    end_lone_returns(buffer.data() + before - 1, have - before + 1, from + have >= fileBytes_);
   }
 }
 
@@ -188,7 +276,8 @@ std::size_t FileBlocks::lines_before(std::size_t k) const {
   for (std::size_t j = 0; j < k; ++j) {
     std::size_t begin = 0;
     std::size_t size = 0;
-    read(j, buffer, begin, size);
+    bool longLine = false;
+    read(j, buffer, begin, size, longLine);
     lines += line_count(LineBlock{std::string_view(buffer.data() + begin, size)});
   }
   return lines;

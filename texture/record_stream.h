@@ -37,6 +37,7 @@
 
 #include "runtime/chunk_pipeline.h"
 #include "runtime/line_fault.h"
+#include "runtime/line_limit.h"
 #include "runtime/plot_error.h"
 
 namespace texture {
@@ -142,8 +143,20 @@ bool parse_plain_number(const char*& at, const char* end, IsBlank isBlank, doubl
   return true;
 }
 
+// A lone '\r' ends a line as '\n' and '\r\n' do: data[0, size) with each lone '\r' made
+// '\n', so that blocks are cut and lines counted at it ('\r\n' is left, its '\r' a blank to
+// the parsers). A '\r' as the last byte waits for the next one, unless atEnd.
+void end_lone_returns(char* data, std::size_t size, bool atEnd);
+
+// The '#' lines at the start of a file (after a byte-order mark), each without its line end
+// ('\n', '\r\n' or a lone '\r'), until the first other line, the first longer than
+// runtime::kLongestLine, or onLine returning false. A file that cannot be read has none.
+void for_each_header_line(const std::filesystem::path& file,
+                          const std::function<bool(std::string_view)>& onLine);
+
 // A block of whole lines of a file: every line ends with '\n', except the file's last one if
-// the file ends without it.
+// the file ends without it; a byte-order mark at the file's start is no part of it, and a lone
+// '\r' is a '\n' (end_lone_returns).
 struct LineBlock {
   std::string_view text;
   std::size_t number = 0;  // the block's place among the blocks of its file, from 0
@@ -154,7 +167,8 @@ struct LineBlock {
 using runtime::LineFault;
 
 // Every line of the block, '\n' left out, with its number in the block from 1; the lines of
-// a file are the pieces between its '\n', and a last piece that is empty is no line.
+// a file are the pieces between its '\n', and a last piece that is empty is no line. A line
+// longer than runtime::kLongestLine is the LineFault "a line longer than 1048576 bytes".
 template <class LineFunction>
 std::size_t for_each_line(const LineBlock& block, LineFunction&& onLine) {
   std::string_view text = block.text;
@@ -162,7 +176,14 @@ std::size_t for_each_line(const LineBlock& block, LineFunction&& onLine) {
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);
-    onLine(line, ++count);
+    ++count;
+    // The reading cut every longer line short already; one of just past the longest is
+    // told here, its '\r' of a "\r\n" not counted.
+    if (line.size() > runtime::kLongestLine &&
+        line.size() - (line.back() == '\r' ? 1 : 0) > runtime::kLongestLine) {
+      throw LineFault{runtime::line_too_long(), count};
+    }
+    onLine(line, count);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
   }
   return count;
@@ -181,7 +202,9 @@ class BlockReader {
   BlockReader& operator=(const BlockReader&) = delete;
 
   // The next block into buffer (its bytes in buffer[0, size)); false at the end of the file.
-  bool next(std::string& buffer, std::size_t& size);
+  // longLine: the line after the block's is longer than runtime::kLongestLine, a fault of
+  // the file, after which the reading ends.
+  bool next(std::string& buffer, std::size_t& size, bool& longLine);
 
  private:
   std::FILE* file_ = nullptr;
@@ -189,6 +212,7 @@ class BlockReader {
   std::size_t blockBytes_;
   std::string carry_;  // the start of a line that the last block could not hold whole
   bool end_ = false;
+  bool markChecked_ = false;  // whether a byte-order mark at the start was looked for
 };
 
 inline constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
@@ -209,8 +233,12 @@ class FileBlocks {
   bool positional() const { return positional_; }
   std::size_t block_count() const;
   // Block k into buffer: its lines are buffer[begin, begin + size). Safe on several threads at
-  // once. Throws runtime::PlotError "cannot read <shown>: <reason>".
-  void read(std::size_t k, std::string& buffer, std::size_t& begin, std::size_t& size) const;
+  // once. Throws runtime::PlotError "cannot read <shown>: <reason>". longLine: the block's
+  // last line is longer than runtime::kLongestLine, a fault of the file; the block is the
+  // lines before it. (A line longer than that starts in a block of its own when blocks are no
+  // longer.)
+  void read(std::size_t k, std::string& buffer, std::size_t& begin, std::size_t& size,
+            bool& longLine) const;
   // The lines of the blocks before block k, read again: the lines before a bad one are
   // counted only when there is one.
   std::size_t lines_before(std::size_t k) const;
@@ -258,6 +286,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
     std::size_t begin = 0;
     std::size_t size = 0;
     std::size_t lines = 0;  // counted when read in turn (BlockReader)
+    bool longLine = false;  // a line too long follows the block's lines
     bool bad = false;
     LineFault badLine;
     Partial partial{};
@@ -269,11 +298,16 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
   std::vector<Block> slots(static_cast<std::size_t>(workers + 2));
   runtime::ChunkPipeline<Block> pipeline(
       workers, std::move(slots), [&parse, &blocks, &reader](Block& block) {
-        if (!reader) blocks.read(block.index, block.buffer, block.begin, block.size);
+        if (!reader)
+          blocks.read(block.index, block.buffer, block.begin, block.size, block.longLine);
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index};
         if (reader) block.lines = line_count(lines);
         block.bad = !detail::parse_block(parse, lines, block.partial, block.badLine);
+        if (!block.bad && block.longLine) {
+          block.bad = true;
+          block.badLine = LineFault{runtime::line_too_long(), line_count(lines) + 1};
+        }
       });
   std::size_t linesBefore = 0;
   std::size_t nextBlock = 0;
@@ -285,7 +319,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
         block.index = nextBlock++;
         if (reader) {
           block.begin = 0;
-          return reader->next(block.buffer, block.size);
+          return reader->next(block.buffer, block.size, block.longLine);
         }
         return block.index < blockCount;
       },
@@ -334,6 +368,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
     std::size_t index = 0;
     std::size_t begin = 0;
     std::size_t size = 0;
+    bool longLine = false;
     bool bad = false;
     LineFault badLine;
     Partial partial{};
@@ -342,10 +377,15 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
   std::vector<Block> slots(static_cast<std::size_t>(workers + 2));
   runtime::ChunkPipeline<Block> pipeline(
       workers, std::move(slots), [&parse, &blocks](Block& block) {
-        blocks[block.file]->read(block.index, block.buffer, block.begin, block.size);
+        blocks[block.file]->read(block.index, block.buffer, block.begin, block.size,
+                                 block.longLine);
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index, block.file};
         block.bad = !detail::parse_block(parse, lines, block.partial, block.badLine);
+        if (!block.bad && block.longLine) {
+          block.bad = true;
+          block.badLine = LineFault{runtime::line_too_long(), line_count(lines) + 1};
+        }
       });
   std::size_t nextFile = 0;
   std::size_t nextBlock = 0;

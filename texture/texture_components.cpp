@@ -141,6 +141,12 @@ void ComponentTally::add(std::uint32_t membership, double weight) {
   total += weight;
 }
 
+void ComponentTally::rescale(int shift) {
+  for (double& sum : within) sum = std::ldexp(sum, shift);
+  none = std::ldexp(none, shift);
+  total = std::ldexp(total, shift);
+}
+
 void ComponentTally::add(const ComponentTally& partial) {
   for (std::size_t k = 0; k < kComponentCount; ++k) within[k] += partial.within[k];
   none += partial.none;

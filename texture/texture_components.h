@@ -76,6 +76,8 @@ struct ComponentTally {
 
   void add(std::uint32_t membership, double weight);
   void add(const ComponentTally& partial);
+  // Every weight summed so far times 2^shift (WeightScale), exactly.
+  void rescale(int shift);
   double percent(std::size_t component) const { return 100.0 * within[component] / total; }
   double none_percent() const { return 100.0 * none / total; }
 };

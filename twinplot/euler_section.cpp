@@ -37,7 +37,7 @@ struct Part {
   int outside = 0;
 };
 
-enum class Kind { skipped, outside, inside };
+enum class Kind { blank, skipped, outside, inside };
 
 // A plain field of the programs' form within 40..45 (the test of in_section_45 on its value,
 // made on its digits: a value of at most 15 digits is at least 1e-13 from 40 or 45 when it is
@@ -72,6 +72,7 @@ Kind read_section_record(std::string_view line, std::size_t lineInBlock, bool wa
     if (wanted) point = {fields[1].value(), fields[0].value()};
     return Kind::inside;
   }
+  if (blank_line(line)) return Kind::blank;
   const Record record = parse_record(line, 3, lineInBlock);
   if (!record.finite()) return Kind::skipped;
   if (!in_section_45(record.value[2])) return Kind::outside;
@@ -83,6 +84,8 @@ void parse_block(const LineBlock& block, const PieceCounts& counts, Part& part) 
   for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
     std::array<double, 2> point;
     switch (read_section_record(line, lineInBlock, false, point)) {
+      case Kind::blank:
+        break;
       case Kind::skipped:
         ++part.skipped;
         break;

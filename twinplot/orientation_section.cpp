@@ -101,6 +101,7 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
     std::vector<std::uint32_t> pieces;  // the points by piece of the block
     int grainCount = 0;
     int skipped = 0;
+    int skippedWeights = 0;
     std::size_t orientations = 0;
   };
   const Phi2Window window = phi2_window(45.0, kSectionHalfWindowDeg);
@@ -122,6 +123,8 @@ OrientationSection stream_orientation_section(const std::filesystem::path& file,
   stream_orientations<Part>(file, threads, addRow, [&](Part& part) {
     section.grainCount += part.grainCount;
     section.skipped += part.skipped;
+    section.skippedRows.weights += static_cast<std::size_t>(part.skippedWeights);
+    section.skippedRows.angles += static_cast<std::size_t>(part.skipped - part.skippedWeights);
     section.orientations += part.orientations;
     section.pointCount += part.points.size();
     pieces.add_block(part.pieces);

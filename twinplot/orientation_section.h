@@ -33,7 +33,8 @@ struct OrientationSection {
   std::size_t step = 1;              // texture::thinning_step(pointCount): every step-th is drawn
   std::vector<SectionPoint> points;  // the copies drawn: copy 0, step, 2 step, ... in file order
   std::size_t orientations = 0;      // rows counted (weight above 0)
-  int skipped = 0;                   // rows of the file with angles that are not finite
+  int skipped = 0;                   // rows of the file left out: not finite, or a weight below 0
+  texture::SkippedRows skippedRows;  // the same, by why
 };
 
 // The copies of one orientation in the section: (phi1, Phi).

@@ -2,6 +2,7 @@
 // draw (a run of 0 grains, a failed run), draw.
 #include "twinplot/pictures.h"
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -54,10 +55,18 @@ Drawn poles(const Given& given) {
   const PoleFigure figure =
       load_pole_figure(given.input, given.integer("family"), given.integer("variant"),
                        picture_threads(given.threads));
-  if (figure.series.front().records == 0) {
-    nothing_to_draw(figure.series.front().file + " is empty");
+  // Every file drawn from holds records, or there is nothing to draw (a run on a full disk
+  // leaves its last files empty).
+  for (const PoleSeries& series : figure.series) {
+    if (series.records == 0) nothing_to_draw(series.file + " is empty");
   }
   Drawn drawn{draw_pole_figure(figure), {}, figure.outOfStep, {}};
+  int skipped = 0;
+  for (const PoleSeries& series : figure.series) skipped += series.skipped;
+  if (skipped > 0) {
+    drawn.notes.push_back("the pole-figure files: " + std::to_string(skipped) +
+                          (skipped == 1 ? " record" : " records") + " not finite, skipped");
+  }
   const std::filesystem::path orientations =
       std::filesystem::path(given.input) / runtime::kOrientationFileName;
   std::error_code ignored;
@@ -72,13 +81,36 @@ Drawn section(const Given& given) {
   const EulerSection section =
       load_euler_section(given.input, given.integer("variant"), picture_threads(given.threads));
   if (record_count(section) == 0) nothing_to_draw("the Euler-angle files are empty");
-  return {draw_euler_section(section), {}, {}, {}};
+  for (const SectionSeries& series : section.series) {
+    if (series.inSection + static_cast<std::size_t>(series.skipped + series.outside) == 0) {
+      nothing_to_draw(series.file + " is empty");
+    }
+  }
+  Drawn drawn{draw_euler_section(section), {}, {}, {}};
+  int skipped = 0;
+  for (const SectionSeries& series : section.series) skipped += series.skipped;
+  if (skipped > 0) {
+    drawn.notes.push_back("the Euler-angle files: " + std::to_string(skipped) +
+                          (skipped == 1 ? " record" : " records") + " not finite, skipped");
+  }
+  return drawn;
 }
 
 Drawn sweep(const Given& given) {
   const StrainSweep sweep = load_strain_sweep(given.input);
   if (sweep.rows.empty()) nothing_to_draw(runtime::display_name(given.input) + " is empty");
-  return {draw_strain_sweep(sweep), {}, {}, {}};
+  Drawn drawn{draw_strain_sweep(sweep), {}, {}, {}};
+  int notFinite = 0;
+  for (const Record& row : sweep.rows) {
+    for (int s = 1; s <= 3; ++s) {
+      if (!std::isfinite(row.value[0]) || !std::isfinite(row.value[s])) ++notFinite;
+    }
+  }
+  if (notFinite > 0) {
+    drawn.notes.push_back(sweep.file + ": " + std::to_string(notFinite) +
+                          (notFinite == 1 ? " value" : " values") + " not finite, skipped");
+  }
+  return drawn;
 }
 
 Drawn evolution(const Given& given) {
@@ -92,7 +124,13 @@ Drawn surface(const Given& given) {
   if (surface.points.empty() && surface.skipped == 0 && surface.zero == 0) {
     nothing_to_draw(runtime::display_name(given.input) + " is empty");
   }
-  return {draw_strain_surface(surface), {}, {}, {}};
+  Drawn drawn{draw_strain_surface(surface), {}, {}, {}};
+  if (surface.skipped > 0) {
+    drawn.notes.push_back(runtime::display_name(given.input) + ": " +
+                          std::to_string(surface.skipped) +
+                          (surface.skipped == 1 ? " record" : " records") + " not finite, skipped");
+  }
+  return drawn;
 }
 
 Drawn density(const Given& given) {
@@ -112,6 +150,9 @@ Drawn density(const Given& given) {
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(given.threads));
   Drawn drawn{draw_density_figure(figure), {}, input.notes, {}};
   if (input.is_run()) add_short_run_note(drawn, input.file, counted.grains, 1);
+  if (const auto note = skipped_rows_note(counted.file, counted.skipped)) {
+    add_foot_note(drawn, *note);
+  }
   if (given.given("data"))
     drawn.data = density_data_text(figure.grid, figure.family, figure.halfwidthDeg, figure.choice,
                                    figure.file);
@@ -132,6 +173,10 @@ Drawn section45(const Given& given) {
   Drawn drawn{draw_orientation_section(section), {}, input.notes, {}};
   if (input.is_run()) {
     add_short_run_note(drawn, input.file, static_cast<std::size_t>(section.grainCount), 1);
+  }
+  // The legend counts them; why, on standard error.
+  if (const auto note = skipped_rows_note(section.file, section.skippedRows)) {
+    drawn.notes.push_back(*note);
   }
   return drawn;
 }

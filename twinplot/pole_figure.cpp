@@ -85,6 +85,7 @@ void read_series(const std::filesystem::path& file, std::size_t used, std::size_
       file, series.file, threads,
       [](const LineBlock& block, std::vector<std::array<double, 2>>& part) {
         for_each_line(block, [&part](std::string_view line, std::size_t lineInBlock) {
+          if (blank_line(line)) return;
           const Record record = parse_record(line, 2, lineInBlock);
           part.push_back(record.finite() ? std::array<double, 2>{record.value[0], record.value[1]}
                                          : std::array<double, 2>{NAN, NAN});
@@ -207,7 +208,7 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
     PoleSeries series;
     series.rank = rank;
     series.file = runtime::display_name(file);
-    series.records = count_lines(file, series.file, threads);
+    series.records = count_records(file, series.file, threads);
     figure.series.push_back(std::move(series));
     files.push_back(file);
   };

@@ -7,9 +7,12 @@
 
 #include <exception>
 #include <filesystem>
+#include <new>
 
 #include "canvas/output_file.h"
 #include "canvas/render.h"
+#include "runtime/fatal_error.h"
+#include "runtime/message_text.h"
 #include "runtime/plot_error.h"
 #include "texture/record_reader.h"
 #include "twinplot/command_line.h"
@@ -19,6 +22,21 @@ namespace twinplot {
 
 using namespace canvas;
 using namespace texture;
+
+namespace {
+
+// Whether two output names are one file: the same path once made absolute and normal (the
+// file need not exist yet), or, for names that exist, one file under two names (a link).
+bool same_file_named(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code error;
+  if (std::filesystem::absolute(a).lexically_normal() ==
+      std::filesystem::absolute(b).lexically_normal()) {
+    return true;
+  }
+  return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+}  // namespace
 
 int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
@@ -34,22 +52,31 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
     const bool data = command.picture->option("data") != nullptr && given.given("data");
     std::vector<std::filesystem::path> names{given.output};
     if (data) names.push_back(given.text("data"));
+    if (data && same_file_named(names[0], names[1])) {
+      throw runtime::UsageError{"-o " + given.output + " and --data " + given.text("data") +
+                                " name the same file: give each output its own"};
+    }
     check_output_names(names, given.force);  // before the work of drawing
     const Drawn drawn = command.picture->draw(given);
-    for (const std::string& note : drawn.notes) err << "twinplot: " << note << "\n";
+    for (const std::string& note : drawn.notes) {
+      err << runtime::escaped_message("twinplot: " + note + "\n");
+    }
     std::vector<OutputFile> outputs{{given.output, render_picture(drawn.picture, format)}};
     if (data) outputs.push_back({given.text("data"), drawn.data});
     write_output_files(outputs, given.force);
     out << drawn.console;
-    for (const OutputFile& output : outputs)
-      out << "twinplot: wrote " << output.name.string() << "\n";
+    for (const OutputFile& output : outputs) {
+      out << runtime::escaped_message("twinplot: wrote " + output.name.string() + "\n");
+    }
     return 0;
   } catch (const runtime::UsageError& error) {
-    err << "twinplot: " << error.message() << " (see twinplot --help)\n";
+    err << runtime::escaped_message("twinplot: " + error.message() + " (see twinplot --help)\n");
   } catch (const runtime::InputFileError& error) {  // a measured texture that cannot be read
-    err << "twinplot: " << error.message() << "\n";
+    err << runtime::escaped_message("twinplot: " + error.message() + "\n");
+  } catch (const std::bad_alloc&) {  // on any thread: the outputs are not written
+    err << "twinplot: " << runtime::memory_ran_out().message() << "\n";
   } catch (const std::exception& error) {  // runtime::PlotError, and the standard library's own
-    err << "twinplot: " << error.what() << "\n";
+    err << runtime::escaped_message("twinplot: " + std::string(error.what()) + "\n");
   }
   return 2;
 }

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
+#include "canvas/legend.h"
 #include "maps/read_options.h"
 #include "runtime/command_line.h"
 #include "runtime/plot_error.h"
@@ -15,6 +17,7 @@
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 #include "texture/texture_components.h"
+#include "texture/weight_scale.h"
 #include "twinplot/components_figure.h"
 #include "twinplot/ipf_figure.h"
 #include "twinplot/odf_figure.h"
@@ -37,12 +40,21 @@ struct PartBlock {
   std::vector<Item> items;
   int grainCount = 0;
   int skipped = 0;
+  int skippedWeights = 0;
 };
 
 struct Streamed {
   std::string file;  // as shown
   long long grains = 0;
+  SkippedRows skipped;
 };
+
+Drawn with_skipped_note(Drawn drawn, const Streamed& streamed) {
+  if (const auto note = skipped_rows_note(streamed.file, streamed.skipped)) {
+    add_foot_note(drawn, *note);
+  }
+  return drawn;
+}
 
 // The rows of the input (ORIENTATIONS.TXT of DIR through the streaming reader, or a measured
 // texture): value(angles) on the reader's threads
@@ -51,7 +63,7 @@ struct Streamed {
 template <class Value, class Takes, class Needs, class ValueOf, class Use>
 Streamed stream_rows(const Given& given, const TextureInput& input, Takes&& takes, Needs&& needs,
                      ValueOf&& valueOf, Use&& use) {
-  Streamed streamed{runtime::display_name(input.file), 0};
+  Streamed streamed{runtime::display_name(input.file), 0, {}};
   stream_texture_rows<PartBlock<Value>>(
       input, picture_threads(given.threads),
       [&](const OrientationRow& row, PartBlock<Value>& block) {
@@ -60,6 +72,8 @@ Streamed stream_rows(const Given& given, const TextureInput& input, Takes&& take
       },
       [&](PartBlock<Value>& block) {
         streamed.grains += block.grainCount;
+        streamed.skipped.weights += static_cast<std::size_t>(block.skippedWeights);
+        streamed.skipped.angles += static_cast<std::size_t>(block.skipped - block.skippedWeights);
         for (const auto& item : block.items) use(item.row, item.value);
       });
   if (streamed.grains == 0) {
@@ -94,6 +108,12 @@ Streamed stream_part(const Given& given, const TextureInput& input, const Textur
 }
 
 }  // namespace
+
+void add_foot_note(Drawn& drawn, const std::string& note) {
+  drawn.picture.height += 24;
+  legend_note(drawn.picture, 30.0, drawn.picture.height - 16.0, note);
+  drawn.notes.push_back(note);
+}
 
 TextureInput picture_input(const Given& given) {
   maps::GrainReadOptions reading;
@@ -139,13 +159,15 @@ Drawn draw_odf_command(const Given& given) {
   const TexturePart part = given.part_of(input);
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth), symmetry);
   using Entry = OrientationHistogram::Entry;
+  WeightScale scale;
   const Streamed streamed = stream_part<Entry>(
       given, input, part,
       [&histogram](const kernel::BungeAngles& angles) {
         return histogram.entry_of({1.0, angles});
       },
-      [&histogram](Entry entry, double weight) {
-        entry.weight = weight;
+      [&histogram, &scale](Entry entry, double weight) {
+        if (const int shift = scale.take(weight)) histogram.rescale(shift);
+        entry.weight = scale.scaled(weight);
         histogram.add(entry);
       });
   histogram.finish();
@@ -155,9 +177,11 @@ Drawn draw_odf_command(const Given& given) {
   figure.choice = part;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  return {draw_odf_figure(figure),
-          odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains), input.notes,
-          odf_summary_text(figure.estimate), static_cast<std::size_t>(streamed.grains)};
+  return with_skipped_note(
+      {draw_odf_figure(figure),
+       odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains), input.notes,
+       odf_summary_text(figure.estimate), static_cast<std::size_t>(streamed.grains)},
+      streamed);
 }
 
 Drawn draw_components_command(const Given& given) {
@@ -169,8 +193,17 @@ Drawn draw_components_command(const Given& given) {
   // One pass for both: every row that counts after twinning, and every grain's own row.
   const TexturePart before{PartKind::before, 0}, after{PartKind::after, 0};
   PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
-  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, w); };
-  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, w); };
+  // Both tallies at one scale: each percentage is a ratio within its own.
+  WeightScale scale;
+  const auto at_scale = [&](double w) {
+    if (const int shift = scale.take(w)) {
+      table.before.rescale(shift);
+      table.after.rescale(shift);
+    }
+    return scale.scaled(w);
+  };
+  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, at_scale(w)); };
+  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, at_scale(w)); };
   const Streamed streamed = stream_rows<std::uint32_t>(
       given, input, [&](const OrientationRow& row) { return part_takes(before, row); },
       [](const OrientationRow&) { return true; },
@@ -187,8 +220,9 @@ Drawn draw_components_command(const Given& given) {
   figure.file = streamed.file;
   figure.grains = streamed.grains;
   figure.counted = given.part_of(input);
-  return {draw_components_figure(figure), component_data_text(table), input.notes,
-          component_table_text(table), static_cast<std::size_t>(streamed.grains)};
+  return with_skipped_note({draw_components_figure(figure), component_data_text(table), input.notes,
+                            component_table_text(table), static_cast<std::size_t>(streamed.grains)},
+                           streamed);
 }
 
 Drawn draw_ipf_command(const Given& given) {
@@ -196,10 +230,14 @@ Drawn draw_ipf_command(const Given& given) {
   const TextureInput input = picture_input(given);
   const TexturePart part = given.part_of(input);
   AxisCells cells(axis);
+  WeightScale scale;
   const Streamed streamed = stream_part<kernel::Vec3>(
       given, input, part,
       [axis](const kernel::BungeAngles& angles) { return axis_in_triangle(angles, axis); },
-      [&cells](const kernel::Vec3& direction, double weight) { cells.add(direction, weight); });
+      [&cells, &scale](const kernel::Vec3& direction, double weight) {
+        if (const int shift = scale.take(weight)) cells.rescale(shift);
+        cells.add(direction, scale.scaled(weight));
+      });
   IpfFigure ipf;
   ipf.figure = axis_density(cells, given.number("halfwidth"), picture_threads(given.threads));
   // A measured texture is drawn in tension, as a run's file that does not say.
@@ -208,11 +246,12 @@ Drawn draw_ipf_command(const Given& given) {
   ipf.figure.choice = part;
   ipf.figure.file = streamed.file;
   ipf.grains = streamed.grains;
-  return {draw_ipf_figure(ipf),
-          ipf_data_text(ipf.figure),
-          input.notes,
-          {},
-          static_cast<std::size_t>(streamed.grains)};
+  return with_skipped_note({draw_ipf_figure(ipf),
+                            ipf_data_text(ipf.figure),
+                            input.notes,
+                            {},
+                            static_cast<std::size_t>(streamed.grains)},
+                           streamed);
 }
 
 }  // namespace twinplot

@@ -17,6 +17,9 @@ texture::TextureInput picture_input(const Given& given);
 
 // Each gives the picture, its --data text and what standard output shows (odf: the maximum
 // and J; components: the table), from the input and the options of its row.
+// A note on a line the page grows by at its foot, and on standard error.
+void add_foot_note(Drawn& drawn, const std::string& note);
+
 Drawn draw_odf_command(const Given& given);
 Drawn draw_components_command(const Given& given);
 Drawn draw_ipf_command(const Given& given);

@@ -112,5 +112,36 @@ TEST(GrainInput, LineThatNeverEndsIsRefusedInBoundedMemory) {
   EXPECT_TRUE(list_files(dir.path()).empty());
 }
 
+// Special files as the list: each ends the run before any prompt with one line naming it, in
+// bounded memory, and no file is created.
+TEST(GrainInput, SpecialFilesEndWithOneLineNamingThem) {
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string limit;
+#else
+  const std::string limit = "ulimit -v 262144; ";
+#endif
+  struct Case {
+    const char* path;
+    std::string err;  // the start of the one line
+  };
+  const Case cases[] = {
+      {"/dev/null", "texpole: /dev/null: the file is empty\n"},
+      {"/proc", "texpole: /proc: is a folder, not a list of orientations\n"},
+      {"/dev/urandom", "texpole: /dev/urandom:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    TempDir dir;
+    RunOptions options;
+    options.arguments = {
+        "-c", limit + "exec " + TEXPOLE_EXE + " --grains " + c.path + " --threads 4 </dev/null"};
+    const auto result = run_program("/bin/sh", "", dir.path(), options);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(starts_with(result.err, c.err)) << result.err;
+    EXPECT_EQ(lines_of(result.err).size(), 1u) << result.err;
+    EXPECT_TRUE(list_files(dir.path()).empty());
+  }
+}
+
 }  // namespace
 }  // namespace faults

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -104,6 +106,25 @@ TEST(TexpoleGrainMap, AngGivesItsIndexedPointsOfThePhaseInDegrees) {
             "phases, 2 of CI below 0.1");
 }
 
+TEST(TexpoleGrainMap, NotIndexedMarkIsFourPiAtTheDecimalsTheFileWrites) {
+  const std::string header = "# MaterialName Copper\n# Symmetry 43\n";
+  const std::string marks[] = {"12.57", "12.566", "12.5664", "12.56637", "12.566370614"};
+  for (const std::string& mark : marks) {
+    const GrainReading read =
+        read_text(header + mark + " " + mark + " " + mark + " 0 0 1 1 1\n0.1 0.2 0.3 0 0 1 1 1\n");
+    EXPECT_EQ(read.list.grains.size(), 1u) << mark;
+    EXPECT_EQ(read.notes[0], "MAP: .ang, phase 1 (Copper, m-3m): 2 points, 1 used, 1 not indexed")
+        << mark;
+  }
+  // Near 4 pi but not it at the field's decimals: an orientation like any other.
+  for (const char* angle : {"12.565", "12.567", "12.56", "12.566000"}) {
+    EXPECT_EQ(
+        read_text(header + angle + " " + angle + " " + angle + " 0 0 1 1 1\n").list.grains.size(),
+        1u)
+        << angle;
+  }
+}
+
 TEST(TexpoleGrainMap, AngOfOnePhaseTakesTheHeadersPhaseAndIdZero) {
   const std::string map =
       "# MaterialName  \tCopper\n# Symmetry 43\n# GRID: HexGrid\n"
@@ -130,6 +151,22 @@ TEST(TexpoleGrainMap, CtfFindsItsColumnsByNameAndTakesTheM3mPhase) {
   const GrainReading other = read_text(reordered);
   ASSERT_EQ(other.list.grains.size(), 1u);
   expect_angles(other.list.grains[0], 1.0, 2.0, 3.0);
+
+  // Columns far past the first sixteen, in the column line and the data lines alike.
+  std::string names = "Phase	X	Y", values = "1	0	0";
+  for (int k = 0; k < 70; ++k) {
+    names += "	C" + std::to_string(k);
+    values += "	" + std::to_string(k);
+  }
+  const std::string wide =
+      "Channel Text File\nPhases\t1\n3.6;3.6;3.6\t90;90;90\tCopper\t11\t225\n" + names +
+      "\tEuler1\tEuler2\tEuler3\n" + values + "\t4\t5\t6\n";
+  const GrainReading far = read_text(wide);
+  ASSERT_EQ(far.list.grains.size(), 1u);
+  expect_angles(far.list.grains[0], 4.0, 5.0, 6.0);
+  EXPECT_EQ(message_of<runtime::InputFileError>(wide + values + "\t4\t5\n"),
+            "MAP:6: 75 fields; a data line of this .ctf has at least 76 (Phase X Y Bands Error "
+            "Euler1 Euler2 Euler3 ...)");
 }
 
 TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
@@ -141,8 +178,9 @@ TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
   const std::string twoCubic =
       "# Phase 1\n# MaterialName Ni\n# Symmetry 43\n# Phase 2\n# MaterialName Cu\n# Symmetry 43\n"
       "0.1 0.2 0.3 0 0 1 1 1\n0.1 0.2 0.3 0 0 1 1 2\n";
-  GrainReadOptions titanium, copper, nine;
+  GrainReadOptions titanium, copper, nine, nickel;
   titanium.phase = "titanium";
+  nickel.phase = "nickel";
   copper.phase = "Cu";
   nine.phase = "9";
   struct Case {
@@ -168,6 +206,11 @@ TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
        "--phase 9: MAP has no phase of that number; its phases: 1 Titanium (6/mmm), 2 Nickel "
        "(m-3m)"},
       {twoCubic, copper, "(no error)"},
+      {"# Phase 1\n# MaterialName Nickel\n# Symmetry 43\n# Phase 2\n# MaterialName Nickel\n"
+       "# Symmetry 43\n0.1 0.2 0.3 0 0 1 1 1\n",
+       nickel,
+       "--phase nickel: two phases of MAP are named Nickel: give the number; its phases: 1 Nickel "
+       "(m-3m), 2 Nickel (m-3m)"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(message_of<runtime::UsageError>(c.text, c.options), c.message) << c.text;
@@ -186,6 +229,15 @@ TEST(TexpoleGrainMap, BodyCentredFamiliesAndRadianLookingListsAreWarned) {
             "warning: MAP: phase 1 (Iron, m-3m) has the reflectors of a body-centred lattice, but "
             "this suite twins on the fcc {111}<112> systems");
   EXPECT_EQ(read_text(kAngHeader + kAngData).notes.size(), 1u);  // 111 and 200: fcc
+  // Indices at the ends of the integers: their parity, with no sum that overflows.
+  const std::string extreme = "# Phase 1\n# MaterialName Iron\n# Symmetry 43\n";
+  const std::string point = "0.1 0.2 0.3 0 0 1 1 1\n";
+  EXPECT_EQ(read_text(extreme + "# hklFamilies 2147483647 2147483647 2147483647 1 0 1\n" + point)
+                .notes.size(),
+            1u);
+  EXPECT_EQ(read_text(extreme + "# hklFamilies 2147483647 2147483647 -2147483648 1 0 1\n" + point)
+                .notes.size(),
+            2u);
 
   std::string ten, nine;
   for (int i = 0; i < 10; ++i) ten += "0.5 1.5 " + std::to_string(0.6 * i) + "\n";
@@ -263,6 +315,13 @@ TEST(TexpoleGrainMap, ColumnTableInRadiansIsTheSameGrainsAsInDegrees) {
                                                 }()),
             "MAP:2: --columns: no column is named 'phi1' (the phi1 column); the names are: Index "
             "Phase X Y Euler1 Euler2 Euler3 Area");
+  // A name past the columns a row is read in is told as such.
+  std::string wide;
+  for (int k = 1; k < 300; ++k) wide += "c" + std::to_string(k) + " ";
+  wide += "phi1 Phi phi2\n";
+  EXPECT_EQ(message_of<runtime::InputFileError>(wide + "1 2 3\n", commented),
+            "MAP:1: --columns: the phi1 column 'phi1' is column 300, past the 256 columns a "
+            "table's rows are read in");
 }
 
 TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {
@@ -278,6 +337,17 @@ TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {
       {kAngHeader.substr(0, kAngHeader.find("# Symmetry")),
        "MAP:3: the header of an .ang ends without its # Symmetry line or any data line: the file "
        "is cut short"},
+      {[] {
+         std::string noSymmetry = kAngHeader;
+         for (std::size_t at; (at = noSymmetry.find("# Symmetry")) != std::string::npos;)
+           noSymmetry.erase(at, noSymmetry.find('\n', at) + 1 - at);
+         return noSymmetry + kAngData;
+       }(),
+       "MAP:11: the header has the marks of an .ang (# Phase, # MaterialName, # hklFamilies, "
+       "# GRID) but no # Symmetry line: an .ang without its symmetry cannot be read"},
+      {"# GRID: SqrGrid\n0.1 0.2 0.3 0 0 1 1 1\n",
+       "MAP:2: the header has the marks of an .ang (# Phase, # MaterialName, # hklFamilies, "
+       "# GRID) but no # Symmetry line: an .ang without its symmetry cannot be read"},
       {kAngHeader + "0.1 0.2 0.3 0 0\n",
        "MAP:13: 5 fields; an .ang data line has at least 8 (phi1 Phi phi2 x y IQ CI phase)"},
       {kAngHeader + kAngData + "0.1 0.2 0.3 0 0 1 1 3\n",
@@ -418,6 +488,50 @@ TEST(TexpoleGrainMap, SameGrainsAndSameFaultForEveryThreadCountAndPiece) {
       } catch (const runtime::InputFileError& error) {
         EXPECT_EQ(error.message(), badMessage);
       }
+    }
+  }
+}
+
+// The shipped maps and list as another system may write them: a byte-order mark, CR LF or lone
+// CR line ends, blanks and tabs after every line, no line end after the last: the same grains
+// and the same notes.
+TEST(TexpoleGrainMap, LineEndsMarksAndTrailingBlanksChangeNoGrain) {
+  const auto with_lines = [](const std::string& text, const std::string& end,
+                             const std::string& tail) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+      std::size_t lf = text.find('\n', at);
+      if (lf == std::string::npos) lf = text.size();
+      out += text.substr(at, lf - at) + tail + end;
+      at = lf + 1;
+    }
+    return out;
+  };
+  const std::string folder = std::string(EXAMPLES_DIR) + "/";
+  for (const char* file : {"grain-maps/nickel-map.ang", "grain-maps/nickel-map.ctf",
+                           "grain-lists/copper-brass-300.txt"}) {
+    SCOPED_TRACE(file);
+    std::ifstream in(folder + file, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::erase(text, '\r');  // the .ctf is shipped with CR LF: each form is made from LF
+    const GrainReading plain = read_text(text);
+    ASSERT_GT(plain.list.grains.size(), 100u);
+    const std::string variants[] = {
+        "\xef\xbb\xbf" + text,
+        with_lines(text, "\r\n", ""),
+        with_lines(text, "\r", ""),
+        with_lines(text, "\n", " \t "),
+        text.substr(0, text.size() - 1),
+        "\xef\xbb\xbf" +
+            with_lines(text, "\r", "\t").substr(0, with_lines(text, "\r", "\t").size() - 1),
+    };
+    for (const std::string& variant : variants) {
+      const GrainReading read = read_text(variant);
+      ASSERT_EQ(read.list.grains.size(), plain.list.grains.size());
+      EXPECT_EQ(std::memcmp(read.list.grains.data(), plain.list.grains.data(),
+                            plain.list.grains.size() * sizeof(ListedGrain)),
+                0);
+      EXPECT_EQ(read.notes, plain.notes);
     }
   }
 }

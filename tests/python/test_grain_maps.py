@@ -1,7 +1,7 @@
-"""texpole --grains on a map, checked from outside: the sample frame of --rd and --nd against
-scipy. For a point of orientation g (sample to crystal, in the map's own axes x, y, z) the grain
-is g M^T, M taking the file's axes to RD, TD, ND (its rows RD, TD = ND x RD, ND); the grain rows
-of ORIENTATIONS.TXT (variant 0) give it back.
+"""texpole --grains on a map, checked from outside: the sample frame of --rd and --nd (all 24
+frames) against scipy. For a point of orientation g (sample to crystal, in the map's own axes x,
+y, z) the grain is g M^T, M taking the file's axes to RD, TD, ND (its rows RD, TD = ND x RD, ND);
+the grain rows of ORIENTATIONS.TXT (variant 0) give it back.
 
 TEXPOLE_EXE names the program under test."""
 
@@ -39,7 +39,13 @@ def grain_matrices(folder):
     return Rotation.from_euler("ZXZ", grains[:, 5:8], degrees=True).as_matrix().transpose(0, 2, 1)
 
 
-@pytest.mark.parametrize("rd,nd", [("y", "z"), ("x", "z"), ("-z", "x"), ("-y", "-x")])
+# Every right-handed frame of the map's axes: RD any of the six signed axes, ND any of the four
+# perpendicular to it.
+SIGNED = ["x", "y", "z", "-x", "-y", "-z"]
+FRAMES = [(rd, nd) for rd in SIGNED for nd in SIGNED if rd.lstrip("-") != nd.lstrip("-")]
+
+
+@pytest.mark.parametrize("rd,nd", FRAMES)
 def test_frame_options_give_g_times_m_transpose(tmp_path, rd, nd):
     rng = np.random.default_rng(22)
     rotations = Rotation.random(40, random_state=rng)

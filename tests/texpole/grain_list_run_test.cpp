@@ -146,6 +146,12 @@ TEST(TexpoleGrainListRun, BadListEndsBeforeAnyPromptAndAnyFile) {
       {"empty", "", "LIST: the file is empty"},
       {"missing", nullptr, "LIST: cannot be opened: No such file or directory"},
       {"folder", "/", "LIST: is a folder, not a list of orientations"},
+      // What the file holds is shown with its control bytes and invalid UTF-8 escaped.
+      {"invalid UTF-8", "10 \xff 30\n", "LIST:1: Phi '\\xff' is not a number"},
+      {"terminal escapes in a phase name",
+       "# MaterialName Ni\x1b[31mRED\a\n# Symmetry 62\n0 0 0 0 0 1 1 1\n",
+       "LIST has no m-3m phase, and only m-3m phases are twinned; its phases: 1 "
+       "Ni\\x1b[31mRED\\x07 (6/mmm) (see texpole --help)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -48,6 +48,16 @@ TEST(TwinplotRecords, AnEmptyFileHasNoRecords) {
   EXPECT_TRUE(read_records(folder / "E.TXT", 3).empty());
 }
 
+// Blank lines, anywhere and at the end, are no records and no fault, as texpole takes them.
+TEST(TwinplotRecords, BlankLinesAreNoRecords) {
+  FixtureFolder folder;
+  folder.write("B.TXT", {"  0.1000    0.2000", "", " \t ", "  0.3000    0.4000", "", ""});
+  const auto records = read_records(folder / "B.TXT", 2);
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[1].value[1], 0.4);
+  EXPECT_EQ(records[1].line, 4);
+}
+
 TEST(TwinplotRecords, ALineThatIsNotARecordNamesFileAndLine) {
   const std::pair<std::string, const char*> cases[] = {
       {"  0.5000", "2: only 1 of 2 fields"},
@@ -55,8 +65,6 @@ TEST(TwinplotRecords, ALineThatIsNotARecordNamesFileAndLine) {
       {"  0.5x00    0.2500", "2: '0.5x00' is not a number"},
       {"  +0.500    0.2500", "2: '+0.500' is not a number"},
       {"   0,500    0.2500", "2: '0,500' is not a number"},
-      {"", "2: empty line"},
-      {"   ", "2: empty line"},
   };
   for (const auto& [line, message] : cases) {
     FixtureFolder folder;

@@ -4,14 +4,18 @@
 #include "texture/record_stream.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "fixture_files.h"
 #include "texture/thinning.h"
@@ -190,6 +194,157 @@ TEST(TwinplotRecordStream, ThePiecesReadAgainAreThoseThatHoldAStepthItem) {
     }
   }
   EXPECT_EQ(texture::PieceCounts(std::uintmax_t{1} << 32).piece_bytes(), std::size_t{1} << 14);
+}
+
+}  // namespace
+
+namespace {
+
+// The text through a pipe (read in turn, BlockReader) as "/dev/fd/N", written by a thread.
+class PipedText {
+ public:
+  explicit PipedText(std::string text) : text_(std::move(text)) {
+    // A reader that stops at a fault closes its end before the text is through: the writer's
+    // write then fails, and must not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    read_ = ends[0];
+    writer_ = std::thread([this, fd = ends[1]] {
+      for (std::size_t done = 0; done < text_.size();) {
+        const ssize_t n = ::write(fd, text_.data() + done, text_.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+      }
+      ::close(fd);
+    });
+  }
+  ~PipedText() {
+    ::close(read_);  // a writer still blocked sees the reader gone
+    writer_.join();
+  }
+  std::filesystem::path path() const { return "/dev/fd/" + std::to_string(read_); }
+
+ private:
+  std::string text_;
+  int read_ = -1;
+  std::thread writer_;
+};
+
+// The first field of every line as a number, through stream_lines, from a file or a pipe.
+std::vector<int> first_numbers(const std::filesystem::path& file, int threads,
+                               std::size_t blockBytes) {
+  std::vector<int> merged;
+  texture::stream_lines<std::vector<int>>(
+      file, "N.TXT", threads,
+      [](const LineBlock& block, std::vector<int>& part) {
+        texture::for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
+          const std::size_t end = line.find_first_of(" \r");
+          double value = 0.0;
+          if (!texture::parse_number(line.substr(0, end), value)) {
+            throw texture::LineFault{"not a number", lineInBlock};
+          }
+          part.push_back(static_cast<int>(value));
+        });
+      },
+      [&merged](std::vector<int>& part) { merged.insert(merged.end(), part.begin(), part.end()); },
+      blockBytes);
+  return merged;
+}
+
+std::string message_of(const std::function<void()>& read) {
+  try {
+    read();
+  } catch (const runtime::PlotError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+// Lines ended by "\n", "\r\n" or a lone "\r", after a byte-order mark or not, give the same
+// lines on a file and on a pipe, for any threads and blocks.
+TEST(TwinplotRecordStream, EveryLineEndAndAByteOrderMarkGiveTheSameLines) {
+  constexpr int kLines = 3000;
+  std::vector<int> all;
+  for (int n = 1; n <= kLines; ++n) all.push_back(n);
+  for (const std::string mark : {"", "\xef\xbb\xbf"}) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+      std::string text = mark;
+      for (int n = 1; n <= kLines; ++n) {
+        text += std::to_string(n) + std::string(static_cast<std::size_t>(n % 23), ' ') + end;
+      }
+      FixtureFolder folder;
+      std::FILE* file = std::fopen((folder / "N.TXT").c_str(), "wb");
+      std::fwrite(text.data(), 1, text.size(), file);
+      std::fclose(file);
+      for (int threads : {1, 4}) {
+        for (std::size_t blockBytes : {std::size_t{1}, std::size_t{4096}, texture::kBlockBytes}) {
+          SCOPED_TRACE(std::to_string(threads) + " threads, blocks of " +
+                       std::to_string(blockBytes) + ", end " + std::to_string(end.size()) +
+                       ", mark " + std::to_string(mark.size()));
+          EXPECT_EQ(first_numbers(folder / "N.TXT", threads, blockBytes), all);
+          const PipedText piped(text);
+          EXPECT_EQ(first_numbers(piped.path(), threads, blockBytes), all);
+        }
+      }
+    }
+  }
+}
+
+// A line longer than the longest is a fault of its line, found in bounded reads wherever it
+// falls; a line of exactly the longest is a line, and a fault before the long line comes first.
+TEST(TwinplotRecordStream, ALineLongerThanTheLongestIsAFaultOfItsLine) {
+  const auto numbered = [](int from, int to) {
+    std::string text;
+    for (int n = from; n <= to; ++n) text += std::to_string(n) + "\n";
+    return text;
+  };
+  const std::string longest = "11" + std::string(runtime::kLongestLine - 2, ' ');
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {numbered(1, 10) + longest + "\n" + numbered(12, 20), "(no error)"},
+      {numbered(1, 10) + longest + "\r\n" + numbered(12, 20), "(no error)"},
+      {numbered(1, 10) + longest + " \n" + numbered(12, 20),
+       "N.TXT:11: a line longer than 1048576 bytes"},
+      {numbered(1, 10) + std::string(3 << 20, '7'), "N.TXT:11: a line longer than 1048576 bytes"},
+      {std::string(3 << 20, '\0') + "\n1\n", "N.TXT:1: a line longer than 1048576 bytes"},
+      {numbered(1, 4) + "x\n" + numbered(6, 10) + std::string(3 << 20, '7'),
+       "N.TXT:5: not a number"},
+  };
+  for (const Case& c : cases) {
+    FixtureFolder folder;
+    std::FILE* file = std::fopen((folder / "N.TXT").c_str(), "wb");
+    std::fwrite(c.text.data(), 1, c.text.size(), file);
+    std::fclose(file);
+    for (int threads : {1, 4}) {
+      for (std::size_t blockBytes : {std::size_t{4096}, texture::kBlockBytes}) {
+        SCOPED_TRACE(c.message + ", " + std::to_string(threads) + " threads, blocks of " +
+                     std::to_string(blockBytes));
+        EXPECT_EQ(message_of([&] { first_numbers(folder / "N.TXT", threads, blockBytes); }),
+                  c.message);
+        const PipedText piped(c.text);
+        EXPECT_EQ(message_of([&] { first_numbers(piped.path(), threads, blockBytes); }), c.message);
+      }
+    }
+  }
+}
+
+TEST(TwinplotRecordStream, HeaderLinesAreReadAtAnyLineEndAfterAMark) {
+  for (const std::string text : {"# a\n# b\r\n#c\rd\n# e\n", "\xef\xbb\xbf# a\r# b\r#c\rd\r# e"}) {
+    FixtureFolder folder;
+    std::FILE* file = std::fopen((folder / "H.TXT").c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    std::vector<std::string> lines;
+    texture::for_each_header_line(folder / "H.TXT", [&](std::string_view line) {
+      lines.emplace_back(line);
+      return true;
+    });
+    EXPECT_EQ(lines, (std::vector<std::string>{"# a", "# b", "#c"}));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "fixture_files.h"
@@ -70,6 +71,35 @@ TEST(TwinplotCommand, InputErrorsNameFileAndLineAndCreateNothing) {
   EXPECT_TRUE(usage.out.empty());
 }
 
+// What a message shows of a name or a file is escaped: no terminal control byte, no byte that is
+// not UTF-8.
+TEST(TwinplotCommand, MessagesEscapeControlBytesAndInvalidUtf8) {
+  FixtureFolder folder;
+  const Outcome name = run_in(folder, "sweep \"$(printf 'S\\033[31m.TXT')\"");
+  EXPECT_EQ(name.err, "twinplot: cannot read S\\x1b[31m.TXT: no such file\n");
+  folder.write("STRAIN-CUBE.TXT", {strain_record(0, 0.2, -0.3, 0.1), "\xff\xfe 1 2 3"});
+  const Outcome content = run_in(folder, "sweep STRAIN-CUBE.TXT");
+  EXPECT_EQ(content.status, 2);
+  EXPECT_TRUE(contains(content.err, "STRAIN-CUBE.TXT:2: '\\xff\\xfe' is not a number"))
+      << content.err;
+}
+
+// What the record pictures skip is said on standard error as well as in their legends.
+TEST(TwinplotCommand, RecordPicturesSayWhatTheySkipped) {
+  FixtureFolder folder;
+  folder.write("STRAIN-CUBE.TXT",
+               {strain_record(0, 0.2, -0.3, 0.1), strain_record(1, 0.2, NAN, 0.1),
+                strain_record(2, 0.21, -0.31, 0.1)});
+  folder.write("ALL-DIRECTION.TXT", {triple_record(0.1, 0.2, 0.3), triple_record(NAN, 0.2, 0.3),
+                                     triple_record(0.2, 0.1, 0.3)});
+  const Outcome sweep = run_in(folder, "sweep STRAIN-CUBE.TXT");
+  EXPECT_EQ(sweep.status, 0) << sweep.err;
+  EXPECT_EQ(sweep.err, "twinplot: STRAIN-CUBE.TXT: 1 value not finite, skipped\n");
+  const Outcome surface = run_in(folder, "surface");
+  EXPECT_EQ(surface.status, 0) << surface.err;
+  EXPECT_EQ(surface.err, "twinplot: ALL-DIRECTION.TXT: 1 record not finite, skipped\n");
+}
+
 TEST(TwinplotCommand, HelpAndVersionGoToStandardOutput) {
   FixtureFolder folder;
   Outcome help = run_in(folder, "--help");
@@ -104,7 +134,18 @@ TEST(TwinplotCommand, EmptyOrFailedRunsAreRefused) {
             "110-MATRIX.TXT is empty (a run of 0 grains, or one that failed), beside "
             "the pole-figure files of the family 111: choose one with --family"}},
       };
-  for (const auto& [files, command] : cases) {
+  // A run on a full disk: the last twin files empty, for the pole figures and the section.
+  std::vector<std::pair<std::string, std::string>> poles, phis;
+  for (int rank = 0; rank <= runtime::kTwinVariantCount; ++rank) {
+    poles.emplace_back(runtime::pole_file_name(100, rank), rank < 7 ? "  0.1000    0.2000" : "");
+    phis.emplace_back(runtime::euler_file_name(rank), rank < 7 ? triple_record(30, 20, 42) : "");
+  }
+  std::vector<std::pair<std::vector<std::pair<std::string, std::string>>,
+                        std::pair<const char*, const char*>>>
+      all(std::begin(cases), std::end(cases));
+  all.push_back({poles, {"poles", "100-TWIN-07.TXT is empty: nothing to draw"}});
+  all.push_back({phis, {"section", "PHIS-TWIN-07.TXT is empty: nothing to draw"}});
+  for (const auto& [files, command] : all) {
     FixtureFolder folder;
     for (const auto& [name, line] : files) {
       if (line.empty()) {
@@ -142,6 +183,19 @@ TEST(TwinplotCommand, DensityFilesAreTheSameBytesEachTime) {
   EXPECT_EQ(again.status, 2);
   EXPECT_TRUE(contains(again.err, "grid.txt exists and is kept")) << again.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "e.png"));
+  // One name for the picture and its data, however spelled, with --force or not: refused,
+  // naming both options, before anything is written.
+  for (const char* names : {"-o x.png --data x.png", "-o x.png --data ./x.png --force",
+                            "-o sub/../x.png --data x.png --force"}) {
+    const Outcome same = run_in(folder, std::string("density --family 110 ") + names);
+    EXPECT_EQ(same.status, 2) << names;
+    EXPECT_TRUE(contains(same.err,
+                         "name the same file: give each output its own (see twinplot "
+                         "--help)"))
+        << same.err;
+    EXPECT_TRUE(contains(same.err, "-o ") && contains(same.err, " and --data ")) << same.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.png")) << names;
+  }
   EXPECT_EQ(run_in(folder, "section45 -o s.svg").status, 0);
   const Outcome format = run_in(folder, "section45 -o s.jpg");
   EXPECT_EQ(format.status, 2);

@@ -3,6 +3,8 @@
 // for every thread count.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -137,6 +139,120 @@ TEST(TexturePictures, SameBytesForEveryThreadCount) {
       } else {
         EXPECT_TRUE(bytes == first) << picture << " on " << threads << " threads";
       }
+    }
+  }
+}
+
+// The rows of an ORIENTATIONS.TXT text with every weight times scale, to 17 digits.
+std::string weights_scaled(const std::string& text, double scale) {
+  std::string out;
+  for (const std::string& line : lines_of(text)) {
+    if (line.empty() || line[0] == '#') {
+      out += line + "\n";
+      continue;
+    }
+    std::istringstream fields(line);
+    std::vector<std::string> field;
+    for (std::string f; fields >> f;) field.push_back(f);
+    char weight[40];
+    std::snprintf(weight, sizeof weight, "%.17g", std::strtod(field[4].c_str(), nullptr) * scale);
+    field[4] = weight;
+    for (const std::string& f : field) out += f + " ";
+    out += "\n";
+  }
+  return out;
+}
+
+// The weights at any finite scale: the same console and data (and picture) for every power of
+// two from 2^-1000 to 2^1000, the same console for decimal scales, 1e-300 to 1e300.
+TEST(TexturePictures, EveryWeightScaleGivesTheSameNumbers) {
+  std::mt19937 engine(9);
+  std::vector<FixtureRow> rows;
+  const kernel::Mat3 copper = twinplot_test::ideal_orientation({{1, 1, -1}}, {{1, 1, 2}});
+  for (int grain = 1; grain <= 200; ++grain) {
+    const kernel::Mat3 g = twinplot_test::scattered(copper, 12.0, engine);
+    rows.push_back({grain, 0, 0.7, g});
+    rows.push_back({grain, 1, 0.3, twinplot_test::twin_of(g, {{1, 1, 1}})});
+  }
+  const std::string text = twinplot_test::orientations_text(rows);
+  for (const char* picture : {"odf", "components", "ipf"}) {
+    SCOPED_TRACE(picture);
+    FixtureFolder folder;  // one folder: the pictures name their file
+    const auto drawn = [&](double scale) {
+      folder.write("ORIENTATIONS.TXT", {weights_scaled(text, scale)});
+      const Ran ran = run(folder, {picture, "--force", "-o", (folder / "p.png").string(), "--data",
+                                   (folder / "p.txt").string()});
+      EXPECT_EQ(ran.status, 0) << scale << ": " << ran.err;
+      const std::string console = ran.out.substr(0, ran.out.find("twinplot: wrote"));
+      return std::pair{console, folder.read("p.png") + folder.read("p.txt")};
+    };
+    const auto plain = drawn(1.0);
+    for (const double scale : {0x1p-1000, 0x1p-540, 0x1p600, 0x1p1000}) {
+      EXPECT_TRUE(drawn(scale) == plain) << scale;
+    }
+    for (const double scale : {1e-300, 1e-170, 1e-160, 1e160, 1e300}) {
+      EXPECT_EQ(drawn(scale).first, plain.first) << scale;
+    }
+  }
+  // Two grains of the largest weights: the components drawn, not cairo's error.
+  FixtureFolder largest;
+  largest.write("ORIENTATIONS.TXT",
+                {twinplot_test::orientations_text({{1, 0, 1.0, copper}, {2, 0, 1.0, copper}})});
+  largest.write("ORIENTATIONS.TXT", {weights_scaled(largest.read("ORIENTATIONS.TXT"), 1e308)});
+  const Ran components = run(largest, {"components", "-o", (largest / "c.png").string()});
+  EXPECT_EQ(components.status, 0) << components.err;
+  EXPECT_NE(components.out.find("Copper            100.000    100.000"), std::string::npos)
+      << components.out;
+}
+
+// Rows left out are counted, and why, on the picture and on standard error, by every picture
+// of ORIENTATIONS.TXT.
+TEST(TexturePictures, EveryPictureSaysWhatItSkippedAndWhy) {
+  FixtureFolder folder;
+  std::mt19937 engine(5);
+  std::vector<FixtureRow> rows;
+  for (int grain = 1; grain <= 30; ++grain) {
+    const kernel::Mat3 g = twinplot_test::random_orientation(engine);
+    rows.push_back({grain, 0, 0.8, g});
+    rows.push_back({grain, 1, 0.2, twinplot_test::twin_of(g, {{1, 1, 1}})});
+  }
+  std::string text;
+  int row = 0;
+  for (const std::string& line : lines_of(twinplot_test::orientations_text(rows))) {
+    if (line.empty() || line[0] == '#' || ++row > 3) {
+      text += line + "\n";
+      continue;
+    }
+    // Rows 1 and 2 with an angle not finite, row 3 with a weight below 0.
+    std::istringstream fields(line);
+    std::vector<std::string> field;
+    for (std::string f; fields >> f;) field.push_back(f);
+    if (row < 3) field[6] = row == 1 ? "nan" : "-inf";
+    if (row == 3) field[4] = "-0.5";
+    for (const std::string& f : field) text += f + " ";
+    text += "\n";
+  }
+  folder.write("ORIENTATIONS.TXT", {text});
+  const std::string why =
+      "ORIENTATIONS.TXT: 3 rows skipped: 2 with an angle not finite, 1 with "
+      "a weight below 0 or not finite";
+  FixtureFolder clean;
+  clean.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
+  const auto height = [](const std::string& svg) {
+    const std::size_t at = svg.find("height=\"");
+    return at == std::string::npos ? std::string() : svg.substr(at, svg.find('"', at + 8) - at);
+  };
+  for (const char* picture : {"density", "odf", "components", "ipf", "section45"}) {
+    SCOPED_TRACE(picture);
+    const Ran ran = run(folder, {picture, "--force", "-o", (folder / "p.svg").string()});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.err.find(why), std::string::npos) << ran.err;
+    // On the picture: a line the page grows by (section45 counts them in its legend).
+    const Ran plain = run(clean, {picture, "--force", "-o", (clean / "p.svg").string()});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.err, "");
+    if (std::string(picture) != "section45") {
+      EXPECT_NE(height(folder.read("p.svg")), height(clean.read("p.svg")));
     }
   }
 }

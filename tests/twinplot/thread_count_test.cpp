@@ -36,7 +36,7 @@ TEST(TwinplotRecordStream, EveryPictureIsTheSameOnOneAndOnFourThreads) {
       {"density", "--family", "111"},
       {"density", "--family", "110", "--twins"}};
   for (const auto& picture : pictures) {
-    std::string drawn[2];
+    std::string drawn[2], notes[2];
     for (int k = 0; k < 2; ++k) {
       std::vector<std::string> args = picture;
       const std::string name =
@@ -45,10 +45,11 @@ TEST(TwinplotRecordStream, EveryPictureIsTheSameOnOneAndOnFourThreads) {
                                (folder / name).string()});
       std::ostringstream out, err;
       ASSERT_EQ(twinplot::run_twinplot(args, out, err), 0) << err.str();
-      EXPECT_EQ(err.str(), "");
+      notes[k] = err.str();  // what a picture skipped (the run's NaN Euler angles), said alike
       drawn[k] = folder.read(name);
     }
     EXPECT_TRUE(drawn[0] == drawn[1]) << picture.front();
+    EXPECT_EQ(notes[0], notes[1]) << picture.front();
   }
 }
 
