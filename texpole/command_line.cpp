@@ -16,17 +16,23 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"threads", "N", "compute the grains on N threads (1: one thread; the files are the same)"},
     {"ties", "RULE", "tied driving forces: rank (the rank order decides) or share (they share)"},
     {"seed", "N", "draw the grains from the stream of seed N (0 to 2147483647; default 5489)"},
-    {"phase", "NAME|NUMBER", "with --grains: the map phase to twin (an m-3m phase)"},
+    {"phase", "NAME|NUMBER",
+     "with --grains: the map phase to twin (an m-3m phase), or a table's phase id"},
+    {"assume-fcc", "",
+     "with --grains: twin the map phase although its header does not show it face-centred"},
     {"min-ci", "X", "with --grains: leave out the .ang points of confidence index below X"},
     {"columns", "A,B,C[,W]",
      "with --grains: a table's phi1, Phi, phi2 [, weight] columns, numbers or names"},
+    {"phase-column", "C",
+     "with --grains: a table's column of phase ids (0: not indexed), a number or a name"},
     {"radians", "", "with --grains: the angles of the list or table are radians"},
     {"rd", "AXIS", "with --grains: the file's axis (x, y, z, -x, -y, -z) that is RD (default x)"},
     {"nd", "AXIS", "with --grains: the file's axis that is ND (default z); TD = ND x RD"},
 };
 
 // The options that only --grains uses.
-constexpr std::string_view kGrainOptions[] = {"phase", "min-ci", "columns", "radians", "rd", "nd"};
+constexpr std::string_view kGrainOptions[] = {"phase",        "assume-fcc", "min-ci", "columns",
+                                              "phase-column", "radians",    "rd",     "nd"};
 
 maps::SignedAxis axis_option(const runtime::Arguments& arguments, std::string_view name,
                              maps::SignedAxis fallback) {
@@ -76,6 +82,7 @@ Options read_options(const runtime::Arguments& arguments) {
   }
   maps::GrainReadOptions& reading = options.reading;
   reading.phase = arguments.value("phase");
+  reading.assumeFcc = arguments.has("assume-fcc");
   if (const std::optional<std::string> text = arguments.value("min-ci")) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
@@ -93,6 +100,7 @@ Options read_options(const runtime::Arguments& arguments) {
     }
     reading.columns = *columns;
   }
+  reading.phaseColumn = arguments.value("phase-column").value_or("");
   reading.radians = arguments.has("radians");
   reading.frame.rd = axis_option(arguments, "rd", reading.frame.rd);
   reading.frame.nd = axis_option(arguments, "nd", reading.frame.nd);

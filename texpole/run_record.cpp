@@ -64,6 +64,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
       record.add("rd", maps::axis_text(reading->frame.rd));
       record.add("nd", maps::axis_text(reading->frame.nd));
       if (reading->phase) record.add("phase", *reading->phase);
+      if (reading->assumeFcc) record.add("assume-fcc", "yes");
       if (reading->minCi) record.add("min-ci", shortest(*reading->minCi));
       if (!reading->columns.empty()) {
         std::string columns;
@@ -72,6 +73,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
         }
         record.add("columns", columns);
       }
+      if (!reading->phaseColumn.empty()) record.add("phase-column", reading->phaseColumn);
       if (reading->radians) record.add("radians", "yes");
     }
   } else {
