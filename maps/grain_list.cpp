@@ -191,6 +191,7 @@ class TextureReader {
     GrainReading reading;
     reading.notes = finish();
     reading.list = std::move(list_);
+    reading.map = facts_.map;
     return reading;
   }
 

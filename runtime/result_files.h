@@ -76,6 +76,8 @@ inline constexpr std::array<std::string_view, 12> kStrainFileNames = {
 // ORIENTATIONS.TXT's lines of the run that made it: kRunLineStart + key + " = " + value. The
 // keys that twinplot reads back.
 inline constexpr std::string_view kRunLineStart = "# run: ";
+// "# run: map = yes": the run's grains are the points of a map (.ang, .ctf).
+inline constexpr std::string_view kRunMapKey = "map";
 inline constexpr std::string_view kRunGrainsKey = "grains";
 inline constexpr std::string_view kRunLoadingKey = "loading";
 

@@ -60,6 +60,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
   }
   if (origin.listPath != nullptr) {
     record.add("list", *origin.listPath);
+    if (origin.map) record.add(std::string(runtime::kRunMapKey), "yes");
     if (const maps::GrainReadOptions* reading = origin.reading) {
       record.add("rd", maps::axis_text(reading->frame.rd));
       record.add("nd", maps::axis_text(reading->frame.nd));

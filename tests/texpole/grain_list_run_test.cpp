@@ -209,8 +209,9 @@ TEST(TexpoleGrainListRun, MapPhaseNotShownFaceCentredIsRefusedUnlessAssumed) {
                                "; twinned as face-centred, as --assume-fcc says\n"),
               std::string::npos)
         << assumed.err;
-    EXPECT_NE(read_file(dir / "ORIENTATIONS.TXT").find("\n# run: assume-fcc = yes\n"),
-              std::string::npos);
+    const std::string orientations = read_file(dir / "ORIENTATIONS.TXT");
+    EXPECT_NE(orientations.find("\n# run: map = yes\n"), std::string::npos);
+    EXPECT_NE(orientations.find("\n# run: assume-fcc = yes\n"), std::string::npos);
   }
 }
 
