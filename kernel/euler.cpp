@@ -19,9 +19,10 @@ double fold(double angle) {
 // u: unit crystal direction along sample axis 1, w: along sample axis 3. Bunge: w is
 // (sin phi2 sin Phi, cos phi2 sin Phi, cos Phi) and u3 is sin phi1 sin Phi.
 void angles_of_frame(const Vec3& u, const Vec3& w, double& Phi, double& phi1, double& phi2) {
-  Phi = kDegreesPerRadian * std::acos(w.v[2]);
-  phi2 = kDegreesPerRadian * std::acos(w.v[1] / std::sqrt(w.v[0] * w.v[0] + w.v[1] * w.v[1]));
-  phi1 = kDegreesPerRadian *
+  Phi = kClassicDegreesPerRadian * std::acos(w.v[2]);
+  phi2 =
+      kClassicDegreesPerRadian * std::acos(w.v[1] / std::sqrt(w.v[0] * w.v[0] + w.v[1] * w.v[1]));
+  phi1 = kClassicDegreesPerRadian *
          std::acos(std::sqrt(1.0 - u.v[2] * u.v[2] / (w.v[0] * w.v[0] + w.v[1] * w.v[1])));
   Phi = fold(Phi);
   phi2 = fold(phi2);

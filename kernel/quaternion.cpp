@@ -7,6 +7,8 @@
 #include <numbers>
 #include <utility>
 
+#include "kernel/angles.h"
+
 namespace kernel {
 
 Quaternion quaternion_of_matrix(const Mat3& r) {
@@ -82,7 +84,7 @@ double largest_cubic_cosine(const Quaternion& m) {
 
 double cubic_disorientation_deg(const Quaternion& p, const Quaternion& q) {
   const double c = std::min(largest_cubic_cosine(product(p, conjugate(q))), 1.0);
-  return 2.0 * std::acos(c) * (180.0 / std::numbers::pi);
+  return 2.0 * std::acos(c) * kDegreesPerRadian;
 }
 
 }  // namespace kernel

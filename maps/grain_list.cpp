@@ -12,6 +12,7 @@
 #include <memory>
 #include <numbers>
 
+#include "kernel/angles.h"
 #include "maps/point_map.h"
 #include "maps/record_fields.h"
 #include "maps/texture_format.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kHdf5Signature = "\x89HDF\r\n\x1a\n";
 constexpr std::size_t kBlock = 1 << 20;  // bytes read at a time, and about a chunk's text
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 std::string line_count(std::int64_t lines) {
   return std::to_string(lines) + (lines == 1 ? " line" : " lines");
@@ -89,8 +89,8 @@ bool within_turn(double a) {
 bool angles_taken(const ReadPoint& point, const DataRule& rule, kernel::BungeAngles& angles) {
   bool finite = true;
   if (rule.radians) {
-    angles = {point.phi1 * kDegreesPerRadian, point.Phi * kDegreesPerRadian,
-              point.phi2 * kDegreesPerRadian};
+    angles = {point.phi1 * kernel::kDegreesPerRadian, point.Phi * kernel::kDegreesPerRadian,
+              point.phi2 * kernel::kDegreesPerRadian};
     finite = std::isfinite(angles.phi1) && std::isfinite(angles.Phi) && std::isfinite(angles.phi2);
   } else {
     angles = {point.phi1, point.Phi, point.phi2};

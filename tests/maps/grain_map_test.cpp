@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/angles.h"
 #include "maps/grain_list.h"
 #include "maps/list_source.h"
 #include "maps/record_fields.h"
@@ -19,7 +20,7 @@
 namespace maps {
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr double kDegrees = kernel::kDegreesPerRadian;
 
 // Two phases, the second hexagonal; fcc families for nickel. Points: nickel, not indexed (4 pi,
 // CI -1), titanium, nickel with a low CI, a point of CI -1 that is indexed, and extra columns.

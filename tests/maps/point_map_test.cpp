@@ -9,13 +9,14 @@
 #include <numbers>
 #include <string>
 
+#include "kernel/angles.h"
 #include "maps/column_table.h"
 #include "runtime/command_line.h"
 
 namespace maps {
 namespace {
 
-constexpr double kDegrees = 180.0 / std::numbers::pi;
+constexpr double kDegrees = kernel::kDegreesPerRadian;
 
 PointMap points_of(const std::string& text, const GrainReadOptions& options = {},
                    std::size_t piece = static_cast<std::size_t>(-1)) {
