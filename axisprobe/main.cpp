@@ -4,7 +4,8 @@
 #include "runtime/program.h"
 
 int main(int argc, char** argv) {
-  return runtime::run_program(
-      axisprobe::kProgramInfo, argc, argv,
-      [](runtime::Console& console, const runtime::Arguments&) { axisprobe::run(console); });
+  return runtime::run_program(axisprobe::kProgramInfo, argc, argv,
+                              [](runtime::Console& console, const runtime::Arguments& arguments) {
+                                axisprobe::run(console, axisprobe::read_options(arguments));
+                              });
 }

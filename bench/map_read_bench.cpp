@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   std::string texpole, answers;
   long points = 1000000;
   int runs = 7;
-  int threads = runtime::default_threads(texpole::kDefaultThreadCap);
+  int threads = runtime::default_threads(runtime::kDefaultThreadCap);
   bool orientationsOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];

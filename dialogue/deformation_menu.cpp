@@ -28,6 +28,7 @@ bool run_deformation_menu(runtime::Console& console, DeformationAnswers& answers
         run_stress_tensor_entry(console, answers.tensor, stressTensor, loadingCode);
         return true;
       default:
+        console.refuse("is not one of 0 to 3");
         console.say("  WRONG INPUT!!!");
         break;
     }

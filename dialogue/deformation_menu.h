@@ -17,7 +17,8 @@ struct DeformationAnswers {
   StressTensorAnswers tensor;
 };
 
-// Asks until a valid answer (an invalid one prints "  WRONG INPUT!!!" and asks again).
+// Asks until a valid answer (an invalid one prints "  WRONG INPUT!!!", is refused on the console
+// (runtime::Console::refuse) and asked again).
 // Returns false for the answer 0 (quit), with nothing printed after the menu; otherwise
 // loadingCode and stressTensor are set (kTension or kCompression with the identity,
 // kStressTensor from the entry).

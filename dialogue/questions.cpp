@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogue/yes_no_answer.h"
+#include "runtime/answer_file.h"
 #include "runtime/record_format.h"
 
 namespace dialogue {
@@ -61,6 +62,7 @@ std::int32_t run_variant_count_prompt(runtime::Console& console, Remembered<std:
     console.say("  1,2,3,4,5,6,7,8,9,10,11,12");
     const std::optional<std::int32_t> count = read_choice(console, last, "twin variants operating");
     if (count && *count >= 1 && *count <= 12) return *count;
+    console.refuse("is not one of 1 to 12");
     console.say("WRONG INPUT!!!");
   }
 }
@@ -83,8 +85,13 @@ void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answe
       negative = negative || volumeFractions[i] < 0.0;
     }
     if (negative) {
+      console.refuse("ends fractions of which one is negative", "the fractions are asked again",
+                     "the first");
       say_negative_fraction(console);
     } else if (totalFraction > 1.0) {
+      console.refuse(
+          "ends fractions that add up to " + runtime::real_answer(totalFraction) + ", over 1",
+          "the fractions are asked again", "the first");
       console.say("WRONG INPUT");
     } else {
       return;
@@ -108,6 +115,7 @@ bool run_final_confirmation(runtime::Console& console, Remembered<std::string>& 
       case YesNo::no:
         return false;
       case YesNo::neither:
+        console.refuse("is not Y or N");
         console.say("WRONG INPUT!!!");
         break;
     }

@@ -23,7 +23,7 @@ std::int32_t run_euler_space_prompt(runtime::Console& console, Remembered<std::i
 
 // texpole's pole-family prompt: 100, 110 or 111. Any other answer prints "  WARNING INPUT!!!!"
 // and returns nothing: the dialogue then goes back to the scatter angle (textured) or the
-// Euler-space prompt.
+// Euler-space prompt, and refuses the answer on the console.
 std::optional<std::int32_t> run_pole_family_prompt(runtime::Console& console,
                                                    Remembered<std::int32_t>& last);
 
@@ -37,8 +37,8 @@ double run_scatter_angle_prompt(runtime::Console& console, Remembered<double>& l
 std::int32_t run_grain_count_prompt(runtime::Console& console, Remembered<std::int32_t>& last);
 
 // How many of the ranked twin variants operate: asks until an answer 1..12 (any other prints
-// "WRONG INPUT!!!" and asks again). A count n makes the n variants of the largest driving force
-// operate.
+// "WRONG INPUT!!!", is refused on the console and asked again). A count n makes the n variants of
+// the largest driving force operate.
 std::int32_t run_variant_count_prompt(runtime::Console& console, Remembered<std::int32_t>& last);
 
 // The last answer of each slot's question of the volume-fraction entry.
@@ -46,8 +46,8 @@ using FractionAnswers = std::array<Remembered<double>, 12>;
 
 // One fraction per operating variant: reads variantCount fractions (1..12) into the first slots,
 // each on its own line, and their sum into totalFraction; a sum above 1 prints "WRONG INPUT",
-// a negative fraction say_negative_fraction's lines, and either asks them all again. Zero is
-// taken.
+// a negative fraction say_negative_fraction's lines, and either is refused on the console (at the
+// last fraction read) and asks them all again. Zero is taken.
 void run_volume_fraction_entry(runtime::Console& console, FractionAnswers& answers,
                                std::int32_t variantCount, std::array<double, 12>& volumeFractions,
                                double& totalFraction);
@@ -57,7 +57,8 @@ void say_negative_fraction(runtime::Console& console);
 
 // The final confirmation: asks until "Y" (returns true: the run starts) or "N" (returns false:
 // the dialogue starts again from the deformation-type menu); any other answer prints
-// "WRONG INPUT!!!". No summary of the answers is printed: the user confirms what was typed.
+// "WRONG INPUT!!!" and is refused on the console. No summary of the answers is printed: the user
+// confirms what was typed.
 bool run_final_confirmation(runtime::Console& console, Remembered<std::string>& last);
 
 }  // namespace dialogue

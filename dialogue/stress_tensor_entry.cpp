@@ -61,6 +61,7 @@ void run_stress_tensor_entry(runtime::Console& console, StressTensorAnswers& ans
         enter_components(console, answers, stressTensor);
         break;
       case YesNo::neither:
+        console.refuse("is not Y or N");
         console.say("WRONG INPUT!!!!");
         break;
     }

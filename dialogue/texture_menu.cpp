@@ -70,6 +70,8 @@ void run_texture_menu(runtime::Console& console, Remembered<std::int32_t>& last,
     // A null answer with nothing to keep counts as an invalid answer (-1).
     const std::int32_t choice = read_choice(console, last, "texture").value_or(-1);
     if (apply_texture_choice(choice, settings, choices)) return;
+    console.refuse(choices == TextureChoices::WithEOrientation ? "is not one of 0 to 11"
+                                                               : "is not one of 0 to 10");
     console.say("  WRONG INPUTE!!!!");
   }
 }

@@ -21,7 +21,8 @@ enum class TextureChoices { Common, WithEOrientation };
 bool apply_texture_choice(std::int32_t choice, grains::SharedSettings& settings,
                           TextureChoices choices = TextureChoices::Common);
 
-// Asks until a choice the menu offers ("  WRONG INPUTE!!!!" after any other) and applies it.
+// Asks until a choice the menu offers ("  WRONG INPUTE!!!!" after any other, refused on the
+// console) and applies it.
 void run_texture_menu(runtime::Console& console, Remembered<std::int32_t>& last,
                       grains::SharedSettings& settings,
                       TextureChoices choices = TextureChoices::Common);

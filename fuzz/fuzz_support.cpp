@@ -31,10 +31,15 @@ std::vector<std::string> split_lines(std::string_view text) {
 
 namespace {
 
-bool is_carriage_return_note(std::string_view line, std::string_view program) {
+// A note on the answers: a line that ends in a carriage return, or an answer the dialogue
+// refused or read from the start of a longer word, "<program>: line N ...".
+bool is_answer_note(std::string_view line, std::string_view program) {
   const std::string start = std::string(program) + ": line ";
-  return line.rfind(start, 0) == 0 &&
-         line.ends_with(" ends in a carriage return (Windows line ends?)");
+  if (line.rfind(start, 0) != 0) return false;
+  return line.ends_with(" ends in a carriage return (Windows line ends?)") ||
+         line.find(" is read as ") != std::string_view::npos ||
+         line.find(" and the input ends there") != std::string_view::npos ||
+         line.find(" was read as ") != std::string_view::npos;
 }
 
 }  // namespace
@@ -43,7 +48,7 @@ void require_fatal_report(std::string_view err, std::string_view program,
                           bool (*permitted)(std::string_view what)) {
   require(!err.empty() && err.back() == '\n', "the error report ends with a line end");
   std::vector<std::string> lines = split_lines(err);
-  if (!lines.empty() && is_carriage_return_note(lines[0], program)) lines.erase(lines.begin());
+  while (!lines.empty() && is_answer_note(lines[0], program)) lines.erase(lines.begin());
   require(lines.size() == 3 || lines.size() == 4, "a fatal error is reported in three lines");
   require(permitted(lines[0]), "the fatal error is one of the permitted texts");
   require(lines[1] == "apparent state: standard input" ||
@@ -60,9 +65,10 @@ void require_fatal_report(std::string_view err, std::string_view program,
 }
 
 void require_quiet_end(std::string_view err, std::string_view program) {
-  const std::vector<std::string> lines = split_lines(err);
-  require(lines.empty() || (lines.size() == 1 && is_carriage_return_note(lines[0], program)),
-          "a normal end writes nothing on standard error but a note on a carriage return");
+  for (const std::string& line : split_lines(err)) {
+    require(is_answer_note(line, program),
+            "a normal end writes nothing on standard error but notes on the answers");
+  }
 }
 
 std::size_t require_records(const std::string& name, std::size_t width) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/console.h"
+#include "runtime/plot_error.h"
 
 namespace fuzz {
 
@@ -32,13 +33,14 @@ inline bool is_answer_error(std::string_view what) {
 // The lines of a text (the last one without its line end, if it has none).
 std::vector<std::string> split_lines(std::string_view text);
 
-// The error output of run_in_process after a fatal error: at most one note on a carriage
-// return, then three lines, the first one a permitted text, the second naming standard input or
-// a file, the third the direction, and for an answer error a fourth naming the answer.
+// The error output of run_in_process after a fatal error: the notes on the answers (a carriage
+// return, refused or misread answers), then three lines, the first one a permitted text, the second
+// naming standard input or a file, the third the direction, and for an answer error a fourth naming
+// the answer.
 void require_fatal_report(std::string_view err, std::string_view program,
                           bool (*permitted)(std::string_view what));
 
-// The error output of a normal end: nothing, or the one note on a carriage return.
+// The error output of a normal end: nothing but notes on the answers.
 void require_quiet_end(std::string_view err, std::string_view program);
 
 // Every record of a file is a whole line of exactly `width` characters; returns their count.
@@ -83,5 +85,21 @@ class InWorkFolder {
  private:
   int started_in_ = -1;
 };
+
+// One input of a target that reads a result file: its first byte picks the kind of file, the
+// rest is the file's text; read(kind, text) runs in the work folder, and a reading error
+// (runtime::PlotError) must name its file.
+template <class Read>
+void read_result_file(const std::uint8_t* data, std::size_t size, Read&& read) {
+  if (size == 0) return;
+  const InWorkFolder folder;
+  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  try {
+    read(static_cast<char>(data[0]), text);
+  } catch (const runtime::PlotError& error) {
+    require(std::string(error.what()).find(':') != std::string::npos,
+            "a reading error names its file");
+  }
+}
 
 }  // namespace fuzz

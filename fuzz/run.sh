@@ -8,8 +8,9 @@ seconds=${1:-60}
 jobs=${2:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TWIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(answer_reader texpole_answers strainsweep_answers axisprobe_answers grain_reader)
-# twinplot_readers where twinplot is built (cairo present).
+targets=(answer_reader texpole_answers strainsweep_answers axisprobe_answers grain_reader
+  texture_readers)
+# twinplot_readers (the pictures) where twinplot is built (cairo present).
 [ -n "$(pkg-config --libs cairo 2>/dev/null)" ] && targets+=(twinplot_readers)
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -2,7 +2,7 @@
 # builds) and by tests/faults/CMakeLists.txt (the seed corpus replayed as ordinary tests).
 set(TWIN_FUZZ_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TWIN_FUZZ_TARGETS answer_reader texpole_answers strainsweep_answers axisprobe_answers
-  grain_reader)
+  grain_reader texture_readers)
 
 # The program targets run each program's dialogue and then its loop with small counts, from
 # the program's own library.
@@ -12,7 +12,9 @@ set(twin_fuzz_libs_strainsweep_answers strainsweep_program)
 set(twin_fuzz_libs_axisprobe_answers axisprobe_lib)
 # The readers of maps/: lists, maps and tables from memory.
 set(twin_fuzz_libs_grain_reader twin_maps)
-# twinplot's readers and pictures, where twinplot is built.
+# The readers of the pictures' numbers (texture/, no cairo): records and ORIENTATIONS.TXT.
+set(twin_fuzz_libs_texture_readers twin_texture)
+# twinplot's pictures of what the readers read, where twinplot is built.
 if(TARGET twinplot_lib)
   list(APPEND TWIN_FUZZ_TARGETS twinplot_readers)
   set(twin_fuzz_libs_twinplot_readers twinplot_lib)

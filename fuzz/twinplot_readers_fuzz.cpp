@@ -1,22 +1,22 @@
 // Any bytes as one of twinplot's input files: the strain file of strainsweep, axisprobe's
 // ALL-DIRECTION.TXT, a pole-figure file (as the matrix and every twin file of {100}), or
 // ORIENTATIONS.TXT, chosen by the first byte. Reading either gives the picture or throws
-// PlotError naming the file; a picture then holds only points that a page can take and texts
-// without control bytes, and cairo draws it.
+// runtime::PlotError naming the file; a picture then holds only points that a page can take and
+// texts without control bytes, and cairo draws it.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "canvas/picture.h"
+#include "canvas/render.h"
 #include "fuzz/fuzz_support.h"
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
+#include "texture/orientations.h"
 #include "twinplot/orientation_section.h"
-#include "twinplot/orientations.h"
-#include "twinplot/picture.h"
-#include "twinplot/plot_error.h"
 #include "twinplot/pole_figure.h"
-#include "twinplot/render.h"
 #include "twinplot/strain_surface.h"
 #include "twinplot/strain_sweep.h"
 
@@ -26,20 +26,20 @@ void write(std::string_view name, const std::string& text) {
   std::ofstream(std::string(name), std::ios::binary) << text;
 }
 
-void require_drawable(const twinplot::Picture& picture) {
-  for (const twinplot::Shape& shape : picture.shapes) {
-    for (const twinplot::Point& point : shape.points) {
-      fuzz::require(twinplot::drawable(point), "every point of a picture lies on a page");
+void require_drawable(const canvas::Picture& picture) {
+  for (const canvas::Shape& shape : picture.shapes) {
+    for (const canvas::Point& point : shape.points) {
+      fuzz::require(canvas::drawable(point), "every point of a picture lies on a page");
     }
     for (const char c : shape.text) {
       fuzz::require(static_cast<unsigned char>(c) >= 0x20, "a text holds no control byte");
     }
   }
-  fuzz::require(!twinplot::render_picture(picture, twinplot::FileFormat::svg).empty(),
+  fuzz::require(!canvas::render_picture(picture, canvas::FileFormat::svg).empty(),
                 "cairo draws the picture");
 }
 
-twinplot::Picture draw(char kind, const std::string& text) {
+canvas::Picture draw(char kind, const std::string& text) {
   switch (kind % 4) {
     case 0:
       write("STRAIN-CUBE.TXT", text);
@@ -55,10 +55,10 @@ twinplot::Picture draw(char kind, const std::string& text) {
       return twinplot::draw_pole_figure(twinplot::load_pole_figure(".", 100, 0));
     default: {
       write(runtime::kOrientationFileName, text);
-      const twinplot::Orientations orientations =
-          twinplot::read_orientations(std::string(runtime::kOrientationFileName));
+      const texture::Orientations orientations =
+          texture::read_orientations(std::string(runtime::kOrientationFileName));
       return twinplot::draw_orientation_section(
-          twinplot::build_orientation_section(orientations, twinplot::RowChoice{}));
+          twinplot::build_orientation_section(orientations, texture::TexturePart{}));
     }
   }
 }
@@ -68,19 +68,12 @@ twinplot::Picture draw(char kind, const std::string& text) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz::initialize_work_folder(argc, argv);
   // The font caches that cairo's text leaves go at exit, as twinplot's own main lets them go.
-  std::atexit([] { twinplot::release_drawing_caches(); });
+  std::atexit([] { canvas::release_drawing_caches(); });
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const fuzz::InWorkFolder folder;
-  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  try {
-    require_drawable(draw(static_cast<char>(data[0]), text));
-  } catch (const twinplot::PlotError& error) {
-    fuzz::require(std::string(error.what()).find(':') != std::string::npos,
-                  "a reading error names its file");
-  }
+  fuzz::read_result_file(
+      data, size, [](char kind, const std::string& text) { require_drawable(draw(kind, text)); });
   return 0;
 }

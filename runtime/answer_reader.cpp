@@ -33,6 +33,9 @@ bool ends_value(int c) {
   return c == -1 || c == ' ' || c == '\t' || c == ',' || c == '/' || c == '\n';
 }
 
+// The most characters of an answer's word kept for the notes.
+constexpr std::size_t kWrittenWord = 64;
+
 // The most characters of an answer that the fourth line of an error shows.
 constexpr std::size_t kShownAnswer = 40;
 
@@ -180,8 +183,13 @@ bool AnswerReader::take_null_answer() {
 
 // The answer is read: what is left of its line goes as it is read, but for the byte before the
 // line end, which tells a carriage return.
+// The answer's word is kept as the line goes.
 void AnswerReader::discard_line() {
   int previous = pos_ > value_ ? static_cast<unsigned char>(buffer_[pos_ - 1]) : -1;
+  last_.line = valueLine_;
+  last_.valueLength = pos_ - value_;
+  last_.word.assign(buffer_, value_, std::min(last_.valueLength, kWrittenWord));
+  bool inWord = true;
   for (;;) {
     keep_ = pos_;
     const int c = get();
@@ -189,6 +197,8 @@ void AnswerReader::discard_line() {
       if (previous == '\r') note_carriage_return();
       return;
     }
+    inWord = inWord && c != ' ' && c != '\t' && c != '\r';
+    if (inWord && last_.word.size() < kWrittenWord) last_.word += static_cast<char>(c);
     previous = c;
   }
 }

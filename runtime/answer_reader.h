@@ -13,6 +13,14 @@
 
 namespace runtime {
 
+// An answer as it was written: its line and its word (its characters up to the first blank, tab
+// or line end), for the notes on refused and misread answers.
+struct WrittenAnswer {
+  std::int64_t line = 0;
+  std::string word;             // the first 64 characters of the word; "," or "/" for a null answer
+  std::size_t valueLength = 0;  // the characters of the word that the value was read from
+};
+
 class AnswerReader {
  public:
   // Reads from a descriptor the reader does not own (standard input).
@@ -28,6 +36,9 @@ class AnswerReader {
   // The line of the first answer read whose line ends in a carriage return, once: the next
   // calls return nothing.
   std::optional<std::int64_t> take_carriage_return_line();
+
+  // The answer read last.
+  const WrittenAnswer& last_answer() const { return last_; }
 
  private:
   int peek();        // next byte, or -1 at the end of input
@@ -59,6 +70,7 @@ class AnswerReader {
   char lastDropped_ = '\n';              // the last byte dropped (a line end when none was)
   std::int64_t carriageReturnLine_ = 0;  // 0: none seen yet
   bool carriageReturnTaken_ = false;
+  WrittenAnswer last_;
 };
 
 }  // namespace runtime

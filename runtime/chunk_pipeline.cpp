@@ -1,11 +1,13 @@
-// The cores a process may use, for the default number of threads, and the note of a pool that
-// could not start all of them.
+// The cores a process may use, for the default number of threads, the starting of a pool's
+// threads, and the note of a pool that could not start all of them.
 #include "runtime/chunk_pipeline.h"
 
 #include <sched.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 namespace runtime {
@@ -19,6 +21,21 @@ int usable_cores() {
   }
   const unsigned hardware = std::thread::hardware_concurrency();
   return hardware > 0 ? static_cast<int>(hardware) : 1;
+}
+
+std::vector<std::thread> start_pool_threads(std::size_t count, const std::function<void()>& body) {
+  std::vector<std::thread> started;
+  sigset_t all, previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &previous);
+  try {
+    started.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) started.emplace_back(body);
+  } catch (const std::exception&) {
+    // std::system_error from the thread, or std::bad_alloc: go on with the threads started.
+  }
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  return started;
 }
 
 int default_threads(int cap) {

@@ -5,8 +5,6 @@
 // computed, so the result is that of computing them one after another.
 #pragma once
 
-#include <signal.h>
-
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +21,26 @@ namespace runtime {
 // The number of cores this process may run on (its affinity mask), at least 1.
 int usable_cores();
 
+// The most threads worth their keep by default, for texpole's grains, strainsweep's sweep and
+// twinplot's readers alike. Measured on a 15-core machine (whole runs, medians of 7 to 11):
+// texpole's 20000 grains took 0.166, 0.101, 0.079, 0.066 and 0.066 s on 1, 2, 4, 8 and 12
+// threads, 100000 grains 0.325, 0.226 and 0.264 s on 4, 8 and 12; strainsweep's 360000 grain
+// computations 0.169, 0.103, 0.065, 0.049 and 0.053 s on 1, 2, 4, 8 and 12, 1800000 took 0.253,
+// 0.134 and 0.181 s on 4, 8 and 12. Beyond 8 the writing of the files on the calling thread
+// decides the time, and more threads only contend.
+// Historical names: texpole::kDefaultThreadCap, strainsweep::kDefaultThreadCap and
+// twinplot::kDefaultThreadCap, one each.
+inline constexpr int kDefaultThreadCap = 8;
+
 // The threads to use when none are asked for: the usable cores, at most `cap`.
 int default_threads(int cap);
+
+// The pool rules of every worker thread: up to `count` threads running body, started with every
+// signal blocked (the handlers run on the calling thread, whose blocking calls they interrupt).
+// A thread that the system cannot start (no memory for its stack, too many threads) is not an
+// error: the threads returned are those that started, maybe none, and the caller goes on with
+// them, its results the same.
+std::vector<std::thread> start_pool_threads(std::size_t count, const std::function<void()>& body);
 
 // The note on standard error of a run that goes on with fewer threads than it was given
 // (ChunkPipeline::threads), for instance "texpole: 15 of 16 threads could not start; the run
@@ -45,18 +61,7 @@ class ChunkPipeline {
   ChunkPipeline(int threads, std::vector<Chunk> slots, std::function<void(Chunk&)> compute)
       : slots_(std::move(slots)), compute_(std::move(compute)), state_(slots_.size()) {
     if (threads <= 1) return;
-    // The pool's threads take no signal: the handlers run on the calling thread, whose blocking
-    // calls they interrupt.
-    sigset_t all, previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    try {
-      workers_.reserve(static_cast<std::size_t>(threads - 1));
-      for (int k = 1; k < threads; ++k) workers_.emplace_back([this] { work(); });
-    } catch (const std::exception&) {
-      // std::system_error from the thread, or std::bad_alloc: go on with the threads started.
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    workers_ = start_pool_threads(static_cast<std::size_t>(threads - 1), [this] { work(); });
   }
 
   // The threads that compute: the calling one and the pool's that started.

@@ -4,6 +4,8 @@
 
 #include "dialogue/questions.h"
 #include "dialogue/texture_menu.h"
+#include "grains/texture_names.h"
+#include "runtime/answer_file.h"
 #include "strainsweep/strain_file.h"
 
 namespace strainsweep {
@@ -41,6 +43,33 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, runtime::Cha
     }
     if (dialogue::run_final_confirmation(console, answers.confirmation)) return true;
   }
+}
+
+std::string answer_file(const NamedAnswers& named) {
+  using runtime::real_answer;
+  std::vector<runtime::AnswerLine> lines = dialogue::loading_answer_lines(named.loading);
+  lines.push_back({std::to_string(named.texture),
+                   "texture: " + std::string(grains::texture_name(named.texture)) + " (file " +
+                       std::string(strain_file_name(named.texture)) + ")"});
+  if (named.texture != grains::kRandomTexture) {
+    lines.push_back({real_answer(named.maxRotationAngle), "maximum rotation angle, degrees"});
+    lines.push_back({real_answer(named.angleInterval), "angle interval, degrees"});
+  }
+  lines.push_back({std::to_string(named.grainCount), "number of grains"});
+  if (named.fractions.empty()) {
+    lines.push_back({std::to_string(named.variantCount), "twin variants operating"});
+    lines.push_back({"Y", "the variants are equal in volume fraction"});
+    lines.push_back({real_answer(named.equalTotal), "total volume fraction"});
+  } else {
+    lines.push_back({std::to_string(named.fractions.size()), "twin variants operating"});
+    lines.push_back({"N", "the variants are not equal in volume fraction"});
+    for (std::size_t i = 0; i < named.fractions.size(); ++i) {
+      lines.push_back(
+          {real_answer(named.fractions[i]), "volume fraction of variant " + std::to_string(i + 1)});
+    }
+  }
+  lines.push_back({"Y", "final confirmation"});
+  return runtime::answer_file_text(lines);
 }
 
 }  // namespace strainsweep

@@ -14,8 +14,10 @@ void run_total_fraction_prompt(runtime::Console& console, dialogue::Remembered<d
     console.say("WHAT IS THE TOTAL VOLUME FRACTION? MAXIMUM IS 1");
     totalFraction = dialogue::read_real_value(console, last, "total volume fraction");
     if (totalFraction < 0.0) {
+      console.refuse("is negative");
       dialogue::say_negative_fraction(console);
     } else if (totalFraction > 1.0) {
+      console.refuse("is over 1");
       console.say("WRONG INPUT");
     } else {
       return;
@@ -43,6 +45,7 @@ bool run_equal_fractions_question(runtime::Console& console, EqualFractionsAnswe
       case dialogue::YesNo::no:
         return false;
       case dialogue::YesNo::neither:
+        console.refuse("is not Y or N");
         console.say("WRONG INPUT!!!");
         break;
     }

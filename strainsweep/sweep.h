@@ -17,11 +17,6 @@ struct SweepOptions {
   std::size_t chunkGrains = 0;
 };
 
-// The most threads worth their keep by default. Measured on a 15-core machine (whole runs,
-// medians of 7 to 11): 360000 grain computations took 0.169, 0.103, 0.065, 0.049 and 0.053 s on
-// 1, 2, 4, 8 and 12 threads, 1800000 took 0.253, 0.134 and 0.181 s on 4, 8 and 12.
-inline constexpr int kDefaultThreadCap = 8;
-
 void run_sweep(const RunSettings& settings, runtime::Channel& strainFile,
                const SweepOptions& options = {});
 

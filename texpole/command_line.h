@@ -8,6 +8,8 @@
 #include "kernel/uniform_draw.h"
 #include "maps/grain_list.h"
 #include "runtime/command_line.h"
+#include "runtime/script_options.h"
+#include "texpole/dialogue.h"
 #include "twinning/tie_share.h"
 
 namespace texpole {
@@ -23,6 +25,11 @@ struct Options {
   // How --grains reads its file: --phase, --min-ci, --columns, --radians, --rd, --nd (threads
   // are set by the run).
   maps::GrainReadOptions reading;
+  // --print-answers, --answers, --quiet, --strict, --output-dir.
+  runtime::ScriptOptions script;
+  // The answers given by name (--loading, --texture, ...), the others at their defaults; set
+  // when any of them is given, or --print-answers.
+  std::optional<NamedAnswers> named;
 };
 
 extern const runtime::ProgramInfo kProgramInfo;

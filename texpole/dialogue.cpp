@@ -4,6 +4,8 @@
 
 #include "dialogue/questions.h"
 #include "dialogue/texture_menu.h"
+#include "grains/texture_names.h"
+#include "runtime/answer_file.h"
 
 namespace texpole {
 
@@ -26,6 +28,12 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, GrainSource 
       }
       settings.eulerOutput = dialogue::run_euler_space_prompt(console, answers.eulerOutput);
       poleFamily = dialogue::run_pole_family_prompt(console, answers.poleFamily);
+      if (!poleFamily) {
+        console.refuse("is not one of 100, 110 and 111",
+                       drawn && settings.textured
+                           ? "the dialogue goes back to the maximum rotation angle"
+                           : "the dialogue goes back to the full Euler space question");
+      }
     } while (!poleFamily);
     settings.poleFamily = *poleFamily;
     if (drawn) settings.grainCount = dialogue::run_grain_count_prompt(console, answers.grainCount);
@@ -34,6 +42,32 @@ bool run_dialogue(runtime::Console& console, RunSettings& settings, GrainSource 
                                         settings.volumeFractions, settings.totalFraction);
     if (dialogue::run_final_confirmation(console, answers.confirmation)) return true;
   }
+}
+
+std::string answer_file(const NamedAnswers& named, GrainSource source) {
+  using runtime::real_answer;
+  const bool drawn = source == GrainSource::Texture;
+  std::vector<runtime::AnswerLine> lines = dialogue::loading_answer_lines(named.loading);
+  if (drawn) {
+    lines.push_back({std::to_string(named.texture),
+                     "texture: " + std::string(grains::texture_name(named.texture))});
+    if (named.texture != grains::kRandomTexture) {
+      lines.push_back(
+          {real_answer(named.scatterAngle), "maximum rotation angle (scatter), degrees"});
+    }
+  }
+  lines.push_back({std::to_string(named.eulerOutput),
+                   named.eulerOutput == 2 ? "the phi2 = 45 section" : "full Euler space"});
+  lines.push_back(
+      {std::to_string(named.poleFamily), "pole figure {" + std::to_string(named.poleFamily) + "}"});
+  if (drawn) lines.push_back({std::to_string(named.grainCount), "number of grains"});
+  lines.push_back({std::to_string(named.fractions.size()), "twin variants operating"});
+  for (std::size_t i = 0; i < named.fractions.size(); ++i) {
+    lines.push_back(
+        {real_answer(named.fractions[i]), "volume fraction of variant " + std::to_string(i + 1)});
+  }
+  lines.push_back({"Y", "final confirmation"});
+  return runtime::answer_file_text(lines);
 }
 
 }  // namespace texpole

@@ -42,12 +42,6 @@ struct LoopSummary {
   std::int64_t tiedGrains = 0;
 };
 
-// The most threads worth their keep by default. Measured on a 15-core machine (whole runs,
-// medians of 7 to 11): 20000 grains took 0.166, 0.101, 0.079, 0.066 and 0.066 s on 1, 2, 4, 8
-// and 12 threads, 100000 grains 0.325, 0.226 and 0.264 s on 4, 8 and 12. Beyond 8 the writing
-// of the files on the calling thread decides the time, and more threads only contend.
-inline constexpr int kDefaultThreadCap = 8;
-
 LoopSummary run_grain_loop(const RunSettings& settings, runtime::Console& console,
                            const LoopOptions& options = {});
 

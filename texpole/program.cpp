@@ -8,6 +8,8 @@
 
 #include "maps/grain_list.h"
 #include "runtime/chunk_pipeline.h"
+#include "runtime/result_files.h"
+#include "runtime/script_options.h"
 #include "texpole/command_line.h"
 #include "texpole/dialogue.h"
 #include "texpole/grain_loop.h"
@@ -28,13 +30,40 @@ void say_on_standard_error(const std::string& note) {
   }
 }
 
+// The names the run may create: those of its pole family when it is known (not 0), else of every
+// family, and ORIENTATIONS.TXT with --orientations.
+std::vector<std::string> output_names(const Options& options, std::int32_t family) {
+  std::vector<std::string> names;
+  if (options.classicFiles) {
+    for (const int f : runtime::kPoleFamilies) {
+      if (family != 0 && family != f) continue;
+      for (int rank = 0; rank <= runtime::kTwinVariantCount; ++rank) {
+        names.push_back(runtime::pole_file_name(f, rank));
+      }
+    }
+    for (int rank = 0; rank <= runtime::kTwinVariantCount; ++rank) {
+      names.push_back(runtime::euler_file_name(rank));
+    }
+  }
+  if (options.orientations) names.emplace_back(runtime::kOrientationFileName);
+  return names;
+}
+
 }  // namespace
 
 void run(runtime::Console& console, const Options& options) {
+  const GrainSource source = options.grainList ? GrainSource::List : GrainSource::Texture;
+  std::optional<std::string> namedAnswers;
+  if (options.named) namedAnswers = answer_file(*options.named, source);
+  if (runtime::print_answers(console, options.script, namedAnswers)) return;
+  // The folder first, so that a taken name ends a run by name before a long list is read.
+  const std::int32_t family = options.named ? options.named->poleFamily : 0;
+  runtime::check_output_folder(console, output_names(options, family), options.named.has_value(),
+                               options.script);
   // --grains: the list is read and checked whole before the first prompt, so that a bad one
   // ends the program at once (runtime::InputFileError) and no file is created.
   const std::int32_t threads =
-      options.threads != 0 ? options.threads : runtime::default_threads(kDefaultThreadCap);
+      options.threads != 0 ? options.threads : runtime::default_threads(runtime::kDefaultThreadCap);
   std::optional<maps::GrainList> list;
   bool map = false;
   if (options.grainList) {
@@ -45,8 +74,10 @@ void run(runtime::Console& console, const Options& options) {
     list = std::move(read.list);
     map = read.map;
   }
+  // The input files are read: the run's files go to --output-dir from here on.
+  runtime::begin_answers(console, options.script, namedAnswers);
   RunSettings settings;
-  if (!run_dialogue(console, settings, list ? GrainSource::List : GrainSource::Texture)) return;
+  if (!run_dialogue(console, settings, source)) return;
   // A list's stress tensor is typed in the list's frame, RD, TD, ND; a drawn run's in the
   // classic frame of the pole figures, RD, -TD, ND, which the grain loop takes.
   if (list && settings.loadingCode == twinning::kStressTensor) {

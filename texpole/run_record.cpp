@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "grains/texture_names.h"
 #include "maps/sample_frame.h"
 #include "runtime/command_line.h"
 #include "runtime/result_files.h"
@@ -27,10 +28,6 @@ std::string numbers(const double* values, std::size_t count) {
   return text;
 }
 
-constexpr std::array<std::string_view, 11> kTextureNames = {
-    "random",  "cube",        "goss",         "brass",        "copper", "cube-goss-brass-copper",
-    "a-fibre", "hot rolling", "cold rolling", "tensile test", "r-fibre"};
-
 }  // namespace
 
 std::string RunRecord::lines() const {
@@ -38,11 +35,6 @@ std::string RunRecord::lines() const {
   for (const auto& [key, value] : entries)
     text += std::string(runtime::kRunLineStart) + key + " = " + value + "\n";
   return text;
-}
-
-std::string_view texture_name(std::int32_t choice) {
-  if (choice < 0 || choice >= static_cast<std::int32_t>(kTextureNames.size())) return "unknown";
-  return kTextureNames[static_cast<std::size_t>(choice)];
 }
 
 RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
@@ -78,7 +70,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
       if (reading->radians) record.add("radians", "yes");
     }
   } else {
-    record.add("texture", std::string(texture_name(settings.textureChoice)));
+    record.add("texture", std::string(grains::texture_name(settings.textureChoice)));
     if (settings.textured) record.add("scatter", shortest(settings.maxRotationAngle));
   }
   record.add(std::string(runtime::kRunGrainsKey), std::to_string(origin.grains));

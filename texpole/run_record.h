@@ -34,15 +34,12 @@ struct RunOrigin {
 };
 
 // The record of a run: version, loading (tension, compression or tensor), tensor (for a tensor
-// run: s11 s12 s13 s22 s23 s33 in RD, TD, ND), texture and scatter (drawn runs; scatter for a
-// textured one) or list, grains (the grains the run computes), family, variants, fractions (of the
-// operating ranks), ties, seed (drawn runs), and after list the options the file was read with: rd
-// and nd always, phase, min-ci, columns and radians when given (and map = yes after list for a
-// map, whose grains are its points). The settings hold the tensor in the
-// frame the grain loop takes (RD, -TD, ND).
+// run: s11 s12 s13 s22 s23 s33 in RD, TD, ND), texture (its name in grains/texture_names.h) and
+// scatter (drawn runs; scatter for a textured one) or list, grains (the grains the run computes),
+// family, variants, fractions (of the operating ranks), ties, seed (drawn runs), and after list the
+// options the file was read with: rd and nd always, phase, assume-fcc, min-ci, columns,
+// phase-column and radians when given (and map = yes after list for a map, whose grains are its
+// points). The settings hold the tensor in the frame the grain loop takes (RD, -TD, ND).
 RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin);
-
-// The name of a texture menu answer, as the record gives it.
-std::string_view texture_name(std::int32_t choice);
 
 }  // namespace texpole

@@ -1,7 +1,8 @@
 // The command line of twinplot, through the runtime's parser. The first word names the picture;
 // options may stand anywhere after it, and a word that is not an option is the input (DIR or
 // FILE), at most one. The long options are the ones --help lists; -o is the short form of
-// --output. Which picture takes which option is its row in pictures.cpp.
+// --output. Which picture takes which option, its check and its default, is the picture's row
+// in pictures.cpp; an option of another picture is refused, naming the pictures that take it.
 #include "twinplot/command_line.h"
 
 #include <algorithm>
@@ -89,33 +90,54 @@ std::string picture_names() {
   throw runtime::UsageError{message};
 }
 
-// text as a number of type T, all of it; otherwise "<option> needs <what>, not '<text>'".
-template <typename T>
-T parse_number(const std::string& option, const std::string& text, const char* what) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc() || stop != end) {
-    usage_error(option + " needs " + what + ", not '" + text + "'");
-  }
-  return value;
+// "--variant" of a word that picks a part, as "give one of ..." names it.
+std::string part_word(const PictureOption& option) {
+  std::string word = "--" + std::string(option.spec.name);
+  if (!option.spec.valueName.empty()) word += " " + std::string(option.spec.valueName);
+  return word;
 }
 
-// "0,45,65": one to six phi2 values from 0 to 90 degrees.
-std::vector<double> parse_sections(const std::string& option, const std::string& text) {
-  std::vector<double> sections;
-  std::size_t at = 0;
-  for (;;) {
-    const std::size_t end = std::min(text.find(',', at), text.size());
-    const double value = parse_number<double>(
-        option, text.substr(at, end - at), "phi2 values from 0 to 90 degrees separated by commas");
-    if (!(value >= 0.0 && value <= 90.0)) usage_error(option + " takes phi2 from 0 to 90 degrees");
-    sections.push_back(value);
-    if (end == text.size()) break;
-    at = end + 1;
+// ": give one of --matrix, --twins and --variant N", of the row's words that pick a part.
+std::string one_part_of(const PictureRow& row) {
+  std::vector<std::string> words;
+  for (const PictureOption& option : row.options) {
+    if (option.part != texture::PartKind::after) words.push_back(part_word(option));
   }
-  if (sections.size() > 6) usage_error(option + " takes at most 6 sections");
-  return sections;
+  std::string list = ": give one of ";
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (k > 0) list += k + 1 == words.size() ? " and " : ", ";
+    list += words[k];
+  }
+  return list;
+}
+
+// "--variant belongs to ...": the pictures that take it; the two words of a part together.
+[[noreturn]] void refuse_option(const std::string& name) {
+  if (name == "matrix" || name == "twins") {
+    usage_error("--matrix and --twins belong to " + pictures_taking(name));
+  }
+  usage_error("--" + name + " belongs to " + pictures_taking(name));
+}
+
+// The default of an option as the command's help shows it.
+std::string shown_default(const PictureOption& option) {
+  if (!option.shownValue.empty()) return std::string(option.shownValue);
+  if (const int* number = std::get_if<int>(&option.fallback)) {
+    return *number != 0 ? std::to_string(*number) : std::string();
+  }
+  const auto shortest = [](double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+  };
+  if (const double* number = std::get_if<double>(&option.fallback)) return shortest(*number);
+  if (const std::string* text = std::get_if<std::string>(&option.fallback)) return *text;
+  if (const auto* list = std::get_if<std::vector<double>>(&option.fallback)) {
+    std::string text;
+    for (const double value : *list) text += (text.empty() ? "" : ",") + shortest(value);
+    return text;
+  }
+  return {};
 }
 
 }  // namespace
@@ -127,155 +149,115 @@ const runtime::ProgramInfo& program_info() {
   return info;
 }
 
-Options parse_command_line(const std::vector<std::string>& args) {
-  Options options;
+std::string picture_help(const PictureRow& row) {
+  // The input as the row's usage writes it after the word: "[DIR]", "FILE" or "[FILE]".
+  std::string_view input = row.usage.substr(row.word.size());
+  input = input.substr(0, input.find_first_of("\n", 1));
+  input = input.substr(0, input.find(" [-"));
+  std::string text =
+      "Usage: twinplot " + std::string(row.word) + std::string(input) + " [OPTION]...\n";
+  text += indented(row.about, "") + "\nOptions:\n";
+  std::vector<std::pair<std::string, std::string>> lines;
+  lines.emplace_back("-o, --output FILE",
+                     "write the picture to FILE (default " + std::string(row.defaultOutput) + ")");
+  lines.emplace_back("--force", row.option("data") != nullptr
+                                    ? "replace the picture (and the --data file) if it exists"
+                                    : "replace the picture if it exists");
+  for (const PictureOption& option : row.options) {
+    std::string left = "--" + std::string(option.spec.name);
+    if (!option.spec.valueName.empty()) left += " " + std::string(option.spec.valueName);
+    const std::string shown = shown_default(option);
+    lines.emplace_back(
+        left, std::string(option.spec.help) + (shown.empty() ? "" : " (default " + shown + ")"));
+  }
+  lines.emplace_back("--threads N", "read the files on N threads (default the cores up to 8)");
+  std::size_t width = 0;
+  for (const auto& line : lines) width = std::max(width, line.first.size());
+  for (const auto& [left, help] : lines) {
+    text += "  " + left + std::string(width - left.size() + 2, ' ') + help + "\n";
+  }
+  if (std::ranges::any_of(row.options, [](const PictureOption& option) {
+        return option.part != texture::PartKind::after;
+      })) {
+    text += "Give at most one of " + one_part_of(row).substr(std::string(": give one of ").size()) +
+            ".\n";
+  }
+  return text;
+}
+
+Command parse_command_line(const std::vector<std::string>& args) {
+  Command command;
   for (const std::string& word : args) {
     if (word == "--") break;
     if (word == "--help" || word == "-h") {
-      options.help = true;
-      return options;
+      command.help = true;
+      command.picture = args.empty() ? nullptr : find_picture(args[0]);
+      return command;
     }
-    if (word == "--version") options.version = true;
+    if (word == "--version") command.version = true;
   }
-  if (options.version) return options;
+  if (command.version) return command;
   if (args.empty()) usage_error("no picture named: give " + picture_names());
-  options.picture = find_picture(args[0]);
-  if (options.picture == nullptr) {
+  command.picture = find_picture(args[0]);
+  if (command.picture == nullptr) {
     usage_error("unknown picture '" + args[0] + "': give " + picture_names());
   }
-  const PictureRow& row = *options.picture;
+  const PictureRow& row = *command.picture;
+  Given& given = command.given;
+  for (const PictureOption& option : row.options)
+    given.set(option.spec.name, option.fallback, false);
 
   std::vector<const char*> words;
   for (std::size_t i = 1; i < args.size(); ++i) words.push_back(args[i].c_str());
   bool partGiven = false;
-  bool projectionGiven = false;
-  const auto choosePart = [&](PartChoice part, const std::string& word) {
-    if (partGiven) {
-      usage_error(word + (row.takes(kTakesBefore)
-                              ? ": give one of --matrix, --twins, --variant N and --before"
-                              : ": give one of --matrix, --twins and --variant N"));
-    }
-    partGiven = true;
-    options.part = part;
-  };
   bool haveInput = false;
   // Each word checked as it is read: the first fault of the command line is the one reported.
-  const auto check = [&](const runtime::GivenWord& given) {
-    const std::string& name = given.name;
-    const std::string& value = given.value;
-    const std::string& shown = given.written;
+  const auto check = [&](const runtime::GivenWord& word) {
+    const std::string& name = word.name;
+    const std::string& value = word.value;
     if (name.empty()) {
       if (haveInput) {
-        usage_error("more than one input given: '" + options.input + "' and '" + value + "'");
+        usage_error("more than one input given: '" + given.input + "' and '" + value + "'");
       }
-      options.input = value;
+      given.input = value;
       haveInput = true;
     } else if (name == "output") {
-      if (value.empty()) usage_error(shown + " needs a file name");
-      options.output = value;
+      if (value.empty()) usage_error(word.written + " needs a file name");
+      given.output = value;
     } else if (name == "force") {
-      options.force = true;
-    } else if (name == "variant") {
-      options.variant = parse_number<int>(shown, value, "a whole number");
-      if (options.variant < 1 || options.variant > 12) {
-        usage_error("--variant must be a rank from 1 to 12");
-      }
-      if (row.takes(kTakesPart)) choosePart(PartChoice::variant, shown);
-    } else if (name == "unweighted") {
-      options.unweighted = true;
-    } else if (name == "matrix" || name == "twins") {
-      choosePart(name == "matrix" ? PartChoice::matrix : PartChoice::twins, shown);
-    } else if (name == "before") {
-      if (!row.takes(kTakesBefore))
-        usage_error("--before belongs to " + pictures_taking(kTakesBefore));
-      choosePart(PartChoice::before, shown);
-    } else if (name == "halfwidth") {
-      options.halfwidth = parse_number<double>(shown, value, "a number of degrees");
-      const double largest = row.takes(kWideKernel) ? 30.0 : 20.0;
-      if (!(options.halfwidth >= 2.0 && options.halfwidth <= largest)) {
-        usage_error("--halfwidth must lie between 2 and " +
-                    std::string(largest == 30.0 ? "30" : "20") + " degrees");
-      }
-    } else if (name == "sections") {
-      if (!row.takes(kTakesSections))
-        usage_error("--sections belongs to " + pictures_taking(kTakesSections));
-      options.sections = parse_sections(shown, value);
-    } else if (name == "sample-symmetry") {
-      if (!row.takes(kTakesSections)) {
-        usage_error("--sample-symmetry belongs to " + pictures_taking(kTakesSections));
-      }
-      if (value != "orthorhombic" && value != "none") {
-        usage_error("--sample-symmetry must be orthorhombic or none, not '" + value + "'");
-      }
-      options.sampleSymmetry = value == "orthorhombic";
-    } else if (name == "radius") {
-      if (!row.takes(kTakesRadius))
-        usage_error("--radius belongs to " + pictures_taking(kTakesRadius));
-      options.radius = parse_number<double>(shown, value, "a number of degrees");
-      if (!(options.radius >= 1.0 && options.radius <= 30.0)) {
-        usage_error("--radius must lie between 1 and 30 degrees");
-      }
-    } else if (name == "axis") {
-      if (!row.takes(kTakesAxis)) usage_error("--axis belongs to " + pictures_taking(kTakesAxis));
-      const std::string axes[3] = {"RD", "TD", "ND"};
-      const auto found = std::find(std::begin(axes), std::end(axes), value);
-      if (found == std::end(axes)) usage_error("--axis must be RD, TD or ND, not '" + value + "'");
-      options.axis = static_cast<int>(found - std::begin(axes));
+      given.force = true;
     } else if (name == "threads") {
-      options.threads = parse_number<int>(shown, value, "a whole number");
-      if (options.threads < 1 || options.threads > 1024) {
+      const auto [stop, error] =
+          std::from_chars(value.data(), value.data() + value.size(), given.threads);
+      if (value.empty() || error != std::errc() || stop != value.data() + value.size()) {
+        usage_error(word.written + " needs a whole number, not '" + value + "'");
+      }
+      if (given.threads < 1 || given.threads > 1024) {
         usage_error("--threads must be a whole number from 1 to 1024");
       }
-    } else if (name == "projection") {
-      projectionGiven = true;
-      if (value == "stereographic") {
-        options.stereographic = true;
-      } else if (value == "equal-area") {
-        options.stereographic = false;
-      } else {
-        usage_error("--projection must be equal-area or stereographic, not '" + value + "'");
+    } else {
+      const PictureOption* option = row.option(name);
+      if (option == nullptr) refuse_option(name);
+      OptionValue read = option->read(*option, word);
+      if (option->part != texture::PartKind::after) {
+        if (partGiven) usage_error(word.written + one_part_of(row));
+        partGiven = true;
+        given.choose_part(option->part,
+                          option->part == texture::PartKind::variant ? std::get<int>(read) : 0);
       }
-    } else if (name == "data") {
-      if (value.empty()) usage_error("--data needs a file name");
-      options.data = value;
-    } else if (name == "family") {
-      options.family = parse_number<int>(shown, value, "a whole number");
-      if (options.family != 100 && options.family != 110 && options.family != 111) {
-        usage_error("--family must be 100, 110 or 111");
-      }
+      given.set(name, std::move(read), true);
     }
   };
   runtime::parse_arguments(program_info(), words, check);
 
-  if (options.variant != 0 && !row.takes(kTakesVariant)) {
-    usage_error("--variant belongs to " + pictures_taking(kTakesVariant));
-  }
-  if (options.family != 0 && !row.takes(kTakesFamily)) {
-    usage_error("--family belongs to " + pictures_taking(kTakesFamily));
-  }
-  if (partGiven && !row.takes(kTakesPart)) {
-    usage_error("--matrix and --twins belong to " + pictures_taking(kTakesPart));
-  }
-  if (options.unweighted && !row.takes(kTakesUnweighted)) {
-    usage_error("--unweighted belongs to " + pictures_taking(kTakesUnweighted));
-  }
-  if (options.halfwidth != 0.0 && !row.takes(kTakesKernel)) {
-    usage_error("--halfwidth belongs to " + pictures_taking(kTakesKernel));
-  }
-  if (projectionGiven && !row.takes(kTakesProjection)) {
-    usage_error("--projection belongs to " + pictures_taking(kTakesProjection));
-  }
-  if (!options.data.empty() && !row.takes(kTakesData)) {
-    usage_error("--data belongs to " + pictures_taking(kTakesData));
-  }
   if (!haveInput) {
     if (row.defaultInput.empty()) {
       usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));
     }
-    options.input = row.defaultInput;
+    given.input = row.defaultInput;
   }
-  if (options.output.empty()) options.output = row.defaultOutput;
-  return options;
+  if (given.output.empty()) given.output = row.defaultOutput;
+  return command;
 }
 
 }  // namespace twinplot

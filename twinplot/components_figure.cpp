@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "twinplot/legend.h"
+#include "canvas/legend.h"
 
 namespace twinplot {
+
+using namespace texture;
+using namespace canvas;
 
 namespace {
 

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "twinplot/picture.h"
-#include "twinplot/texture_components.h"
+#include "canvas/picture.h"
+#include "texture/texture_components.h"
 
 namespace twinplot {
 
 struct ComponentsFigure {
-  ComponentTable table;
+  texture::ComponentTable table;
   std::string file;  // as shown
   long long grains = 0;
 };
 
-Picture draw_components_figure(const ComponentsFigure& figure);
+canvas::Picture draw_components_figure(const ComponentsFigure& figure);
 
 }  // namespace twinplot

@@ -9,18 +9,20 @@
 #include <cstdio>
 #include <numbers>
 
-#include "twinplot/disc_frame.h"
-#include "twinplot/legend.h"
-#include "twinplot/mrd_levels.h"
+#include "canvas/disc_frame.h"
+#include "canvas/legend.h"
+#include "canvas/mrd_levels.h"
 
 namespace twinplot {
+
+using namespace texture;
+using namespace canvas;
 
 namespace {
 
 constexpr double kRadian = std::numbers::pi / 180.0;
-constexpr int kPageWidth = 820;
-constexpr int kPageHeight = 660;
-constexpr Disc kDisc = kDensityDisc;
+constexpr DiscPage kPage = kDensityPage;
+constexpr Disc kDisc = kPage.disc;
 constexpr int kRasterScale = 2;
 constexpr double kBarX = 650.0;
 constexpr double kBarTop = 110.0;
@@ -91,14 +93,10 @@ double polar_of_radius(Projection projection, double r) {
   return 2.0 * half / kRadian;
 }
 
-double band_edge(int index) {
-  return 0.5 * std::pow(2.0, index / 2.0);
-}
-
 Picture draw_density_figure(const DensityFigure& figure) {
   Picture picture;
-  picture.width = kPageWidth;
-  picture.height = kPageHeight;
+  picture.width = kPage.width;
+  picture.height = kPage.height;
   const double maximum = figure.grid.maximum();
   draw_title(picture,
              "{" + std::to_string(figure.family) + "} pole figure density, " +
@@ -133,28 +131,9 @@ Picture draw_density_figure(const DensityFigure& figure) {
             std::string("upper hemisphere, ") +
                 (figure.projection == Projection::equal_area ? "equal-area" : "stereographic") +
                 " projection; RD right, TD up, ND at the centre (right-handed, TD = ND \u00d7 RD)",
-            30.0, kPageHeight - 16.0, Anchor::start, 12)
+            30.0, kPage.height - 16.0, Anchor::start, 12)
       .fill = "#444444";
   return picture;
-}
-
-std::string density_data_text(const DensityFigure& figure) {
-  std::string text;
-  text += "# {" + std::to_string(figure.family) + "} pole figure density of " + figure.file + ", " +
-          std::to_string(figure.grid.grains) + " grains\n";
-  text += "# " + figure.choice.description() + "; von Mises-Fisher kernel, half-width " +
-          fixed_number(figure.halfwidthDeg, 2) + " degrees\n";
-  text += "# upper hemisphere; frame RD = x, TD = y, ND = z (right-handed); 1 MRD = random\n";
-  text += "# grid step 1 degree in both angles\n";
-  text += "# polar_from_ND_deg azimuth_from_RD_towards_TD_deg density_MRD\n";
-  char line[2 * 12 + 1 + 309 + 1 + 6 + 2];  // two ints, any double with 6 decimals
-  for (int i = 0; i < DensityGrid::kPolarCount; ++i) {
-    for (int k = 0; k < DensityGrid::kAzimuthCount; ++k) {
-      std::snprintf(line, sizeof line, "%d %d %.6f\n", i, k, figure.grid.at(i, k));
-      text += line;
-    }
-  }
-  return text;
 }
 
 }  // namespace twinplot

@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "twinplot/picture.h"
-#include "twinplot/pole_density.h"
+#include "canvas/picture.h"
+#include "texture/pole_density.h"
+#include "texture/texture_part.h"
 
 namespace twinplot {
 
@@ -21,21 +22,13 @@ inline constexpr int kDefaultDensityFamily = 111;
 
 struct DensityFigure {
   int family = kDefaultDensityFamily;
-  double halfwidthDeg = kDefaultHalfwidthDeg;
+  double halfwidthDeg = texture::kDefaultHalfwidthDeg;
   Projection projection = Projection::equal_area;
-  RowChoice choice;
+  texture::TexturePart choice;
   std::string file;  // the orientation file, as shown
-  DensityGrid grid;
+  texture::DensityGrid grid;
 };
 
-// The band edges of the filled levels: 0.5, 0.71, 1, 1.41, 2, ... (a half octave apart).
-double band_edge(int index);               // index 0 is 0.5 MRD
-inline constexpr int kBandEdgeCount = 15;  // up to 64 MRD
-
-Picture draw_density_figure(const DensityFigure& figure);
-
-// The grid as text: '#' header lines, then per grid point the polar angle from ND, the
-// azimuth from RD towards TD (degrees) and the density in MRD.
-std::string density_data_text(const DensityFigure& figure);
+canvas::Picture draw_density_figure(const DensityFigure& figure);
 
 }  // namespace twinplot

@@ -8,16 +8,20 @@
 #include <exception>
 #include <system_error>
 
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "canvas/section_frame.h"
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
-#include "twinplot/legend.h"
-#include "twinplot/palette.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/record_stream.h"
-#include "twinplot/section_frame.h"
-#include "twinplot/thinning.h"
+#include "texture/record_reader.h"
+#include "texture/record_stream.h"
+#include "texture/thinning.h"
+#include "twinplot/component_points.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -142,7 +146,7 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant, i
       files.push_back(dir / runtime::euler_file_name(rank));
       SectionSeries series;
       series.rank = rank;
-      series.file = display_name(files.back());
+      series.file = runtime::display_name(files.back());
       section.series.push_back(std::move(series));
     }
   }
@@ -152,7 +156,7 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant, i
   for (std::size_t s = 0; s < files.size() && !missing; ++s) {
     try {
       check_input_file(files[s]);
-    } catch (const PlotError&) {
+    } catch (const runtime::PlotError&) {
       missing = std::current_exception();
       files.resize(s);
     }
@@ -160,7 +164,7 @@ EulerSection load_euler_section(const std::filesystem::path& dir, int variant, i
   std::vector<std::string> shown;
   std::vector<PieceCounts> pieces;
   for (const std::filesystem::path& file : files) {
-    shown.push_back(display_name(file));
+    shown.push_back(runtime::display_name(file));
     std::error_code sizeError;
     const std::uintmax_t fileBytes = std::filesystem::file_size(file, sizeError);
     pieces.emplace_back(sizeError ? 0 : fileBytes);  // each file's records numbered from 0
@@ -244,7 +248,7 @@ Picture draw_euler_section(const EulerSection& section) {
     it->r = r;
     picture.shapes.push_back(std::move(*it));
   }
-  draw_section_components(picture);
+  draw_section_marks(picture, section45_component_points());
 
   double y = 100.0;
   int skipped = 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "twinplot/picture.h"
+#include "canvas/picture.h"
 
 namespace twinplot {
 
@@ -25,20 +25,20 @@ struct SectionSeries {
 struct EulerSection {
   int variant = 0;                    // the one variant shown, or 0 for all twelve
   std::vector<SectionSeries> series;  // the matrix first, then the variants by rank
-  std::size_t step = 1;               // thinning_step of the records in the section, all files
+  std::size_t step = 1;  // texture::thinning_step of the records in the section, all files
 };
 
 // The rule of the 45 section: 40 <= phi2 <= 45, closed at both ends.
 bool in_section_45(double phi2);
 
-// variant 0 reads all twelve twin files. Throws PlotError for a missing file or a line that
-// is not a record. The files are streamed on the threads twice, the first time to check
-// every record and count those in the section, the second to keep the records drawn.
+// variant 0 reads all twelve twin files. Throws runtime::PlotError for a missing file or a line
+// that is not a record. The files are streamed on the threads twice, the first time to check every
+// record and count those in the section, the second to keep the records drawn.
 EulerSection load_euler_section(const std::filesystem::path& dir, int variant, int threads = 1);
 
 // Records of all the files together, drawn or not.
 std::size_t record_count(const EulerSection& section);
 
-Picture draw_euler_section(const EulerSection& section);
+canvas::Picture draw_euler_section(const EulerSection& section);
 
 }  // namespace twinplot

@@ -6,11 +6,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "canvas/legend.h"
+#include "canvas/mrd_levels.h"
 #include "twinplot/density_figure.h"
-#include "twinplot/legend.h"
-#include "twinplot/mrd_levels.h"
 
 namespace twinplot {
+
+using namespace texture;
+using namespace canvas;
 
 namespace {
 

@@ -4,16 +4,16 @@
 // along the axis.
 #pragma once
 
-#include "twinplot/inverse_pole_figure.h"
-#include "twinplot/picture.h"
+#include "canvas/picture.h"
+#include "texture/inverse_pole_figure.h"
 
 namespace twinplot {
 
 struct IpfFigure {
-  InversePoleFigure figure;
+  texture::InversePoleFigure figure;
   long long grains = 0;
 };
 
-Picture draw_ipf_figure(const IpfFigure& ipf);
+canvas::Picture draw_ipf_figure(const IpfFigure& ipf);
 
 }  // namespace twinplot

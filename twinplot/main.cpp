@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "twinplot/render.h"
+#include "canvas/render.h"
 #include "twinplot/run.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const int status = twinplot::run_twinplot(args, std::cout, std::cerr);
-  twinplot::release_drawing_caches();
+  canvas::release_drawing_caches();
   return status;
 }

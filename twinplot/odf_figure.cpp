@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "canvas/legend.h"
+#include "canvas/mrd_levels.h"
 #include "kernel/quaternion.h"
+#include "texture/texture_components.h"
 #include "twinplot/density_figure.h"
-#include "twinplot/legend.h"
-#include "twinplot/mrd_levels.h"
-#include "twinplot/texture_components.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -22,16 +25,6 @@ constexpr double kGap = 44.0;
 constexpr double kLeft = 60.0;
 constexpr double kTop = 110.0;
 constexpr int kRasterScale = 2;
-
-const char* short_label(const std::string& name) {
-  static const std::pair<const char*, const char*> kLabels[] = {
-      {"Cube", "C"},    {"Goss", "G"}, {"Brass", "B"},
-      {"Copper", "Cu"}, {"S", "S"},    {"Rotated cube", "RC"}};
-  for (const auto& [full, brief] : kLabels) {
-    if (name == full) return brief;
-  }
-  return "";
-}
 
 // Where the sections lie on the page: side by side as squares for phi1 0..90, one under the
 // other for phi1 0..360, 2.4 page units a degree of phi1 and 1.8 of Phi.
@@ -165,10 +158,8 @@ std::vector<ComponentMark> component_marks(double sectionPhi2Deg, double phi1Spa
   const auto inBox = [](double v) { return v >= -kSlack && v <= 90.0 + kSlack; };
   const auto inSpan = [&](double v) { return v >= -kSlack && v <= phi1SpanDeg + kSlack; };
   for (const TextureComponent& component : texture_components()) {
-    const bool twin = component.miller.empty();
-    const std::string label =
-        twin ? std::string(short_label(component.name.substr(0, component.name.size() - 5))) + " T"
-             : short_label(component.name);
+    const bool twin = component.twin();
+    const std::string& label = component.shortLabel;
     std::vector<kernel::BungeAngles> found;
     for (const kernel::Quaternion& centre : component.centres) {
       for (const kernel::Quaternion& t : kernel::orthorhombic_sample_rotations()) {
@@ -253,32 +244,6 @@ std::string odf_summary_text(const OdfEstimate& estimate) {
          degrees(estimate.maximumAt.phi1) + ", " + degrees(estimate.maximumAt.Phi) + ", " +
          degrees(estimate.maximumAt.phi2) +
          ")\ntexture index J = " + fixed_number(estimate.textureIndex, 3) + "\n";
-}
-
-std::string odf_data_text(const OdfFigure& figure) {
-  const OdfEstimate& estimate = figure.estimate;
-  std::string text = "# ODF of " + figure.file + ", " + std::to_string(figure.grains) +
-                     " grains; " + texture_part_description(figure.choice) + "\n";
-  char line[200];
-  std::snprintf(line, sizeof line,
-                "# de la Vallee Poussin kernel, half-width %.2f degrees (kappa %.4f), cut below "
-                "%g of its peak; sample symmetry %s\n",
-                estimate.kernel.halfwidthDeg, estimate.kernel.kappa, OdfKernel::kKernelCut,
-                estimate.symmetry == SampleSymmetry::orthorhombic ? "orthorhombic" : "none");
-  text += line;
-  text += "# texture index J = " + fixed_number(estimate.textureIndex, 4) + "; 1 MRD = random\n";
-  text += "# grid step 2.5 degrees; phi1 Phi phi2 (Bunge, degrees) f (MRD)\n";
-  for (std::size_t section = 0; section < estimate.sections.phi2.size(); ++section) {
-    for (int i = 0; i < OdfSections::kSide; ++i) {
-      for (int j = 0; j < estimate.sections.phi1Count; ++j) {
-        std::snprintf(line, sizeof line, "%.1f %.1f %.1f %.4f\n", j * OdfSections::kStepDeg,
-                      i * OdfSections::kStepDeg, estimate.sections.phi2[section],
-                      estimate.sections.at(section, i, j));
-        text += line;
-      }
-    }
-  }
-  return text;
 }
 
 }  // namespace twinplot

@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "canvas/picture.h"
 #include "kernel/bunge.h"
-#include "twinplot/odf.h"
-#include "twinplot/picture.h"
-#include "twinplot/texture_part.h"
+#include "texture/odf.h"
+#include "texture/texture_part.h"
 
 namespace twinplot {
 
 inline constexpr double kComponentMarkWithinDeg = 2.5;
 
 struct OdfFigure {
-  OdfEstimate estimate;
-  TexturePartChoice choice;
+  texture::OdfEstimate estimate;
+  texture::TexturePart choice;
   std::string file;  // as shown
   long long grains = 0;
 };
@@ -33,13 +33,9 @@ struct ComponentMark {
 };
 std::vector<ComponentMark> component_marks(double sectionPhi2Deg, double phi1SpanDeg);
 
-Picture draw_odf_figure(const OdfFigure& figure);
+canvas::Picture draw_odf_figure(const OdfFigure& figure);
 
 // Standard output: "maximum f = X MRD at (phi1, Phi, phi2)" and "texture index J = X".
-std::string odf_summary_text(const OdfEstimate& estimate);
-
-// --data: '#' header lines (the kernel, its half-width, the part, J), then per grid point of
-// the sections phi1 Phi phi2 f.
-std::string odf_data_text(const OdfFigure& figure);
+std::string odf_summary_text(const texture::OdfEstimate& estimate);
 
 }  // namespace twinplot

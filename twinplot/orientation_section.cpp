@@ -9,15 +9,19 @@
 #include <map>
 #include <system_error>
 
-#include "twinplot/euler_reduction.h"
-#include "twinplot/legend.h"
-#include "twinplot/palette.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/section_frame.h"
-#include "twinplot/thinning.h"
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "canvas/section_frame.h"
+#include "runtime/plot_error.h"
+#include "texture/euler_reduction.h"
+#include "texture/record_reader.h"
+#include "texture/thinning.h"
+#include "twinplot/component_points.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -58,7 +62,7 @@ void keep_thinned(const std::vector<SectionPoint>& points, OrientationSection& s
 }  // namespace
 
 OrientationSection build_orientation_section(const Orientations& orientations,
-                                             const RowChoice& choice) {
+                                             const TexturePart& choice) {
   OrientationSection section;
   section.file = orientations.file;
   section.grainCount = orientations.grainCount;
@@ -73,8 +77,8 @@ OrientationSection build_orientation_section(const Orientations& orientations,
     add_copies(row, w, window, points);
   }
   if (section.orientations == 0) {
-    throw PlotError(orientations.file + " has no orientation with weight in " +
-                    choice.description());
+    throw runtime::PlotError(orientations.file + " has no orientation with weight in " +
+                             choice.description());
   }
   section.pointCount = points.size();
   for (const SectionPoint& p : points) section.heaviest = std::max(section.heaviest, p.weight);
@@ -85,9 +89,9 @@ OrientationSection build_orientation_section(const Orientations& orientations,
 }
 
 OrientationSection stream_orientation_section(const std::filesystem::path& file,
-                                              const RowChoice& choice, int threads) {
+                                              const TexturePart& choice, int threads) {
   OrientationSection section;
-  section.file = display_name(file);
+  section.file = runtime::display_name(file);
   section.choice = choice;
   std::error_code sizeError;
   const std::uintmax_t fileBytes = std::filesystem::file_size(file, sizeError);
@@ -218,7 +222,7 @@ Picture draw_orientation_section(const OrientationSection& section) {
       if (key.first == rank) picture.shapes.push_back(std::move(shape));
     }
   }
-  draw_section_components(picture);
+  draw_section_marks(picture, section45_component_points());
 
   double y = 100.0;
   const bool weighted = !section.choice.unweighted;

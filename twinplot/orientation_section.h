@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "twinplot/orientations.h"
-#include "twinplot/picture.h"
+#include "canvas/picture.h"
+#include "texture/orientations.h"
+#include "texture/texture_part.h"
 
 namespace twinplot {
 
@@ -26,10 +27,10 @@ struct SectionPoint {
 struct OrientationSection {
   std::string file;
   int grainCount = 0;
-  RowChoice choice;
+  texture::TexturePart choice;
   std::size_t pointCount = 0;        // copies with |phi2 - 45| <= the half window
   double heaviest = 0.0;             // the largest weight of them
-  std::size_t step = 1;              // thinning_step(pointCount): every step-th is drawn
+  std::size_t step = 1;              // texture::thinning_step(pointCount): every step-th is drawn
   std::vector<SectionPoint> points;  // the copies drawn: copy 0, step, 2 step, ... in file order
   std::size_t orientations = 0;      // rows counted (weight above 0)
   int skipped = 0;                   // rows of the file with angles that are not finite
@@ -38,16 +39,16 @@ struct OrientationSection {
 // The copies of one orientation in the section: (phi1, Phi).
 std::vector<std::array<double, 2>> section_45_copies(const kernel::Mat3& g);
 
-// From rows in memory. Throws PlotError when no row counts.
-OrientationSection build_orientation_section(const Orientations& orientations,
-                                             const RowChoice& choice);
+// From rows in memory. Throws runtime::PlotError when no row counts.
+OrientationSection build_orientation_section(const texture::Orientations& orientations,
+                                             const texture::TexturePart& choice);
 
 // From ORIENTATIONS.TXT, streamed on the threads: one pass when the copies stay within the
 // marker cap, else two (the first counts them by piece of the file, the second parses only the
 // pieces that hold a copy drawn). Rows that do not count are not reduced.
 OrientationSection stream_orientation_section(const std::filesystem::path& file,
-                                              const RowChoice& choice, int threads);
+                                              const texture::TexturePart& choice, int threads);
 
-Picture draw_orientation_section(const OrientationSection& section);
+canvas::Picture draw_orientation_section(const OrientationSection& section);
 
 }  // namespace twinplot

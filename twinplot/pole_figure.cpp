@@ -8,24 +8,25 @@
 #include <cmath>
 #include <cstdio>
 
+#include "canvas/disc_frame.h"
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
-#include "twinplot/disc_frame.h"
-#include "twinplot/legend.h"
-#include "twinplot/orientations.h"
-#include "twinplot/palette.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/record_stream.h"
-#include "twinplot/thinning.h"
+#include "texture/orientations.h"
+#include "texture/record_reader.h"
+#include "texture/record_stream.h"
+#include "texture/thinning.h"
 
 namespace twinplot {
 
+using namespace canvas;
+using namespace texture;
+
 namespace {
 
-constexpr int kPageWidth = 800;
-constexpr int kPageHeight = 640;
-constexpr Disc kDisc = kScatterDisc;
-constexpr double kLargestMarkerRadius = 2.5;
+constexpr DiscPage kPage = kScatterPage;
+constexpr Disc kDisc = kPage.disc;
 constexpr double kLegendX = 615.0;
 
 bool empty_file(const std::filesystem::path& file) {
@@ -47,25 +48,29 @@ int find_family(const std::filesystem::path& dir) {
     for (int family : runtime::kPoleFamilies) {
       names += (names.empty() ? "" : ", ") + runtime::pole_file_name(family, 0);
     }
-    throw PlotError("no pole-figure files in " + display_name(dir) + ": found none of " + names);
+    throw runtime::PlotError("no pole-figure files in " + runtime::display_name(dir) +
+                             ": found none of " + names);
   }
   if (found.empty()) {
-    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
-                    " is empty: a run of 0 grains, or one that failed, has no poles to draw");
+    throw runtime::PlotError(
+        runtime::display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
+        " is empty: a run of 0 grains, or one that failed, has no poles to draw");
   }
   std::string families;
   for (int family : found) families += (families.empty() ? "" : ", ") + std::to_string(family);
   if (!empty.empty()) {
     // Most likely a second run in the same folder that stopped: which run is meant is the user's
     // to say.
-    throw PlotError(display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
-                    " is empty (a run of 0 grains, or one that failed), beside the pole-figure "
-                    "files of the family " +
-                    families + ": choose one with --family");
+    throw runtime::PlotError(
+        runtime::display_name(dir / runtime::pole_file_name(empty.front(), 0)) +
+        " is empty (a run of 0 grains, or one that failed), beside the pole-figure "
+        "files of the family " +
+        families + ": choose one with --family");
   }
   if (found.size() > 1) {
-    throw PlotError(display_name(dir) + " holds the pole-figure files of the families " + families +
-                    ": choose one with --family");
+    throw runtime::PlotError(runtime::display_name(dir) +
+                             " holds the pole-figure files of the families " + families +
+                             ": choose one with --family");
   }
   return found.front();
 }
@@ -131,7 +136,7 @@ void use_orientations(const std::filesystem::path& dir, int matrixGrains, int th
             whole.carries[k] = whole.carries[k] || part.carries[k];
           }
         });
-  } catch (const PlotError&) {
+  } catch (const runtime::PlotError&) {
     figure.orientationsNote =
         std::string(runtime::kOrientationFileName) + " not read: all variants drawn";
     return;
@@ -201,7 +206,7 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
     check_input_file(file);
     PoleSeries series;
     series.rank = rank;
-    series.file = display_name(file);
+    series.file = runtime::display_name(file);
     series.records = count_lines(file, series.file, threads);
     figure.series.push_back(std::move(series));
     files.push_back(file);
@@ -230,8 +235,8 @@ PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int va
 
 Picture draw_pole_figure(const PoleFigure& figure) {
   Picture picture;
-  picture.width = kPageWidth;
-  picture.height = kPageHeight;
+  picture.width = kPage.width;
+  picture.height = kPage.height;
 
   std::string title = "{" + std::to_string(figure.family) + "} pole figure, " +
                       plural(figure.grainCount, "grain", "grains");
@@ -259,7 +264,7 @@ Picture draw_pole_figure(const PoleFigure& figure) {
   }
   std::size_t allDrawn = 0;
   for (std::size_t n : drawn) allDrawn += n;
-  const double r = marker_radius(allDrawn, kLargestMarkerRadius, kDisc.radius);
+  const double r = marker_radius(allDrawn, kPage.largestMarkerRadius, kDisc.radius);
 
   // Rank 12 first and rank 1 last, so that the higher-ranked twins lie on top; the matrix
   // over all of them.
@@ -297,7 +302,7 @@ Picture draw_pole_figure(const PoleFigure& figure) {
     y += kLegendRowHeight + 16.0;
   }
   // Notes too long for the legend go along the foot of the page.
-  double foot = kPageHeight - 14.0;
+  double foot = kPage.height - 14.0;
   for (auto line = figure.outOfStep.rbegin(); line != figure.outOfStep.rend(); ++line) {
     legend_note(picture, 30.0, foot, *line);
     foot -= 18.0;

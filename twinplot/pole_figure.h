@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "twinplot/picture.h"
+#include "canvas/picture.h"
 
 namespace twinplot {
 
@@ -22,12 +22,12 @@ struct PoleSeries {
 };
 
 struct PoleFigure {
-  int family = 100;                    // 100, 110 or 111
-  int variant = 0;                     // the one variant shown, or 0 for all twelve
-  int grainCount = 0;                  // whole grains in the records drawn up to
-  bool lastGrainIncomplete = false;    // the records drawn up to end inside a grain
-  std::size_t usedRecords = 0;         // the records of the shortest file: drawn up to there
-  std::size_t step = 1;                // every step-th grain drawn (thinning_step of all records)
+  int family = 100;                  // 100, 110 or 111
+  int variant = 0;                   // the one variant shown, or 0 for all twelve
+  int grainCount = 0;                // whole grains in the records drawn up to
+  bool lastGrainIncomplete = false;  // the records drawn up to end inside a grain
+  std::size_t usedRecords = 0;       // the records of the shortest file: drawn up to there
+  std::size_t step = 1;  // every step-th grain drawn (texture::thinning_step of all records)
   std::vector<std::string> outOfStep;  // files of unequal length: the note and each file's count
   std::vector<PoleSeries> series;      // the matrix first, then the variants by rank
   // From ORIENTATIONS.TXT beside the files: the ranks without volume, left out (empty when
@@ -40,12 +40,12 @@ struct PoleFigure {
 int poles_of_family(int family);
 
 // family 0 takes the one family whose matrix file is in dir (an empty file of another family
-// is passed over); variant 0 reads all twelve twin files. Throws PlotError for a missing
+// is passed over); variant 0 reads all twelve twin files. Throws runtime::PlotError for a missing
 // file or a line that is not a record. The files are streamed on the threads (a count of
 // their lines, then one pass each), and only what is drawn is kept.
 PoleFigure load_pole_figure(const std::filesystem::path& dir, int family, int variant,
                             int threads = 1);
 
-Picture draw_pole_figure(const PoleFigure& figure);
+canvas::Picture draw_pole_figure(const PoleFigure& figure);
 
 }  // namespace twinplot

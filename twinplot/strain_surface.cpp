@@ -7,21 +7,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "twinplot/axis_ticks.h"
-#include "twinplot/disc_frame.h"
-#include "twinplot/legend.h"
-#include "twinplot/palette.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/thinning.h"
+#include "canvas/axis_ticks.h"
+#include "canvas/disc_frame.h"
+#include "canvas/legend.h"
+#include "canvas/palette.h"
+#include "runtime/plot_error.h"
+#include "texture/record_reader.h"
+#include "texture/thinning.h"
 
 namespace twinplot {
 
+using namespace canvas;
+using namespace texture;
+
 namespace {
 
-constexpr int kPageWidth = 800;
-constexpr int kPageHeight = 640;
-constexpr Disc kDisc = kScatterDisc;
-constexpr double kLargestMarkerRadius = 2.5;
+constexpr DiscPage kPage = kScatterPage;
+constexpr Disc kDisc = kPage.disc;
 constexpr double kScaleX = 640.0;
 constexpr double kScaleTop = 120.0;
 constexpr double kScaleBottom = 520.0;
@@ -123,7 +125,7 @@ bool project_upper_hemisphere(double a, double b, double c, double& x, double& y
 
 StrainSurface load_strain_surface(const std::filesystem::path& file) {
   StrainSurface surface;
-  surface.file = display_name(file.filename());
+  surface.file = runtime::display_name(file.filename());
   for (const Record& record : read_records(file, 3)) {
     if (!record.finite()) {
       ++surface.skipped;
@@ -145,8 +147,8 @@ StrainSurface load_strain_surface(const std::filesystem::path& file) {
 
 Picture draw_strain_surface(const StrainSurface& surface) {
   Picture picture;
-  picture.width = kPageWidth;
-  picture.height = kPageHeight;
+  picture.width = kPage.width;
+  picture.height = kPage.height;
   const std::size_t count = surface.points.size();
   draw_title(picture,
              "Strain surface of a single crystal: " +
@@ -179,7 +181,7 @@ Picture draw_strain_surface(const StrainSurface& surface) {
         kDisc.page_point(point.x, point.y));
     ++drawn;
   }
-  const double r = marker_radius(drawn, kLargestMarkerRadius, kDisc.radius);
+  const double r = marker_radius(drawn, kPage.largestMarkerRadius, kDisc.radius);
   for (int bin = 0; bin < kScaleBins; ++bin) {
     if (byBin[static_cast<std::size_t>(bin)].empty()) continue;
     Shape& markers = picture.add(ShapeKind::markers, "direction");
@@ -192,7 +194,8 @@ Picture draw_strain_surface(const StrainSurface& surface) {
 
   double y = kScaleBottom + 40.0;
   if (step > 1) {
-    legend_note(picture, 30.0, kPageHeight - 14.0, thinning_note(step, drawn, count, "directions"));
+    legend_note(picture, 30.0, kPage.height - 14.0,
+                thinning_note(step, drawn, count, "directions"));
   }
   if (surface.skipped > 0) {
     legend_note(picture, kScaleX - 10.0, y,

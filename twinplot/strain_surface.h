@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "twinplot/picture.h"
+#include "canvas/picture.h"
 
 namespace twinplot {
 
@@ -28,9 +28,9 @@ struct StrainSurface {
 // for the zero vector.
 bool project_upper_hemisphere(double a, double b, double c, double& x, double& y);
 
-// Throws PlotError for a missing file or a line that is not a record of three numbers.
+// Throws runtime::PlotError for a missing file or a line that is not a record of three numbers.
 StrainSurface load_strain_surface(const std::filesystem::path& file);
 
-Picture draw_strain_surface(const StrainSurface& surface);
+canvas::Picture draw_strain_surface(const StrainSurface& surface);
 
 }  // namespace twinplot

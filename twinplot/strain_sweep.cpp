@@ -7,10 +7,14 @@
 #include <cmath>
 #include <limits>
 
-#include "twinplot/axis_ticks.h"
-#include "twinplot/legend.h"
+#include "canvas/axis_ticks.h"
+#include "canvas/legend.h"
+#include "runtime/plot_error.h"
 
 namespace twinplot {
+
+using namespace texture;
+using namespace canvas;
 
 namespace {
 
@@ -138,7 +142,7 @@ std::string values(int count) {
 
 StrainSweep load_strain_sweep(const std::filesystem::path& file) {
   StrainSweep sweep;
-  sweep.file = display_name(file.filename());
+  sweep.file = runtime::display_name(file.filename());
   sweep.rows = read_records(file, 4);
   return sweep;
 }

@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "twinplot/picture.h"
-#include "twinplot/record_reader.h"
+#include "canvas/picture.h"
+#include "texture/record_reader.h"
 
 namespace twinplot {
 
 struct StrainSweep {
-  std::string file;          // as shown in the title
-  std::vector<Record> rows;  // value[0] the angle in degrees, value[1..3] E1, E2, E3
+  std::string file;                   // as shown in the title
+  std::vector<texture::Record> rows;  // value[0] the angle in degrees, value[1..3] E1, E2, E3
 };
 
-// Throws PlotError for a missing file or a line that is not a record of four numbers.
+// Throws runtime::PlotError for a missing file or a line that is not a record of four numbers.
 StrainSweep load_strain_sweep(const std::filesystem::path& file);
 
 // A value that is not finite leaves a gap in its line and is counted in the legend; a row
 // whose angle is not finite counts for all three values.
-Picture draw_strain_sweep(const StrainSweep& sweep);
+canvas::Picture draw_strain_sweep(const StrainSweep& sweep);
 
 }  // namespace twinplot

@@ -4,18 +4,23 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
+#include "texture/inverse_pole_figure.h"
+#include "texture/odf.h"
+#include "texture/orientations.h"
+#include "texture/pole_density.h"
+#include "texture/record_reader.h"
+#include "texture/record_stream.h"
+#include "texture/texture_components.h"
 #include "twinplot/components_figure.h"
 #include "twinplot/ipf_figure.h"
 #include "twinplot/odf_figure.h"
-#include "twinplot/orientations.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/pole_density.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/record_stream.h"
-#include "twinplot/texture_components.h"
 
 namespace twinplot {
+
+using namespace canvas;
+using namespace texture;
 
 namespace {
 
@@ -41,15 +46,15 @@ struct Streamed {
 // for each row that takes(row) lets through (where needs(row) says it needs one), then
 // use(row, value) on the calling thread in file order.
 template <class Value, class Takes, class Needs, class ValueOf, class Use>
-Streamed stream_rows(const TextureOptions& options, Takes&& takes, Needs&& needs, ValueOf&& valueOf,
+Streamed stream_rows(const Given& given, Takes&& takes, Needs&& needs, ValueOf&& valueOf,
                      Use&& use) {
-  check_input_folder(options.input);
+  check_input_folder(given.input);
   const std::filesystem::path file =
-      std::filesystem::path(options.input) / runtime::kOrientationFileName;
+      std::filesystem::path(given.input) / runtime::kOrientationFileName;
   check_orientation_file(file);
-  Streamed streamed{display_name(file), 0};
+  Streamed streamed{runtime::display_name(file), 0};
   stream_orientations<PartBlock<Value>>(
-      file, picture_threads(options.threads),
+      file, picture_threads(given.threads),
       [&](const OrientationRow& row, PartBlock<Value>& block) {
         if (!takes(row)) return;
         block.items.push_back({row, needs(row) ? valueOf(row.angles) : Value{}});
@@ -59,8 +64,9 @@ Streamed stream_rows(const TextureOptions& options, Takes&& takes, Needs&& needs
         for (const auto& item : block.items) use(item.row, item.value);
       });
   if (streamed.grains == 0) {
-    throw PlotError(streamed.file +
-                    " holds no grain: nothing to draw (a run of 0 grains, or one that failed?)");
+    throw runtime::PlotError(
+        streamed.file +
+        " holds no grain: nothing to draw (a run of 0 grains, or one that failed?)");
   }
   return streamed;
 }
@@ -68,8 +74,7 @@ Streamed stream_rows(const TextureOptions& options, Takes&& takes, Needs&& needs
 // The part's weighted values: add(value, weight) in file order. Refuses a part with no
 // orientation of weight above 0.
 template <class Value, class ValueOf, class Add>
-Streamed stream_part(const TextureOptions& options, const TexturePartChoice& part,
-                     ValueOf&& valueOf, Add&& add) {
+Streamed stream_part(const Given& given, const TexturePart& part, ValueOf&& valueOf, Add&& add) {
   PartMerger<Value> merger(part);
   std::size_t taken = 0;
   const auto counted = [&](const Value& value, double weight) {
@@ -77,27 +82,29 @@ Streamed stream_part(const TextureOptions& options, const TexturePartChoice& par
     add(value, weight);
   };
   const Streamed streamed = stream_rows<Value>(
-      options, [&](const OrientationRow& row) { return part_takes(part, row); },
+      given, [&](const OrientationRow& row) { return part_takes(part, row); },
       [&](const OrientationRow& row) { return merger.needs_value(row); }, valueOf,
       [&](const OrientationRow& row, const Value& value) { merger.take(row, value, counted); });
   merger.finish(counted);
   if (taken == 0) {
-    throw PlotError(streamed.file + " has no orientation with weight in " +
-                    texture_part_description(part));
+    throw runtime::PlotError(streamed.file + " has no orientation with weight in " +
+                             texture_part_description(part));
   }
   return streamed;
 }
 
 }  // namespace
 
-Drawn draw_odf_command(const TextureOptions& options) {
-  const double halfwidth =
-      options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultOdfHalfwidthDeg;
-  OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth),
-                                 options.symmetry);
+Drawn draw_odf_command(const Given& given) {
+  const double halfwidth = given.number("halfwidth");
+  const SampleSymmetry symmetry = given.text("sample-symmetry") == "orthorhombic"
+                                      ? SampleSymmetry::orthorhombic
+                                      : SampleSymmetry::none;
+  const TexturePart part = given.part();
+  OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth), symmetry);
   using Entry = OrientationHistogram::Entry;
   const Streamed streamed = stream_part<Entry>(
-      options, options.part,
+      given, part,
       [&histogram](const kernel::BungeAngles& angles) {
         return histogram.entry_of({1.0, angles});
       },
@@ -107,30 +114,30 @@ Drawn draw_odf_command(const TextureOptions& options) {
       });
   histogram.finish();
   OdfFigure figure;
-  figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth), options.sectionsDeg,
-                                 picture_threads(options.threads));
-  figure.choice = options.part;
+  figure.estimate = estimate_odf(histogram, odf_kernel(halfwidth, kOdfKernelCut),
+                                 given.numbers("sections"), picture_threads(given.threads));
+  figure.choice = part;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
   return {draw_odf_figure(figure),
-          odf_data_text(figure),
+          odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains),
           {},
           odf_summary_text(figure.estimate),
           static_cast<std::size_t>(streamed.grains)};
 }
 
-Drawn draw_components_command(const TextureOptions& options) {
+Drawn draw_components_command(const Given& given) {
   ComponentsFigure figure;
   ComponentTable& table = figure.table;
-  table.radiusDeg = options.radiusDeg > 0.0 ? options.radiusDeg : kDefaultComponentRadiusDeg;
+  table.radiusDeg = given.number("radius");
   const ComponentTest test(table.radiusDeg);
   // One pass for both: every row that counts after twinning, and every grain's own row.
-  const TexturePartChoice before{TexturePart::before, 0}, after{TexturePart::after, 0};
+  const TexturePart before{PartKind::before, 0}, after{PartKind::after, 0};
   PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
   const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, w); };
   const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, w); };
   const Streamed streamed = stream_rows<std::uint32_t>(
-      options, [&](const OrientationRow& row) { return part_takes(before, row); },
+      given, [&](const OrientationRow& row) { return part_takes(before, row); },
       [](const OrientationRow&) { return true; },
       [&test](const kernel::BungeAngles& angles) { return test.membership(angles); },
       [&](const OrientationRow& row, std::uint32_t bits) {
@@ -140,7 +147,7 @@ Drawn draw_components_command(const TextureOptions& options) {
   beforeMerger.finish(addBefore);
   afterMerger.finish(addAfter);
   if (!(table.after.total > 0.0) || !(table.before.total > 0.0)) {
-    throw PlotError(streamed.file + " has no orientation with weight");
+    throw runtime::PlotError(streamed.file + " has no orientation with weight");
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
@@ -151,21 +158,19 @@ Drawn draw_components_command(const TextureOptions& options) {
           static_cast<std::size_t>(streamed.grains)};
 }
 
-Drawn draw_ipf_command(const TextureOptions& options) {
-  AxisCells cells(options.axis);
+Drawn draw_ipf_command(const Given& given) {
+  const auto axis = static_cast<SampleAxis>(given.integer("axis"));
+  const TexturePart part = given.part();
+  AxisCells cells(axis);
   const Streamed streamed = stream_part<kernel::Vec3>(
-      options, options.part,
-      [axis = options.axis](const kernel::BungeAngles& angles) {
-        return axis_in_triangle(angles, axis);
-      },
+      given, part,
+      [axis](const kernel::BungeAngles& angles) { return axis_in_triangle(angles, axis); },
       [&cells](const kernel::Vec3& direction, double weight) { cells.add(direction, weight); });
   IpfFigure ipf;
-  ipf.figure =
-      axis_density(cells, options.halfwidthDeg > 0.0 ? options.halfwidthDeg : kDefaultHalfwidthDeg,
-                   picture_threads(options.threads));
-  ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(options.input) /
+  ipf.figure = axis_density(cells, given.number("halfwidth"), picture_threads(given.threads));
+  ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(given.input) /
                                                    runtime::kOrientationFileName);
-  ipf.figure.choice = options.part;
+  ipf.figure.choice = part;
   ipf.figure.file = streamed.file;
   ipf.grains = streamed.grains;
   return {draw_ipf_figure(ipf),

@@ -3,31 +3,15 @@
 // command line itself is twinplot's; this is what each picture does once its words are read.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "twinplot/inverse_pole_figure.h"
-#include "twinplot/odf.h"
-#include "twinplot/pictures.h"
-#include "twinplot/texture_part.h"
+#include "twinplot/drawn.h"
+#include "twinplot/picture_option.h"
 
 namespace twinplot {
 
-struct TextureOptions {
-  std::string input = ".";  // DIR holding ORIENTATIONS.TXT
-  TexturePartChoice part;
-  double halfwidthDeg = 0.0;  // 0: the picture's default
-  SampleSymmetry symmetry = SampleSymmetry::orthorhombic;
-  std::vector<double> sectionsDeg = {0.0, 45.0, 65.0};
-  double radiusDeg = 0.0;  // 0: the default 15
-  SampleAxis axis = SampleAxis::RD;
-  int threads = 0;  // 0: the default
-};
-
 // Each gives the picture, its --data text and what standard output shows (odf: the maximum
-// and J; components: the table).
-Drawn draw_odf_command(const TextureOptions& options);
-Drawn draw_components_command(const TextureOptions& options);
-Drawn draw_ipf_command(const TextureOptions& options);
+// and J; components: the table), from the input and the options of its row.
+Drawn draw_odf_command(const Given& given);
+Drawn draw_components_command(const Given& given);
+Drawn draw_ipf_command(const Given& given);
 
 }  // namespace twinplot

@@ -108,7 +108,10 @@ TEST(AxisprobeRun, ExistingFileIsFatalAfterTheDialogue) {
   const auto result = run_program(AXISPROBE_EXE, "3\n1\n", dir.path());
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, kDialogue);
+  // The note of the folder check before the first question, then the runtime's error.
   EXPECT_EQ(result.err,
+            "axisprobe: ALL-DIRECTION.TXT is in this folder: the run stops if it comes to create "
+            "that name (run it in a fresh folder or give --output-dir)\n"
             "open: 'new' file exists\n"
             "apparent state: file ALL-DIRECTION.TXT\n"
             "lately reading\n");

@@ -29,10 +29,11 @@ function(expect_in name fragment)
   endif()
 endfunction()
 
-# No cairo, tests off: the console programs without twinplot, and the package named.
+# No cairo, tests off: the console programs and texture/ without canvas/ and twinplot, and the
+# package named.
 configure(no_cairo TRUE ENV PKG_CONFIG_LIBDIR=${WORK_DIR}/none PKG_CONFIG_PATH=
           ARGS -DTWIN_BUILD_TESTS=OFF)
-expect_in(no_cairo "twinplot is not built")
+expect_in(no_cairo "canvas and twinplot are not built")
 expect_in(no_cairo "sudo apt-get install libcairo2-dev libfontconfig-dev fonts-dejavu-core")
 if(EXISTS ${no_cairo_dir}/twinplot/CMakeFiles/twinplot.dir)
   message(FATAL_ERROR "no_cairo: twinplot is configured all the same")
@@ -40,6 +41,18 @@ endif()
 if(EXISTS ${no_cairo_dir}/tests)
   message(FATAL_ERROR "no_cairo: the tests are configured although TWIN_BUILD_TESTS=OFF")
 endif()
+
+# No cairo, tests on: configure succeeds, with the tests of texture/ and none of canvas/ or
+# twinplot.
+configure(no_cairo_tests TRUE ENV PKG_CONFIG_LIBDIR=${WORK_DIR}/none PKG_CONFIG_PATH=)
+if(NOT EXISTS ${no_cairo_tests_dir}/tests/texture/CMakeFiles/texture_tests.dir)
+  message(FATAL_ERROR "no_cairo_tests: the tests of texture/ are not configured")
+endif()
+foreach(area canvas twinplot)
+  if(EXISTS ${no_cairo_tests_dir}/tests/${area}/CMakeFiles)
+    message(FATAL_ERROR "no_cairo_tests: the tests of ${area}/ are configured without cairo")
+  endif()
+endforeach()
 
 # No pkg-config at all: pkg-config is named too.
 configure(no_pkg_config TRUE ARGS -DCMAKE_DISABLE_FIND_PACKAGE_PkgConfig=ON -DTWIN_BUILD_TESTS=OFF)

@@ -82,10 +82,13 @@ TEST_P(ExistingName, IsNeverWrittenThroughOrReplaced) {
   const auto result = run_program(c.exe, c.answers, dir.path(), options);
 
   EXPECT_EQ(result.status, 2);
+  // The note of the folder check names the first name taken; then the runtime's error.
   const std::vector<std::string> err = lines_of(result.err);
-  ASSERT_EQ(err.size(), 3u) << result.err;
-  EXPECT_EQ(err[0], "open: 'new' file exists");
-  EXPECT_EQ(err[1], "apparent state: file " + c.taken);
+  ASSERT_EQ(err.size(), 4u) << result.err;
+  EXPECT_EQ(err[0].substr(0, err[0].find(':')), fs::path(c.exe).filename().string());
+  EXPECT_NE(err[0].find(" " + c.taken + " is in this folder"), std::string::npos) << err[0];
+  EXPECT_EQ(err[1], "open: 'new' file exists");
+  EXPECT_EQ(err[2], "apparent state: file " + c.taken);
   expect_untouched(dir.path(), c.taken, c.kind);
   // The files created before it are removed again: the folder holds what it held.
   EXPECT_EQ(test_support::list_files(dir.path()), before);
@@ -146,7 +149,7 @@ TEST(ExistingName, ASecondRunLeavesTheFolderAsItWas) {
   answers.replace(answers.find("\n100\n"), 5, "\n110\n");
   const auto second = run_program(TEXPOLE_EXE, answers, dir.path());
   EXPECT_EQ(second.status, 2);
-  EXPECT_EQ(lines_of(second.err).at(1), "apparent state: file PHIS-MATRIX.TXT");
+  EXPECT_EQ(lines_of(second.err).at(2), "apparent state: file PHIS-MATRIX.TXT");
   std::map<std::string, std::string> after;
   for (const std::string& name : test_support::list_files(dir.path())) {
     after[name] = read_file(dir / name);

@@ -44,7 +44,15 @@ TEST(StrainsweepDialogueRun, TensorCubeAndTheWholeTranscript) {
   TempDir dir;
   const auto result = run_program(STRAINSWEEP_EXE, s.input, dir.path());
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err,
+            "strainsweep: line 9 (texture): '12' is not one of 0 to 11; the question is asked "
+            "again and line 10 is read as its answer\n"
+            "strainsweep: line 14 (twin variants operating): '13' is not one of 1 to 12; the "
+            "question is asked again and line 15 is read as its answer\n"
+            "strainsweep: line 18 (volume fraction of variant 2): '0.5' ends fractions that add "
+            "up to 1.1, over 1; the fractions are asked again and line 19 is read as the first\n"
+            "strainsweep: line 21 (final confirmation): 'y' is not Y or N; the question is asked "
+            "again and line 22 is read as its answer\n");
   EXPECT_EQ(result.out, s.transcript);
   EXPECT_EQ(list_files(dir.path()), Files{"STRAIN-CUBE.TXT"});
   EXPECT_EQ(read_file(dir / "STRAIN-CUBE.TXT"), "");
@@ -60,7 +68,11 @@ TEST(StrainsweepDialogueRun, ExistingStrainFileEndsTheProgramAtTheTextureAnswer)
   const auto result = run_program(STRAINSWEEP_EXE, s.input, dir.path());
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, s.transcript);
-  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "open: 'new' file exists");
+  // The note of the folder check before the first question, then the runtime's error.
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+            "strainsweep: STRAIN-CUBE.TXT is in this folder: the run stops if it comes to create "
+            "that name (run it in a fresh folder or give --output-dir)");
+  EXPECT_NE(result.err.find("\nopen: 'new' file exists\n"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("STRAIN-CUBE.TXT"), std::string::npos) << result.err;
   EXPECT_EQ(list_files(dir.path()), Files{"STRAIN-CUBE.TXT"});
   EXPECT_EQ(read_file(dir / "STRAIN-CUBE.TXT"), "earlier rows\n");

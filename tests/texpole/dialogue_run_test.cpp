@@ -52,6 +52,7 @@ std::string input_error(const std::string& what, const std::string& answer) {
 
 std::vector<RunCase> run_cases() {
   std::vector<RunCase> cases;
+  // A refused answer adds its line to standard error (the answers do not come from a terminal).
   auto add = [&cases](std::string name, DialogueScript& s) {
     cases.push_back({std::move(name), s, 0, "", false});
     return &cases.back();
@@ -63,7 +64,11 @@ std::vector<RunCase> run_cases() {
   {
     DialogueScript s;
     s.banner().deformation_menu("7").says("  WRONG INPUT!!!").deformation_menu("4");
-    add("WrongDeformationType", s.says("  WRONG INPUT!!!").deformation_menu("0"));
+    add("WrongDeformationType", s.says("  WRONG INPUT!!!").deformation_menu("0"))->error =
+        "texpole: line 1 (deformation): '7' is not one of 0 to 3; the question is asked again and "
+        "line 2 is read as its answer\n"
+        "texpole: line 2 (deformation): '4' is not one of 0 to 3; the question is asked again and "
+        "line 3 is read as its answer\n";
   }
   {
     // "N" asks all six again; 10000 and -1000 do not fit F9.4.
@@ -84,13 +89,27 @@ std::vector<RunCase> run_cases() {
       s.tensor_echo(kEcho123569, wrong).says("WRONG INPUT!!!!");
     }
     s.tensor_echo(kEcho123569, "'Y'").texpole_texture_menu("0");
-    add("TensorEchoWrongAnswers", random_rest_then_quit(s));
+    add("TensorEchoWrongAnswers", random_rest_then_quit(s))->error =
+        "texpole: line 8 (the tensor shown is correct): ',' is not Y or N; the question is asked "
+        "again and line 9 is read as its answer\n"
+        "texpole: line 9 (the tensor shown is correct): 'y' is not Y or N; the question is asked "
+        "again and line 10 is read as its answer\n"
+        "texpole: line 10 (the tensor shown is correct): 'YES' is not Y or N; the question is "
+        "asked again and line 11 is read as its answer\n"
+        "texpole: line 11 (the tensor shown is correct): 'NO' is not Y or N; the question is asked "
+        "again and line 12 is read as its answer\n"
+        "texpole: line 12 (the tensor shown is correct): 'Yes' is not Y or N; the question is "
+        "asked again and line 13 is read as its answer\n";
   }
   {
     DialogueScript s;
     s.banner().deformation_menu("1").texpole_texture_menu("11").says("  WRONG INPUTE!!!!");
     s.texpole_texture_menu("-1").says("  WRONG INPUTE!!!!").texpole_texture_menu("0");
-    add("WrongTexture", random_rest_then_quit(s));
+    add("WrongTexture", random_rest_then_quit(s))->error =
+        "texpole: line 2 (texture): '11' is not one of 0 to 10; the question is asked again and "
+        "line 3 is read as its answer\n"
+        "texpole: line 3 (texture): '-1' is not one of 0 to 10; the question is asked again and "
+        "line 4 is read as its answer\n";
   }
   {
     // A textured choice goes back to the scatter angle.
@@ -99,7 +118,9 @@ std::vector<RunCase> run_cases() {
     s.euler_space("1").pole_family("1").says("  WARNING INPUT!!!!");
     s.scatter_angle("10").euler_space("2").pole_family("110").grain_count("5");
     s.variant_count("1").fractions({"0.5"}).final_confirmation("N");
-    add("PoleFamilyTextured", s.deformation_menu("0"));
+    add("PoleFamilyTextured", s.deformation_menu("0"))->error =
+        "texpole: line 5 (pole figure): '1' is not one of 100, 110 and 111; the dialogue goes back "
+        "to the maximum rotation angle and line 6 is read as its answer\n";
   }
   {
     // The random texture goes back to the Euler-space prompt.
@@ -107,7 +128,9 @@ std::vector<RunCase> run_cases() {
     s.banner().deformation_menu("1").texpole_texture_menu("0").euler_space("1");
     s.pole_family("1").says("  WARNING INPUT!!!!").euler_space("3").pole_family("111");
     s.grain_count("1").variant_count("1").fractions({"1"}).final_confirmation("N");
-    add("PoleFamilyRandom", s.deformation_menu("0"));
+    add("PoleFamilyRandom", s.deformation_menu("0"))->error =
+        "texpole: line 4 (pole figure): '1' is not one of 100, 110 and 111; the dialogue goes back "
+        "to the full Euler space question and line 5 is read as its answer\n";
   }
   {
     DialogueScript s;
@@ -117,7 +140,17 @@ std::vector<RunCase> run_cases() {
     s.fractions({"0.6", "0.5"}).says("WRONG INPUT").fractions({"-0.5", "1.2"});
     s.says("WRONG INPUT").says("  A VOLUME FRACTION CANNOT BE NEGATIVE").fractions({"0", "1"});
     s.final_confirmation("y").says("WRONG INPUT!!!").final_confirmation("N");
-    add("VariantCountsFractionsAndConfirmation", s.deformation_menu("0"));
+    add("VariantCountsFractionsAndConfirmation", s.deformation_menu("0"))->error =
+        "texpole: line 6 (twin variants operating): '0' is not one of 1 to 12; the question is "
+        "asked again and line 7 is read as its answer\n"
+        "texpole: line 7 (twin variants operating): '13' is not one of 1 to 12; the question is "
+        "asked again and line 8 is read as its answer\n"
+        "texpole: line 10 (volume fraction of variant 2): '0.5' ends fractions that add up to 1.1, "
+        "over 1; the fractions are asked again and line 11 is read as the first\n"
+        "texpole: line 12 (volume fraction of variant 2): '1.2' ends fractions of which one is "
+        "negative; the fractions are asked again and line 13 is read as the first\n"
+        "texpole: line 15 (final confirmation): 'y' is not Y or N; the question is asked again and "
+        "line 16 is read as its answer\n";
   }
   {
     // "N" at the final confirmation: the menu again without the banner, a whole new pass.
@@ -140,7 +173,19 @@ std::vector<RunCase> run_cases() {
     s.pole_family("100").grain_count(",").variant_count(",").says("WRONG INPUT!!!");
     s.variant_count("1").fractions({","}).final_confirmation(",").says("WRONG INPUT!!!");
     s.final_confirmation("N");
-    add("NullAnswersOnFirstPass", s.deformation_menu("0"));
+    add("NullAnswersOnFirstPass", s.deformation_menu("0"))->error =
+        "texpole: line 1 (deformation): ',' is not one of 0 to 3; the question is asked again and "
+        "line 2 is read as its answer\n"
+        "texpole: line 2 (deformation): '/' is not one of 0 to 3; the question is asked again and "
+        "line 3 is read as its answer\n"
+        "texpole: line 4 (texture): ',' is not one of 0 to 10; the question is asked again and "
+        "line 5 is read as its answer\n"
+        "texpole: line 8 (pole figure): ',' is not one of 100, 110 and 111; the dialogue goes back "
+        "to the maximum rotation angle and line 9 is read as its answer\n"
+        "texpole: line 13 (twin variants operating): ',' is not one of 1 to 12; the question is "
+        "asked again and line 14 is read as its answer\n"
+        "texpole: line 16 (final confirmation): ',' is not Y or N; the question is asked again and "
+        "line 17 is read as its answer\n";
   }
   {
     // On the second pass every null answer keeps the first pass's answer: the same road, and
@@ -273,10 +318,14 @@ TEST(TexpoleBadAnswer, NamesTheQuestionAndTheLine) {
        "invalid integer: read unexpected character\napparent state: standard input\n"
        "lately reading\ntexpole: answer on line 6 (number of grains): '1e3' is not an integer\n"},
       {"Windows line ends", windows,
-       "texpole: line 1 ends in a carriage return (Windows line ends?)\n" + endOfInput +
-           "texpole: answer after line 11 (final confirmation): the input ended\n"},
+       "texpole: line 1 ends in a carriage return (Windows line ends?)\n"
+       "texpole: line 11 (final confirmation): 'Y?' is not Y or N; the question is asked again "
+       "and the input ends there\n" +
+           endOfInput + "texpole: answer after line 11 (final confirmation): the input ended\n"},
       {"a number for Y or N", answers(10, "1"),
-       endOfInput + "texpole: answer after line 11 (final confirmation): the input ended\n"},
+       "texpole: line 11 (final confirmation): '1' is not Y or N; the question is asked again and "
+       "the input ends there\n" +
+           endOfInput + "texpole: answer after line 11 (final confirmation): the input ended\n"},
       {"a letter as a fraction", "\n" + answers(8, "x"),
        "invalid number: incomprehensible list input\napparent state: standard input\n"
        "lately reading\ntexpole: answer on line 10 (volume fraction of variant 2): 'x' is not a "

@@ -129,7 +129,10 @@ TEST(TexpoleRun, ExistingOutputNameEndsTheRunThere) {
     test_support::write_file(dir / "100-MATRIX.TXT", "mine\n");
     const auto result = run_program(TEXPOLE_EXE, answers(0, 1, 100, 5), dir.path());
     EXPECT_EQ(result.status, 2);
+    // The folder is checked before the first question, and the run stops at the name.
     EXPECT_EQ(result.err,
+              "texpole: 100-MATRIX.TXT is in this folder: the run stops if it comes to create that "
+              "name (run it in a fresh folder or give --output-dir)\n"
               "open: 'new' file exists\napparent state: file 100-MATRIX.TXT\nlately reading\n");
     EXPECT_EQ(list_files(dir.path()), std::vector<std::string>{"100-MATRIX.TXT"});
     EXPECT_EQ(read_file(dir / "100-MATRIX.TXT"), "mine\n");

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "canvas/palette.h"
+#include "canvas/render.h"
 #include "fixture_files.h"
 #include "picture_scan.h"
 #include "png_image.h"
-#include "twinplot/palette.h"
 #include "twinplot/pole_figure.h"
-#include "twinplot/render.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ TEST(TwinplotBrowser, TheMarkerColourIsAtThePixelOfItsPole) {
   folder.write("100-MATRIX.TXT", {pole_record(1, 0), pole_record(0, -1), pole_record(0, 0),
                                   pole_record(-1, 0), pole_record(0, 1), pole_record(0, 0)});
   folder.write("100-TWIN-01.TXT", std::vector<std::string>(6, pole_record(0.5, -0.25)));
-  const twinplot::Picture picture =
+  const canvas::Picture picture =
       twinplot::draw_pole_figure(twinplot::load_pole_figure(folder.path(), 100, 1));
-  folder.write("poles.svg", {twinplot::render_picture(picture, twinplot::FileFormat::svg)});
+  folder.write("poles.svg", {canvas::render_picture(picture, canvas::FileFormat::svg)});
 
   const int width = picture.width;
   const int height = picture.height;
   const auto& circle =
-      twinplot_test::only_shape(picture, twinplot::ShapeKind::circle, {"unit-circle"});
+      twinplot_test::only_shape(picture, canvas::ShapeKind::circle, {"unit-circle"});
   const double cx = circle.points[0][0];
   const double cy = circle.points[0][1];
   const double r = circle.r;
@@ -84,7 +84,7 @@ TEST(TwinplotBrowser, TheMarkerColourIsAtThePixelOfItsPole) {
   ASSERT_EQ(image.height, height);
 
   // Twin pole (0.5, -0.25): right of the centre and below it, in the colour of variant 1.
-  expect_colour_near(image, cx + 0.5 * r, cy + 0.25 * r, hex_colour(twinplot::variant_colour(1)),
+  expect_colour_near(image, cx + 0.5 * r, cy + 0.25 * r, hex_colour(canvas::variant_colour(1)),
                      "variant 1 marker");
   expect_colour_near(image, cx, cy, {0, 0, 0}, "matrix marker at ND");
   expect_colour_near(image, cx - 0.5 * r, cy - 0.5 * r, {255, 255, 255}, "empty disc");

@@ -10,7 +10,7 @@
 
 namespace {
 
-using twinplot::Options;
+using twinplot::Command;
 using twinplot::parse_command_line;
 
 struct Accepted {
@@ -46,7 +46,7 @@ TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
       {{"sweep", "--", "-odd name.TXT"}, "sweep", "-odd name.TXT", "sweep.svg", false, 0, 0},
       {{"surface"}, "surface", "ALL-DIRECTION.TXT", "surface.svg", false, 0, 0},
       {{"density", "--family", "110"}, "density", ".", "density.png", false, 0, 110},
-      {{"density"}, "density", ".", "density.png", false, 0, 0},
+      {{"density"}, "density", ".", "density.png", false, 0, 111},
       {{"section45", "run", "-o", "s.pdf"}, "section45", "run", "s.pdf", false, 0, 0},
       {{"poles", "--output=p.pdf"}, "poles", ".", "p.pdf", false, 0, 0},
       {{"surface", "-o", "s.svg", "probe/ALL-DIRECTION.TXT"},
@@ -59,45 +59,98 @@ TEST(TwinplotCommandLine, AcceptedFormsAndTheirDefaults) {
   };
   for (const Accepted& c : cases) {
     SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
-    const Options options = parse_command_line(c.args);
-    EXPECT_FALSE(options.help);
-    ASSERT_NE(options.picture, nullptr);
-    EXPECT_EQ(options.picture->word, c.picture);
-    EXPECT_EQ(options.input, c.input);
-    EXPECT_EQ(options.output, c.output);
-    EXPECT_EQ(options.force, c.force);
-    EXPECT_EQ(options.variant, c.variant);
-    EXPECT_EQ(options.family, c.family);
+    const Command command = parse_command_line(c.args);
+    EXPECT_FALSE(command.help);
+    ASSERT_NE(command.picture, nullptr);
+    EXPECT_EQ(command.picture->word, c.picture);
+    const twinplot::Given& given = command.given;
+    EXPECT_EQ(given.input, c.input);
+    EXPECT_EQ(given.output, c.output);
+    EXPECT_EQ(given.force, c.force);
+    if (command.picture->option("variant") != nullptr) {
+      EXPECT_EQ(given.integer("variant"), c.variant);
+    }
+    if (command.picture->option("family") != nullptr) {
+      EXPECT_EQ(given.integer("family"), c.family);
+    }
   }
 }
 
-TEST(TwinplotCommandLine, TexturePicturesTakeTheirOwnOptions) {
-  const Options odf =
+TEST(TwinplotCommandLine, TexturePicturesTakeTheirOwnOptionsAndDefaults) {
+  using texture::PartKind;
+  const Command odf =
       parse_command_line({"odf", "run", "--sections", "0,45,62.5", "--halfwidth", "25",
                           "--sample-symmetry", "none", "--before", "--threads", "3"});
   EXPECT_EQ(odf.picture->word, "odf");
-  EXPECT_EQ(odf.output, "odf.png");
-  EXPECT_EQ(odf.sections, (std::vector<double>{0.0, 45.0, 62.5}));
-  EXPECT_EQ(odf.halfwidth, 25.0);
-  EXPECT_FALSE(odf.sampleSymmetry);
-  EXPECT_EQ(odf.part, twinplot::PartChoice::before);
-  EXPECT_EQ(odf.threads, 3);
-  const Options ipf = parse_command_line({"ipf", "--axis", "TD", "--variant", "2"});
-  EXPECT_EQ(ipf.axis, 1);
-  EXPECT_EQ(ipf.part, twinplot::PartChoice::variant);
-  EXPECT_EQ(ipf.output, "ipf.png");
-  const Options components =
+  EXPECT_EQ(odf.given.output, "odf.png");
+  EXPECT_EQ(odf.given.numbers("sections"), (std::vector<double>{0.0, 45.0, 62.5}));
+  EXPECT_EQ(odf.given.number("halfwidth"), 25.0);
+  EXPECT_EQ(odf.given.text("sample-symmetry"), "none");
+  EXPECT_EQ(odf.given.part().part, PartKind::before);
+  EXPECT_EQ(odf.given.threads, 3);
+  const Command ipf = parse_command_line({"ipf", "--axis", "TD", "--variant", "2"});
+  EXPECT_EQ(ipf.given.integer("axis"), 1);
+  EXPECT_EQ(ipf.given.part().part, PartKind::variant);
+  EXPECT_EQ(ipf.given.part().variant, 2);
+  EXPECT_EQ(ipf.given.output, "ipf.png");
+  const Command components =
       parse_command_line({"components", "--radius", "10", "--data", "c.txt"});
-  EXPECT_EQ(components.radius, 10.0);
-  EXPECT_EQ(components.data, "c.txt");
-  EXPECT_EQ(components.output, "components.png");
+  EXPECT_EQ(components.given.number("radius"), 10.0);
+  EXPECT_EQ(components.given.text("data"), "c.txt");
+  EXPECT_EQ(components.given.output, "components.png");
+  const Command density = parse_command_line({"density", "--twins", "--unweighted"});
+  EXPECT_EQ(density.given.part().part, PartKind::twins);
+  EXPECT_TRUE(density.given.part().unweighted);
+  // What a row declares is its default when not given; each picture keeps its own.
+  const std::pair<std::vector<std::string>, double> halfwidths[] = {
+      {{"density"}, 7.5}, {{"ipf"}, 7.5}, {{"odf"}, 10.0}};
+  for (const auto& [args, halfwidth] : halfwidths) {
+    EXPECT_EQ(parse_command_line(args).given.number("halfwidth"), halfwidth) << args[0];
+  }
+  const Command plain = parse_command_line({"odf"});
+  EXPECT_EQ(plain.given.numbers("sections"), (std::vector<double>{0.0, 45.0, 65.0}));
+  EXPECT_EQ(plain.given.text("sample-symmetry"), "orthorhombic");
+  EXPECT_EQ(plain.given.part().part, PartKind::after);
+  EXPECT_FALSE(plain.given.given("data"));
+  EXPECT_EQ(parse_command_line({"components"}).given.number("radius"), 15.0);
+}
+
+// A command's help is its row: its usage, and every option it takes with its default, and no
+// other picture's option; short enough to read at a glance.
+TEST(TwinplotCommandLine, ACommandsHelpNamesItsOwnOptionsOnly) {
+  for (const twinplot::PictureRow& row : twinplot::picture_rows()) {
+    SCOPED_TRACE(std::string(row.word));
+    const Command command = parse_command_line({std::string(row.word), "--help"});
+    ASSERT_TRUE(command.help);
+    ASSERT_EQ(command.picture, &row);
+    const std::string help = twinplot::picture_help(row);
+    EXPECT_TRUE(help.starts_with("Usage: twinplot " + std::string(row.word))) << help;
+    EXPECT_NE(help.find("(default " + std::string(row.defaultOutput) + ")"), std::string::npos);
+    std::size_t lines = 0;
+    std::istringstream text(help);
+    for (std::string line; std::getline(text, line); ++lines) EXPECT_LE(line.size(), 90u) << line;
+    EXPECT_LT(lines, 25u) << help;
+    for (const twinplot::PictureRow& other : twinplot::picture_rows()) {
+      for (const twinplot::PictureOption& option : other.options) {
+        const std::string word = "  --" + std::string(option.spec.name) + " ";
+        EXPECT_EQ(help.find(word) != std::string::npos, row.option(option.spec.name) != nullptr)
+            << word;
+      }
+    }
+  }
+  const std::string odf = twinplot::picture_help(*twinplot::find_picture("odf"));
+  for (const char* shown : {"(default 0,45,65)", "(default 10)", "(default orthorhombic)"}) {
+    EXPECT_NE(odf.find(shown), std::string::npos) << shown << "\n" << odf;
+  }
+  EXPECT_EQ(parse_command_line({"--help", "odf"}).picture, nullptr) << "the whole help";
 }
 
 TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
   EXPECT_TRUE(parse_command_line({"--help"}).help);
+  EXPECT_TRUE(parse_command_line({"density", "--version", "--help"}).help);
   EXPECT_TRUE(parse_command_line({"sweep", "-h"}).help);  // even without the sweep's FILE
   EXPECT_TRUE(parse_command_line({"density", "--version"}).version);
-  EXPECT_EQ(parse_command_line({"sweep", "--", "--help"}).input, "--help") << "a file's name";
+  EXPECT_EQ(parse_command_line({"sweep", "--", "--help"}).given.input, "--help") << "a file's name";
   const std::string help = runtime::help_text(twinplot::program_info());
   EXPECT_TRUE(help.starts_with("Usage: twinplot COMMAND [DIR | FILE] [OPTION]...\n")) << help;
   for (const char* name :

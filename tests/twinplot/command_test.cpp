@@ -8,6 +8,7 @@
 #include "fixture_files.h"
 #include "runtime/command_line.h"
 #include "runtime/result_files.h"
+#include "twinplot_runs.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "kernel/bunge.h"
 #include "kernel/pole_figure.h"
 #include "orientation_fixtures.h"
+#include "texture/orientations.h"
+#include "texture/pole_density.h"
 #include "twinplot/density_figure.h"
-#include "twinplot/orientations.h"
-#include "twinplot/pole_density.h"
 #include "twinplot/run.h"
 
 namespace {
@@ -205,8 +205,8 @@ TEST(TwinplotDensity, TheTwinsOfATexpoleCubeRunLieAtTheirPoles) {
 // The density in MRD as the kernel summed over every pole of the rows the choice takes, at
 // every grid point: 2 pi / (P W) * sum of w (K(x.u) + K(-x.u)), K the von Mises-Fisher kernel
 // of the half-width, P the family's distinct axes, W the total weight.
-std::vector<double> direct_kernel_sum(const twinplot::Orientations& orientations, int family,
-                                      double halfwidthDeg, const twinplot::RowChoice& choice) {
+std::vector<double> direct_kernel_sum(const texture::Orientations& orientations, int family,
+                                      double halfwidthDeg, const texture::TexturePart& choice) {
   std::vector<Vec3> axes;
   for (const Vec3& pole : kernel::pole_family(family)) {
     const double* v = pole.v;
@@ -217,14 +217,14 @@ std::vector<double> direct_kernel_sum(const twinplot::Orientations& orientations
   }
   std::vector<std::pair<Vec3, double>> poles;  // sample components, weight
   double total = 0.0;
-  for (const twinplot::OrientationRow& row : orientations.rows) {
+  for (const texture::OrientationRow& row : orientations.rows) {
     const double w = choice.weight_of(row);
     if (!(w > 0.0)) continue;
     total += w;
     for (const Vec3& axis : axes)
       poles.push_back({sample_of(kernel::bunge_matrix(row.angles), axis), w});
   }
-  const double kappa = twinplot::kappa_of_halfwidth(halfwidthDeg);
+  const double kappa = texture::kappa_of_halfwidth(halfwidthDeg);
   const double peak = kappa / (2.0 * std::numbers::pi * -std::expm1(-2.0 * kappa));
   const double scale = 2.0 * std::numbers::pi / (static_cast<double>(axes.size()) * total);
   std::vector<double> grid;
@@ -265,11 +265,11 @@ TEST(TwinplotDensity, TheGridIsTheDirectKernelSumWithinHalfAPercentOfItsMaximum)
     component.push_back({grain, 1, 0.2, twinplot_test::twin_of(g, {{1, 1, 1}})});
     component.push_back({grain, 2, 0.1, twinplot_test::twin_of(g, {{-1, 1, 1}})});
   }
-  using Part = twinplot::RowChoice::Part;
+  using texture::PartKind;
   struct Case {
     const char* name;
     std::vector<FixtureRow> rows;
-    twinplot::RowChoice choice;
+    texture::TexturePart choice;
     std::vector<std::string> part;
     std::vector<double> halfwidths;
   };
@@ -280,17 +280,21 @@ TEST(TwinplotDensity, TheGridIsTheDirectKernelSumWithinHalfAPercentOfItsMaximum)
        {},
        {2.0, 3.3, 5.0, 7.5, 10.0, 20.0}},
       {"Copper and its twins", component, {}, {}, {2.0, 5.0, 10.0, 20.0}},
-      {"the matrix, weighted", component, {Part::matrix, 0}, {"--matrix"}, {7.5}},
-      {"the twins, weighted", component, {Part::twins, 0}, {"--twins"}, {2.0}},
-      {"variant 2, weighted", component, {Part::variant, 2}, {"--variant", "2"}, {5.0}},
-      {"the twins, counted", component, {Part::twins, 0, true}, {"--twins", "--unweighted"}, {5.0}},
+      {"the matrix, weighted", component, {PartKind::matrix, 0}, {"--matrix"}, {7.5}},
+      {"the twins, weighted", component, {PartKind::twins, 0}, {"--twins"}, {2.0}},
+      {"variant 2, weighted", component, {PartKind::variant, 2}, {"--variant", "2"}, {5.0}},
+      {"the twins, counted",
+       component,
+       {PartKind::twins, 0, true},
+       {"--twins", "--unweighted"},
+       {5.0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FixtureFolder folder;
     folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(c.rows)});
-    const twinplot::Orientations orientations =
-        twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+    const texture::Orientations orientations =
+        texture::read_orientations(folder / "ORIENTATIONS.TXT");
     for (double h : c.halfwidths) {
       SCOPED_TRACE("half-width " + std::to_string(h));
       std::vector<std::string> args = {"--family", "111", "--halfwidth", std::to_string(h),
@@ -304,10 +308,10 @@ TEST(TwinplotDensity, TheGridIsTheDirectKernelSumWithinHalfAPercentOfItsMaximum)
   // Weighting a part changes it: the twins' two variants carry 0.2 and 0.1, not one each.
   FixtureFolder folder;
   folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(component)});
-  const twinplot::Orientations orientations =
-      twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+  const texture::Orientations orientations =
+      texture::read_orientations(folder / "ORIENTATIONS.TXT");
   EXPECT_GT(worst_difference(density_data(folder, {"--family", "111", "--twins"}),
-                             direct_kernel_sum(orientations, 111, 7.5, {Part::twins, 0, true})),
+                             direct_kernel_sum(orientations, 111, 7.5, {PartKind::twins, 0, true})),
             0.05);
 }
 

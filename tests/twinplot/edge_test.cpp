@@ -7,16 +7,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "canvas/output_file.h"
+#include "canvas/render.h"
 #include "fixture_files.h"
+#include "texture/orientations.h"
+#include "texture/pole_density.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
-#include "twinplot/orientations.h"
-#include "twinplot/output_file.h"
-#include "twinplot/pole_density.h"
 #include "twinplot/pole_figure.h"
-#include "twinplot/render.h"
 #include "twinplot/strain_surface.h"
 #include "twinplot/strain_sweep.h"
+#include "twinplot_runs.h"
 
 namespace {
 
@@ -42,22 +43,22 @@ std::vector<std::string> names_in(const FixtureFolder& folder) {
 }
 
 // The texts of a picture, in order.
-std::vector<std::string> texts_of(const twinplot::Picture& picture) {
+std::vector<std::string> texts_of(const canvas::Picture& picture) {
   std::vector<std::string> texts;
-  for (const twinplot::Shape* shape : twinplot::select(picture, twinplot::ShapeKind::text)) {
+  for (const canvas::Shape* shape : canvas::select(picture, canvas::ShapeKind::text)) {
     texts.push_back(shape->text);
   }
   return texts;
 }
 
-bool has_text(const twinplot::Picture& picture, const std::string& text) {
+bool has_text(const canvas::Picture& picture, const std::string& text) {
   const std::vector<std::string> texts = texts_of(picture);
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 // The picture renders: cairo takes every shape.
-void expect_renders(const twinplot::Picture& picture) {
-  EXPECT_NO_THROW(twinplot::render_picture(picture, twinplot::FileFormat::png));
+void expect_renders(const canvas::Picture& picture) {
+  EXPECT_NO_THROW(canvas::render_picture(picture, canvas::FileFormat::png));
 }
 
 // Fifty grains and their first twins, every weight times scale.
@@ -94,13 +95,13 @@ TEST(TwinplotEdges, DensityOfWeightsAtAnyScale) {
   ones.write("ORIENTATIONS.TXT",
              {"1 0 0 0 1 10 20 30", "2 0 0 0 1 40 50 60", "3 0 0 0 1 70 80 90"});
   const auto grid_of = [](const FixtureFolder& dir) {
-    const twinplot::RowChoice all{};
-    return twinplot::pole_density(twinplot::count_poles(dir / "ORIENTATIONS.TXT", 111, all, 1),
-                                  twinplot::kDefaultHalfwidthDeg, all);
+    const texture::TexturePart all{};
+    return texture::pole_density(texture::count_poles(dir / "ORIENTATIONS.TXT", 111, all, 1),
+                                 texture::kDefaultHalfwidthDeg, all);
   };
-  const twinplot::DensityGrid huge = grid_of(three);
+  const texture::DensityGrid huge = grid_of(three);
   EXPECT_GT(huge.maximum(), 1.0);
-  const twinplot::DensityGrid unit = grid_of(ones);
+  const texture::DensityGrid unit = grid_of(ones);
   ASSERT_EQ(huge.mrd.size(), unit.mrd.size());
   for (std::size_t k = 0; k < unit.mrd.size(); ++k) {
     ASSERT_NEAR(huge.mrd[k], unit.mrd[k], 1e-12 * unit.maximum()) << k;
@@ -114,7 +115,7 @@ TEST(TwinplotEdges, HugeFiniteRecordsAreDrawnOrCountedNeverAFailure) {
   std::vector<std::string> poles(6, twinplot_test::pole_record(0.5, 0.25));
   poles[2] = "1e308  0.5";
   twinplot_test::write_pole_files(folder, 100, poles, poles);
-  const twinplot::Picture pole =
+  const canvas::Picture pole =
       twinplot::draw_pole_figure(twinplot::load_pole_figure(folder.path(), 100, 0));
   EXPECT_TRUE(has_text(pole, "far off the disc, skipped: 13"));
   expect_renders(pole);
@@ -124,7 +125,7 @@ TEST(TwinplotEdges, HugeFiniteRecordsAreDrawnOrCountedNeverAFailure) {
     folder.write("PHIS-TWIN-" + std::string(rank < 10 ? "0" : "") + std::to_string(rank) + ".TXT",
                  {triple_record(30, 20, 42)});
   }
-  const twinplot::Picture section =
+  const canvas::Picture section =
       twinplot::draw_euler_section(twinplot::load_euler_section(folder.path(), 0));
   EXPECT_TRUE(has_text(section, "far off the square, skipped: 1"));
   expect_renders(section);
@@ -145,7 +146,7 @@ TEST(TwinplotEdges, HugeFiniteRecordsAreDrawnOrCountedNeverAFailure) {
     SCOPED_TRACE(c.rows.front());
     FixtureFolder sweep;
     sweep.write("STRAIN-CUBE.TXT", c.rows);
-    const twinplot::Picture picture =
+    const canvas::Picture picture =
         twinplot::draw_strain_sweep(twinplot::load_strain_sweep(sweep / "STRAIN-CUBE.TXT"));
     if (!c.note.empty()) {
       EXPECT_TRUE(has_text(picture, c.note));
@@ -157,7 +158,7 @@ TEST(TwinplotEdges, HugeFiniteRecordsAreDrawnOrCountedNeverAFailure) {
   FixtureFolder surface;
   surface.write("ALL-DIRECTION.TXT", {triple_record(0.1, 0.2, 0.3), "1e200  1e200  1e200",
                                       "1e308  0  0", "1e-200  2e-200  0", "1e308  1e308  0"});
-  const twinplot::Picture strain =
+  const canvas::Picture strain =
       twinplot::draw_strain_surface(twinplot::load_strain_surface(surface / "ALL-DIRECTION.TXT"));
   EXPECT_TRUE(has_text(strain, "beyond 1e300, skipped: 2"));
   expect_renders(strain);
@@ -188,7 +189,7 @@ TEST(TwinplotEdges, AllOutputsOrNone) {
   EXPECT_EQ(run_in(folder, "density --family 110 --data nodir/grid.txt").status, 2);
   EXPECT_EQ(names_in(folder), before);
   for (const std::string& name : names_in(folder)) {
-    EXPECT_EQ(name.find(twinplot::kTemporaryMark), std::string::npos) << name;
+    EXPECT_EQ(name.find(canvas::kTemporaryMark), std::string::npos) << name;
   }
 }
 

@@ -10,16 +10,16 @@
 
 #include "fixture_files.h"
 #include "picture_scan.h"
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/record_reader.h"
-#include "twinplot/thinning.h"
+#include "texture/record_reader.h"
+#include "texture/thinning.h"
 
 namespace {
 
-using twinplot::Picture;
-using twinplot::Shape;
-using twinplot::ShapeKind;
+using canvas::Picture;
+using canvas::Shape;
+using canvas::ShapeKind;
 using twinplot_test::FixtureFolder;
 using twinplot_test::marker_points;
 using twinplot_test::text_shape;
@@ -51,9 +51,9 @@ Picture draw(const FixtureFolder& folder, int variant = 0) {
 // of each axis and their labels.
 struct AxisReading {
   explicit AxisReading(const Picture& picture) {
-    const auto phi1Labels = twinplot::select(picture, ShapeKind::text, {"tick-label", "phi1"});
-    const auto Phi_labels = twinplot::select(picture, ShapeKind::text, {"tick-label", "Phi"});
-    const auto Phi_ticks = twinplot::select(picture, ShapeKind::line, {"tick", "Phi"});
+    const auto phi1Labels = canvas::select(picture, ShapeKind::text, {"tick-label", "phi1"});
+    const auto Phi_labels = canvas::select(picture, ShapeKind::text, {"tick-label", "Phi"});
+    const auto Phi_ticks = canvas::select(picture, ShapeKind::line, {"tick", "Phi"});
     EXPECT_EQ(phi1Labels.front()->text, "0");
     EXPECT_EQ(phi1Labels.back()->text, "90");
     EXPECT_EQ(Phi_labels.front()->text, "0");
@@ -109,7 +109,7 @@ TEST(TwinplotSection, ComponentMarksSitWhereTheAxesPutThem) {
   const AxisReading axes(picture);
   const auto centreOf = [&](const char* id) {
     std::vector<std::array<double, 2>> centres;
-    for (const Shape* mark : twinplot::select(picture, ShapeKind::rect, {"component", id})) {
+    for (const Shape* mark : canvas::select(picture, ShapeKind::rect, {"component", id})) {
       centres.push_back({mark->x + mark->width / 2.0, mark->y + mark->height / 2.0});
       EXPECT_LT(mark->width, 20.0) << id << " is a point mark";
     }
@@ -138,7 +138,7 @@ TEST(TwinplotSection, VariantOptionAndMissingFiles) {
   try {
     twinplot::load_euler_section(folder.path(), 0);
     ADD_FAILURE() << "accepted a missing twin file";
-  } catch (const twinplot::PlotError& error) {
+  } catch (const runtime::PlotError& error) {
     EXPECT_NE(std::string(error.what()).find("PHIS-TWIN-09.TXT: no such file"), std::string::npos);
   }
   const Picture picture = draw(folder, 4);
@@ -147,7 +147,7 @@ TEST(TwinplotSection, VariantOptionAndMissingFiles) {
   text_shape(picture, "\u03c62 = 45\u00b0 section of the Euler-angle files, matrix and variant 4");
 
   std::filesystem::remove(folder / "PHIS-MATRIX.TXT");
-  EXPECT_THROW(twinplot::load_euler_section(folder.path(), 4), twinplot::PlotError);
+  EXPECT_THROW(twinplot::load_euler_section(folder.path(), 4), runtime::PlotError);
 }
 
 }  // namespace
@@ -174,14 +174,14 @@ TEST(TwinplotSection, AboveTheCapEveryStepthRecordOfEachFileIsDrawn) {
   std::size_t total = 0;
   for (int rank = 0; rank <= 12; ++rank) {
     inSection.emplace_back();
-    for (const twinplot::Record& r : twinplot::read_records(folder / twin_name(rank), 3)) {
+    for (const texture::Record& r : texture::read_records(folder / twin_name(rank), 3)) {
       if (r.finite() && twinplot::in_section_45(r.value[2])) {
         inSection.back().push_back({r.value[1], r.value[0]});
       }
     }
     total += inSection.back().size();
   }
-  const std::size_t step = twinplot::thinning_step(total);
+  const std::size_t step = texture::thinning_step(total);
   ASSERT_GT(step, 1u);
   for (int threads : {1, 3}) {
     const twinplot::EulerSection section = twinplot::load_euler_section(folder.path(), 0, threads);

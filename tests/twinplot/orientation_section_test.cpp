@@ -10,21 +10,22 @@
 #include <cstring>
 #include <random>
 
+#include "canvas/section_frame.h"
 #include "fixture_files.h"
 #include "kernel/bunge.h"
 #include "orientation_fixtures.h"
 #include "picture_scan.h"
-#include "twinplot/euler_reduction.h"
-#include "twinplot/orientations.h"
-#include "twinplot/plot_error.h"
-#include "twinplot/section_frame.h"
+#include "runtime/plot_error.h"
+#include "texture/euler_reduction.h"
+#include "texture/orientations.h"
+#include "twinplot/component_points.h"
 
 namespace {
 
+using canvas::SectionFrame;
+using canvas::ShapeKind;
 using kernel::Mat3;
 using kernel::Vec3;
-using twinplot::SectionFrame;
-using twinplot::ShapeKind;
 using twinplot_test::FixtureFolder;
 using twinplot_test::FixtureRow;
 using twinplot_test::ideal_orientation;
@@ -52,8 +53,8 @@ std::vector<Component> components_from_miller_indices() {
   };
 }
 
-twinplot::Picture draw(const FixtureFolder& folder, twinplot::RowChoice choice = {}) {
-  const auto orientations = twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+canvas::Picture draw(const FixtureFolder& folder, texture::TexturePart choice = {}) {
+  const auto orientations = texture::read_orientations(folder / "ORIENTATIONS.TXT");
   return twinplot::draw_orientation_section(
       twinplot::build_orientation_section(orientations, choice));
 }
@@ -66,10 +67,10 @@ TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
     rows.push_back({static_cast<int>(i) + 1, 0, 1.0, components[i].g});
   }
   folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
-  const twinplot::Picture picture = draw(folder);
+  const canvas::Picture picture = draw(folder);
   const auto marksOf = [&](const char* id) {
     std::vector<std::array<double, 2>> centres;
-    for (const auto* mark : twinplot::select(picture, ShapeKind::rect, {"component", id})) {
+    for (const auto* mark : canvas::select(picture, ShapeKind::rect, {"component", id})) {
       centres.push_back({mark->x + mark->width / 2.0, mark->y + mark->height / 2.0});
     }
     return centres;
@@ -96,7 +97,7 @@ TEST(TwinplotSection45, EachMarkIsWhereItsComponentReducesTo) {
   }
   // Every mark stands for an orientation of its component: Cube's one point (45, 0), and the
   // rotated cube's two corners (0, 0) and (90, 0) are one orientation.
-  for (const twinplot::SectionComponent& mark : twinplot::section_components()) {
+  for (const canvas::SectionPoint& mark : twinplot::section45_component_points()) {
     SCOPED_TRACE(mark.id);
     const auto atMark =
         twinplot::section_45_copies(kernel::bunge_matrix({mark.phi1, mark.Phi, 45.0}));
@@ -120,27 +121,27 @@ TEST(TwinplotSection45, TheChoiceTakesItsRowsAndWeights) {
                                   {1, 1, 0.3, twin_of(goss, {{1, 1, 1}})},
                                   {1, 2, 0.0, twin_of(goss, {{1, -1, 1}})}};
   folder.write("ORIENTATIONS.TXT", {twinplot_test::orientations_text(rows)});
-  using Part = twinplot::RowChoice::Part;
+  using texture::PartKind;
 
-  const twinplot::Picture weighted = draw(folder);
+  const canvas::Picture weighted = draw(folder);
   EXPECT_EQ(twinplot_test::marker_points(weighted, {"grain", "matrix"}).size(), 1u);
   EXPECT_EQ(twinplot_test::marker_points(weighted, {"grain", "variant-01"}).size(), 1u);
   EXPECT_TRUE(twinplot_test::marker_points(weighted, {"grain", "variant-02"}).empty())
       << "a variant without volume is left out";
-  const auto* grain = twinplot::select(weighted, ShapeKind::markers, {"matrix"}).at(0);
-  const auto* twin = twinplot::select(weighted, ShapeKind::markers, {"variant-01"}).at(0);
+  const auto* grain = canvas::select(weighted, ShapeKind::markers, {"matrix"}).at(0);
+  const auto* twin = canvas::select(weighted, ShapeKind::markers, {"variant-01"}).at(0);
   EXPECT_NEAR(twin->r / grain->r, std::sqrt(0.3 / 0.7), 0.02) << "area by volume";
 
-  const twinplot::Picture twins = draw(folder, {Part::twins, 0});
+  const canvas::Picture twins = draw(folder, {PartKind::twins, 0});
   EXPECT_TRUE(twinplot_test::marker_points(twins, {"grain", "matrix"}).empty());
   EXPECT_EQ(twinplot_test::marker_points(twins, {"grain", "variant-01"}).size(), 1u);
-  EXPECT_THROW(draw(folder, {Part::variant, 2}), twinplot::PlotError)
+  EXPECT_THROW(draw(folder, {PartKind::variant, 2}), runtime::PlotError)
       << "variant 2 carries no volume";
-  const twinplot::Picture second = draw(folder, {Part::variant, 2, true});
+  const canvas::Picture second = draw(folder, {PartKind::variant, 2, true});
   EXPECT_TRUE(twinplot_test::marker_points(second, {"grain", "matrix"}).empty());
   EXPECT_FALSE(twinplot_test::marker_points(second, {"grain", "variant-02"}).empty())
       << "--variant 2 --unweighted counts the variant though it carries no volume";
-  EXPECT_THROW(draw(folder, {Part::variant, 3, true}), twinplot::PlotError);
+  EXPECT_THROW(draw(folder, {PartKind::variant, 3, true}), runtime::PlotError);
 }
 
 TEST(TwinplotSection45, BadRowsAreNamed) {
@@ -154,9 +155,9 @@ TEST(TwinplotSection45, BadRowsAreNamed) {
   for (const auto& [line, reason] : cases) {
     folder.write("ORIENTATIONS.TXT", {"# grain variant system force weight phi1 Phi phi2", line});
     try {
-      twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
+      texture::read_orientations(folder / "ORIENTATIONS.TXT");
       ADD_FAILURE() << "accepted: " << line;
-    } catch (const twinplot::PlotError& error) {
+    } catch (const runtime::PlotError& error) {
       EXPECT_NE(std::string(error.what()).find("ORIENTATIONS.TXT:2: "), std::string::npos);
       EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
     }
@@ -188,10 +189,10 @@ TEST(TwinplotSection45, TheNearCopiesAreTheWholeReductionsToTheBit) {
     for (const auto& [centre, half] :
          {std::pair{45.0, 5.0}, std::pair{20.0, 20.0}, std::pair{85.0, 10.0}}) {
       std::vector<kernel::BungeAngles> expected;
-      for (const kernel::BungeAngles& e : twinplot::reduced_euler_angles(g)) {
+      for (const kernel::BungeAngles& e : texture::reduced_euler_angles(g)) {
         if (std::fabs(e.phi2 - centre) <= half) expected.push_back(e);
       }
-      const twinplot::NearCopies near = twinplot::reduced_euler_angles_near_phi2(g, centre, half);
+      const texture::NearCopies near = texture::reduced_euler_angles_near_phi2(g, centre, half);
       ASSERT_EQ(near.count, expected.size());
       for (std::size_t k = 0; k < near.count; ++k) {
         EXPECT_EQ(bits(near.copies[k].phi1), bits(expected[k].phi1));
@@ -226,10 +227,10 @@ TEST(TwinplotSection45, AboveTheCapTheStreamDrawsTheStepthCopiesOfTheWholeFile) 
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
   }
-  const auto orientations = twinplot::read_orientations(folder / "ORIENTATIONS.TXT");
-  twinplot::RowChoice twins;
-  twins.part = twinplot::RowChoice::Part::twins;
-  for (const twinplot::RowChoice& choice : {twinplot::RowChoice{}, twins}) {
+  const auto orientations = texture::read_orientations(folder / "ORIENTATIONS.TXT");
+  texture::TexturePart twins;
+  twins.part = texture::PartKind::twins;
+  for (const texture::TexturePart& choice : {texture::TexturePart{}, twins}) {
     const twinplot::OrientationSection whole =
         twinplot::build_orientation_section(orientations, choice);
     ASSERT_GT(whole.step, 1u);

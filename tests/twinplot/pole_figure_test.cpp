@@ -8,18 +8,18 @@
 #include <set>
 #include <sstream>
 
+#include "canvas/palette.h"
 #include "fixture_files.h"
 #include "picture_scan.h"
+#include "runtime/plot_error.h"
 #include "runtime/result_files.h"
-#include "twinplot/palette.h"
-#include "twinplot/plot_error.h"
 #include "twinplot/run.h"
 
 namespace {
 
-using twinplot::Picture;
-using twinplot::Shape;
-using twinplot::ShapeKind;
+using canvas::Picture;
+using canvas::Shape;
+using canvas::ShapeKind;
 using twinplot_test::FixtureFolder;
 using twinplot_test::marker_points;
 using twinplot_test::only_shape;
@@ -43,7 +43,7 @@ std::string variant_class(int rank) {
 std::string error_of(const FixtureFolder& folder, int family = 0, int variant = 0) {
   try {
     twinplot::load_pole_figure(folder.path(), family, variant);
-  } catch (const twinplot::PlotError& error) {
+  } catch (const runtime::PlotError& error) {
     return error.what();
   }
   return "no error";
@@ -75,7 +75,7 @@ TEST(TwinplotPoles, OneMarkerPerFiniteRecordInTheColourOfItsSeries) {
   for (int rank = 1; rank <= 12; ++rank) {
     const Shape& markers = only_shape(picture, ShapeKind::markers, {"pole", variant_class(rank)});
     EXPECT_EQ(markers.points.size(), rank == 5 ? 11u : 12u) << rank;
-    EXPECT_EQ(markers.fill, twinplot::variant_colour(rank));
+    EXPECT_EQ(markers.fill, canvas::variant_colour(rank));
     colours.insert(markers.fill);
     // The legend counts grains, as the title does, whatever their poles that are not finite.
     text_shape(picture, "variant " + std::to_string(rank) + " (2)");
@@ -131,7 +131,7 @@ TEST(TwinplotPoles, VariantOptionShowsTheMatrixAndThatVariantOnly) {
   EXPECT_EQ(marker_points(picture, {"pole", "variant-03"}).size(), 16u);
   text_shape(picture, "{111} pole figure, 2 grains, matrix and variant 3");
   text_shape(picture, "variant 3 (2)");
-  for (const Shape* legend : twinplot::select(picture, ShapeKind::text, {"legend"})) {
+  for (const Shape* legend : canvas::select(picture, ShapeKind::text, {"legend"})) {
     EXPECT_EQ(legend->text.find("variant 1 "), std::string::npos);
   }
 }
@@ -174,7 +174,7 @@ TEST(TwinplotPoles, AMissingTwinFileOrABadLineIsNamed) {
   try {
     twinplot::load_pole_figure(folder / "100-MATRIX.TXT", 0, 0);
     ADD_FAILURE() << "took a file for the folder";
-  } catch (const twinplot::PlotError& error) {
+  } catch (const runtime::PlotError& error) {
     EXPECT_NE(std::string(error.what()).find("100-MATRIX.TXT is a file, not a folder"),
               std::string::npos);
   }
@@ -197,7 +197,7 @@ TEST(TwinplotPoles, OnlyVariantsWithVolumeAreDrawnBesideOrientations) {
   folder.write("ORIENTATIONS.TXT", {rows});
   const Picture picture = draw(folder);
   EXPECT_EQ(marker_points(picture, {"pole", "variant-02"}).size(), 6u);
-  EXPECT_TRUE(twinplot::select(picture, ShapeKind::markers, {"pole", "variant-03"}).empty());
+  EXPECT_TRUE(canvas::select(picture, ShapeKind::markers, {"pole", "variant-03"}).empty());
   text_shape(picture, "variants 3 to 12:");
   text_shape(picture, "no volume, not drawn");
   EXPECT_EQ(marker_points(draw(folder, 0, 7), {"pole", "variant-07"}).size(), 6u)

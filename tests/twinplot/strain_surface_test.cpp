@@ -12,9 +12,9 @@
 
 namespace {
 
-using twinplot::Picture;
-using twinplot::Shape;
-using twinplot::ShapeKind;
+using canvas::Picture;
+using canvas::Shape;
+using canvas::ShapeKind;
 using twinplot_test::FixtureFolder;
 using twinplot_test::text_shape;
 using twinplot_test::triple_record;
@@ -30,7 +30,7 @@ Picture draw_probe_run(const FixtureFolder& folder) {
 // The marker at the page point p: its colour, one per position found (the centre has two).
 std::vector<std::string> fills_at(const Picture& picture, double x, double y) {
   std::vector<std::string> fills;
-  for (const Shape* markers : twinplot::select(picture, ShapeKind::markers, {"direction"})) {
+  for (const Shape* markers : canvas::select(picture, ShapeKind::markers, {"direction"})) {
     for (const auto& p : markers->points) {
       if (std::fabs(p[0] - x) < 0.01 && std::fabs(p[1] - y) < 0.01) fills.push_back(markers->fill);
     }
@@ -51,7 +51,7 @@ TEST(TwinplotSurface, DirectionsLieWhereTheCrystalAxesAreLabelled) {
   const double cy = circle.points[0][1];
   const double r = circle.r;
   std::size_t markers = 0;
-  for (const Shape* shape : twinplot::select(picture, ShapeKind::markers, {"direction"})) {
+  for (const Shape* shape : canvas::select(picture, ShapeKind::markers, {"direction"})) {
     markers += shape->points.size();
   }
   EXPECT_EQ(markers, 6u);
@@ -76,8 +76,8 @@ TEST(TwinplotSurface, DirectionsLieWhereTheCrystalAxesAreLabelled) {
 TEST(TwinplotSurface, EachMarkerColourReadsBackAsItsMagnitudeOnTheScale) {
   FixtureFolder folder;
   const Picture picture = draw_probe_run(folder);
-  const auto labels = twinplot::select(picture, ShapeKind::text, {"tick-label", "scale"});
-  const auto ticks = twinplot::select(picture, ShapeKind::line, {"tick", "scale"});
+  const auto labels = canvas::select(picture, ShapeKind::text, {"tick-label", "scale"});
+  const auto ticks = canvas::select(picture, ShapeKind::line, {"tick", "scale"});
   ASSERT_GE(ticks.size(), 2u);
   ASSERT_EQ(labels.size(), ticks.size());
   const double v0 = std::strtod(labels.front()->text.c_str(), nullptr);
@@ -89,7 +89,7 @@ TEST(TwinplotSurface, EachMarkerColourReadsBackAsItsMagnitudeOnTheScale) {
   EXPECT_LT(y1, y0) << "the scale grows upwards";
   const auto valueAt = [&](double y) { return v0 + (y - y0) / (y1 - y0) * (v1 - v0); };
 
-  const auto bins = twinplot::select(picture, ShapeKind::rect, {"scale-bin"});
+  const auto bins = canvas::select(picture, ShapeKind::rect, {"scale-bin"});
   const double binHeight = std::fabs(y1 - y0) / static_cast<double>(bins.size());
   const double magnitudes[6] = {0.3466, 0.2, 0.1, 0.2, std::sqrt(0.03), std::sqrt(0.0075)};
   const Shape& circle = twinplot_test::only_shape(picture, ShapeKind::circle, {"unit-circle"});

@@ -11,13 +11,13 @@
 
 #include "fixture_files.h"
 #include "picture_scan.h"
-#include "twinplot/plot_error.h"
+#include "runtime/plot_error.h"
 
 namespace {
 
-using twinplot::Picture;
-using twinplot::Shape;
-using twinplot::ShapeKind;
+using canvas::Picture;
+using canvas::Shape;
+using canvas::ShapeKind;
 using twinplot_test::FixtureFolder;
 using twinplot_test::only_shape;
 using twinplot_test::strain_record;
@@ -30,8 +30,8 @@ Picture draw_file(const FixtureFolder& folder, const std::string& name) {
 // Value to page coordinate along one axis, from its first and last tick as labelled.
 struct AxisReading {
   AxisReading(const Picture& picture, const char* axis, int coordinate) {
-    const auto labels = twinplot::select(picture, ShapeKind::text, {"tick-label", axis});
-    const auto ticks = twinplot::select(picture, ShapeKind::line, {"tick", axis});
+    const auto labels = canvas::select(picture, ShapeKind::text, {"tick-label", axis});
+    const auto ticks = canvas::select(picture, ShapeKind::line, {"tick", axis});
     EXPECT_GE(labels.size(), 2u);
     EXPECT_EQ(labels.size(), ticks.size());
     lowValue = std::strtod(labels.front()->text.c_str(), nullptr);
@@ -49,12 +49,12 @@ struct AxisReading {
 };
 
 // Every point drawn for a series: the vertices of its polylines and its isolated dots.
-std::vector<twinplot::Point> series_points(const Picture& picture, const char* series) {
-  std::vector<twinplot::Point> points;
-  for (const Shape* line : twinplot::select(picture, ShapeKind::polyline, {"series", series})) {
+std::vector<canvas::Point> series_points(const Picture& picture, const char* series) {
+  std::vector<canvas::Point> points;
+  for (const Shape* line : canvas::select(picture, ShapeKind::polyline, {"series", series})) {
     points.insert(points.end(), line->points.begin(), line->points.end());
   }
-  for (const Shape* dot : twinplot::select(picture, ShapeKind::markers, {"series", series})) {
+  for (const Shape* dot : canvas::select(picture, ShapeKind::markers, {"series", series})) {
     points.insert(points.end(), dot->points.begin(), dot->points.end());
   }
   return points;
@@ -98,11 +98,11 @@ TEST(TwinplotSweep, LinesPassThroughTheValuesWithGapsAtNonFiniteOnes) {
        strain_record(4, 0.0377, -0.0181, -0.0196)});
   const Picture svg = draw_file(folder, "STRAIN-GOSS.TXT");
   expect_lines_through(svg, rows);
-  EXPECT_EQ(twinplot::select(svg, ShapeKind::polyline, {"series", "e1"}).size(), 1u);
+  EXPECT_EQ(canvas::select(svg, ShapeKind::polyline, {"series", "e1"}).size(), 1u);
   // Broken at the NaN; e3: rows 0..2, then a dot.
-  EXPECT_EQ(twinplot::select(svg, ShapeKind::polyline, {"series", "e2"}).size(), 2u);
-  EXPECT_EQ(twinplot::select(svg, ShapeKind::polyline, {"series", "e3"}).size(), 1u);
-  EXPECT_EQ(twinplot::select(svg, ShapeKind::markers, {"series", "e3"}).size(), 1u);
+  EXPECT_EQ(canvas::select(svg, ShapeKind::polyline, {"series", "e2"}).size(), 2u);
+  EXPECT_EQ(canvas::select(svg, ShapeKind::polyline, {"series", "e3"}).size(), 1u);
+  EXPECT_EQ(canvas::select(svg, ShapeKind::markers, {"series", "e3"}).size(), 1u);
   text_shape(svg, "not finite, skipped: 2 values");
   text_shape(svg, "True strain against scatter angle: STRAIN-GOSS.TXT");
   for (const char* label :
@@ -154,9 +154,9 @@ TEST(TwinplotSweep, AFlatOneRowOrEmptySweepStillGetsAnAxis) {
                               {2, 0.202732554, -0.346573590, 0.202732554}});
   const Picture one = draw_file(folder, "ONE.TXT");
   expect_lines_through(one, {{0, 0, 0, 0}});
-  EXPECT_EQ(twinplot::select(one, ShapeKind::markers, {"series"}).size(), 3u);
+  EXPECT_EQ(canvas::select(one, ShapeKind::markers, {"series"}).size(), 3u);
   const Picture empty = draw_file(folder, "EMPTY.TXT");
-  EXPECT_TRUE(twinplot::select(empty, ShapeKind::polyline, {"series"}).empty());
+  EXPECT_TRUE(canvas::select(empty, ShapeKind::polyline, {"series"}).empty());
   for (const Picture* picture : {&flat, &one, &empty}) {
     for (const Shape& shape : picture->shapes) {
       for (const auto& p : shape.points) EXPECT_TRUE(std::isfinite(p[0]) && std::isfinite(p[1]));
@@ -171,7 +171,7 @@ TEST(TwinplotSweep, ARowOfThreeFieldsIsNamed) {
   try {
     twinplot::load_strain_sweep(folder / "a-FIBRE.TXT");
     ADD_FAILURE() << "accepted a row of three fields";
-  } catch (const twinplot::PlotError& error) {
+  } catch (const runtime::PlotError& error) {
     EXPECT_NE(std::string(error.what()).find("a-FIBRE.TXT:2: only 3 of 4 fields"),
               std::string::npos)
         << error.what();

@@ -1,0 +1,88 @@
+// The options a picture declares in its row: each one's words for the command line and the
+// command's help, its default, and the check of its value; and the values a command line gave,
+// read back by the picture by the option's name.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "runtime/command_line.h"
+#include "texture/texture_part.h"
+
+namespace twinplot {
+
+using OptionValue = std::variant<bool, int, double, std::string, std::vector<double>>;
+
+// One option of a picture. An option of the same name may differ from picture to picture (the
+// range of --halfwidth, its default, whether --variant picks a part).
+struct PictureOption {
+  runtime::OptionSpec spec;  // its name, value name and line in the command's help
+  OptionValue fallback;      // the value when it is not given
+  // The default as the command's help shows it; empty: the fallback, unless it is a flag, 0 or
+  // empty.
+  std::string_view shownValue;
+  // The value as written; throws runtime::UsageError naming the option (given.written).
+  OptionValue (*read)(const PictureOption& option, const runtime::GivenWord& given);
+  double low = 0.0, high = 0.0;  // the range of a number
+  // A word that picks the part of the texture (--matrix, --twins, --variant N, --before): at
+  // most one of them is given. Any other option leaves it `after`.
+  texture::PartKind part = texture::PartKind::after;
+};
+
+// What the command line gave a picture: its input and output, and the value of every option of
+// its row, given or by default.
+class Given {
+ public:
+  std::string input;   // DIR or FILE
+  std::string output;  // the picture to create; its extension gives the format
+  bool force = false;  // replace an existing output file
+  int threads = 0;     // --threads N: 1..1024; 0 the default (texture::picture_threads)
+
+  // The value of the row's option of that name; the row must declare it.
+  bool flag(std::string_view name) const;
+  int integer(std::string_view name) const;
+  double number(std::string_view name) const;
+  const std::string& text(std::string_view name) const;
+  const std::vector<double>& numbers(std::string_view name) const;
+  // Whether the row declares the option and the command line gave it.
+  bool given(std::string_view name) const;
+  // The part of the texture the words chose (after twinning when none), --unweighted with it.
+  texture::TexturePart part() const;
+
+  // For the command line: an option's value, given or its fallback; the part chosen.
+  void set(std::string_view name, OptionValue value, bool given);
+  void choose_part(texture::PartKind kind, int variant);
+
+ private:
+  const OptionValue& value(std::string_view name) const;
+  struct Entry {
+    OptionValue value;
+    bool given = false;
+  };
+  std::map<std::string, Entry, std::less<>> values_;
+  texture::TexturePart part_;
+};
+
+// The options pictures take, each made once here and named in the rows of the pictures that take
+// it. Historical name: the PictureOptions bitmask (kTakesVariant ...) over one shared Options.)
+namespace option {
+PictureOption variant_rank();  // --variant N of poles and section: the matrix and that variant
+PictureOption variant_part();  // --variant N picking that variant's orientations
+PictureOption family(int fallback, std::string_view shown = {});
+PictureOption matrix();
+PictureOption twins();
+PictureOption before();
+PictureOption unweighted();
+PictureOption halfwidth(double highest, double fallback);
+PictureOption projection();
+PictureOption data();
+PictureOption sections();
+PictureOption sample_symmetry();
+PictureOption radius(double fallback);
+PictureOption axis();
+}  // namespace option
+
+}  // namespace twinplot
