@@ -23,8 +23,8 @@ kernel::BungeAngles angles_in_box(const kernel::Quaternion& q, bool sheet) {
   const double phi1Top = sheet ? 90.0 : 360.0;
   // Ranked to a millionth of a degree, so that rounding does not decide between equals.
   const auto rank = [](const kernel::BungeAngles& a) {
-    return std::array<double, 3>{std::round(std::abs(a.phi2 - 45.0) * 1e6),
-                                 std::round(a.Phi * 1e6), std::round(a.phi1 * 1e6)};
+    return std::array<double, 3>{std::round(std::abs(a.phi2 - 45.0) * 1e6), std::round(a.Phi * 1e6),
+                                 std::round(a.phi1 * 1e6)};
   };
   // Angles a hair outside the box are put on its edge.
   const auto edge = [](double& angle, double top) {

@@ -15,7 +15,6 @@ namespace texture {
 // sheet: false takes phi1 in 0 to 360 degrees (no sample symmetry).
 kernel::BungeAngles angles_in_box(const kernel::Quaternion& q, bool sheet = true);
 
-
 // "(90.00, 74.21, 45.00)".
 std::string bunge_text(const kernel::BungeAngles& angles);
 

@@ -33,8 +33,8 @@ void add_bits(std::vector<double>& sums, std::uint64_t bits, double weight, std:
 
 }  // namespace
 
-BootstrapIntervals bootstrap_intervals(const ResampleUnits& units, std::size_t rows,
-                                       int resamples, std::uint32_t seed, int threads) {
+BootstrapIntervals bootstrap_intervals(const ResampleUnits& units, std::size_t rows, int resamples,
+                                       std::uint32_t seed, int threads) {
   const std::size_t n = units.size();
   const auto count = static_cast<std::size_t>(std::max(resamples, 1));
   // Per resample, per row and none: the percentages before and after.

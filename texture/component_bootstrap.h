@@ -14,7 +14,8 @@ namespace texture {
 struct ResampleUnits {
   std::vector<std::uint64_t> beforeBits;
   std::vector<double> beforeWeight;
-  std::vector<std::size_t> afterStart{0};  // unit u's rows after: [afterStart[u], afterStart[u + 1])
+  std::vector<std::size_t> afterStart{
+      0};  // unit u's rows after: [afterStart[u], afterStart[u + 1])
   std::vector<std::uint64_t> afterBits;
   std::vector<double> afterWeight;
 
@@ -46,7 +47,7 @@ inline constexpr int kMostResamples = 10000;
 // The intervals of `resamples` resamples (1 to kMostResamples) of the units; resample r draws
 // its units from a stream of its own, seeded by seed and r, so the intervals are the same for
 // every thread count.
-BootstrapIntervals bootstrap_intervals(const ResampleUnits& units, std::size_t rows,
-                                       int resamples, std::uint32_t seed, int threads);
+BootstrapIntervals bootstrap_intervals(const ResampleUnits& units, std::size_t rows, int resamples,
+                                       std::uint32_t seed, int threads);
 
 }  // namespace texture

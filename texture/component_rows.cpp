@@ -53,7 +53,8 @@ double integer_orientation_deg(const kernel::Mat3& g, const Ints& n, const Ints&
                         nn[0] * dd[1] - nn[1] * dd[0]};
   // trace(h^T g) = 1 + 2 cos(angle), h's columns dd, tt, nn.
   double trace = 0.0;
-  for (int i = 0; i < 3; ++i) trace += dd[i] * g.a[i * 3 + 0] + tt[i] * g.a[i * 3 + 1] + nn[i] * g.a[i * 3 + 2];
+  for (int i = 0; i < 3; ++i)
+    trace += dd[i] * g.a[i * 3 + 0] + tt[i] * g.a[i * 3 + 1] + nn[i] * g.a[i * 3 + 2];
   return std::acos(std::clamp((trace - 1.0) / 2.0, -1.0, 1.0)) / kRadian;
 }
 
@@ -146,7 +147,8 @@ std::string miller_indices_text(const Quaternion& q) {
   Ints chosenDirection{};
   for (const Quaternion& s : kernel::cubic_rotations()) {
     for (const Quaternion& t : kernel::orthorhombic_sample_rotations()) {
-      const kernel::Mat3 g = kernel::matrix_of_quaternion(kernel::product(s, kernel::product(q, t)));
+      const kernel::Mat3 g =
+          kernel::matrix_of_quaternion(kernel::product(s, kernel::product(q, t)));
       const double n0 = g.a[2], n1 = g.a[5], n2 = g.a[8];
       constexpr double kSlack = 1e-9;
       if (!(n0 >= n1 - kSlack && n1 >= n2 - kSlack && n2 >= -kSlack)) continue;
@@ -172,7 +174,8 @@ std::vector<ComponentRow> nearest_component_rows(const std::vector<ComponentCent
     rows.push_back({component.name, component.miller, component.shortLabel, component.angles,
                     component.centres, -1});
     // S and Rotated cube have no twin rows.
-    if (component.name != "S" && component.name != "Rotated cube") parents.push_back(rows.size() - 1);
+    if (component.name != "S" && component.name != "Rotated cube")
+      parents.push_back(rows.size() - 1);
   }
   for (const ComponentCentre& centre : added) {
     const Quaternion q = quaternion_of_angles(centre.angles);
@@ -186,8 +189,11 @@ std::vector<ComponentRow> nearest_component_rows(const std::vector<ComponentCent
       const std::string miller = miller_indices_text(twins[k]);
       rows.push_back({rows[parent].name + " twin " + std::to_string(k + 1) + " " +
                           (miller.empty() ? bunge_text(angles) : miller),
-                      miller, rows[parent].shortLabel + " T" + std::to_string(k + 1), angles,
-                      {twins[k]}, static_cast<int>(parent)});
+                      miller,
+                      rows[parent].shortLabel + " T" + std::to_string(k + 1),
+                      angles,
+                      {twins[k]},
+                      static_cast<int>(parent)});
     }
   }
   return rows;
@@ -204,8 +210,8 @@ std::vector<ComponentRow> overlap_component_rows(const std::vector<ComponentCent
   for (const ComponentCentre& centre : added) {
     const Quaternion q = quaternion_of_angles(centre.angles);
     rows.push_back({centre.name, miller_indices_text(q), centre.name, centre.angles, {q}, -1});
-    ComponentRow twin{centre.name + " twin", "", centre.name + " T", centre.angles, {},
-                      static_cast<int>(rows.size() - 1)};
+    ComponentRow twin{centre.name + " twin", "", centre.name + " T",
+                      centre.angles,         {}, static_cast<int>(rows.size() - 1)};
     for (const Quaternion& m : twin_normals()) {
       const Quaternion turned = kernel::product(m, q);
       if (sheet_disorientation_deg(turned, q) >= 0.01) twin.centres.push_back(turned);

@@ -20,8 +20,7 @@ double f_at(const OrientationHistogram& histogram, const OdfKernel& kernel,
   return histogram.odf_at(kernel, quaternion_of_angles(angles));
 }
 
-FibrePoint beta_point(const OrientationHistogram& histogram, const OdfKernel& kernel,
-                      double phi2) {
+FibrePoint beta_point(const OrientationHistogram& histogram, const OdfKernel& kernel, double phi2) {
   const kernel::BungeAngles centre = beta_skeleton(phi2);
   const int side = static_cast<int>(std::lround(2.0 * kBetaReachDeg / kBetaGridDeg)) + 1;
   FibrePoint best{phi2, -1.0, centre};
@@ -40,8 +39,8 @@ FibrePoint beta_point(const OrientationHistogram& histogram, const OdfKernel& ke
   for (double step = kBetaGridDeg / 2.0; step >= 0.01; step /= 2.0) {
     for (int moves = 0; moves < 1000; ++moves) {
       FibrePoint next = best;
-      for (const auto& [d1, d2] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1},
-                                   std::pair{0, -1}}) {
+      for (const auto& [d1, d2] :
+           {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
         const kernel::BungeAngles at{best.at.phi1 + d1 * step, best.at.Phi + d2 * step, phi2};
         if (!inside(at)) continue;
         const double f = f_at(histogram, kernel, at);

@@ -17,8 +17,8 @@ namespace texture {
 enum class FibreKind { alpha, beta, tau };
 
 struct FibrePoint {
-  double position = 0.0;  // phi1 (alpha), phi2 (beta), Phi (tau), degrees
-  double f = 0.0;         // MRD
+  double position = 0.0;   // phi1 (alpha), phi2 (beta), Phi (tau), degrees
+  double f = 0.0;          // MRD
   kernel::BungeAngles at;  // where f was taken (beta: the point found)
 };
 

@@ -68,8 +68,7 @@ double sheet_angle_deg(const Quaternion& p, const Quaternion& q, bool sheet) {
 }  // namespace
 
 OdfMaximum refine_odf_maximum(const OrientationHistogram& histogram, const OdfKernel& kernel,
-                              const std::vector<Quaternion>& starts, double stepDeg,
-                              int threads) {
+                              const std::vector<Quaternion>& starts, double stepDeg, int threads) {
   std::vector<Climb> climbs(starts.size());
   for_each_block(starts.size(), threads, 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {

@@ -30,6 +30,10 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"sections", "LIST", "odf: the phi2 of the sections, degrees, default 0,45,65"},
     {"sample-symmetry", "S", "odf: orthorhombic (the default, the rolled sheet) or none"},
     {"radius", "DEG", "components: within this angle of a component, default 15"},
+    {"overlap", "", "components: every ball on its own, as earlier versions counted"},
+    {"component", "N=A,B,C", "components: one more component N at Bunge angles A, B, C", 0, true},
+    {"bootstrap", "N", "components: 95 % intervals from N resamples, 0 to 10000"},
+    {"seed", "N", "components: the seed of the resamples (default 5489)"},
     {"axis", "A", "ipf: the sample axis, RD (the default), TD or ND"},
     {"threads", "N", "read the files on N threads, default the cores up to 8 (same bytes)"},
 };

@@ -14,7 +14,8 @@
 
 namespace twinplot {
 
-using OptionValue = std::variant<bool, int, double, std::string, std::vector<double>>;
+using OptionValue =
+    std::variant<bool, int, double, std::string, std::vector<double>, std::vector<std::string>>;
 
 // One option of a picture. An option of the same name may differ from picture to picture (the
 // range of --halfwidth, its default, whether --variant picks a part).
@@ -47,6 +48,8 @@ class Given {
   double number(std::string_view name) const;
   const std::string& text(std::string_view name) const;
   const std::vector<double>& numbers(std::string_view name) const;
+  // A repeatable option's values, in the order given.
+  const std::vector<std::string>& texts(std::string_view name) const;
   // Whether the row declares the option and the command line gave it.
   bool given(std::string_view name) const;
   // The part of the texture the words chose (after twinning when none), --unweighted with it.
@@ -83,6 +86,10 @@ PictureOption sections();
 PictureOption sample_symmetry();
 PictureOption radius(double fallback);
 PictureOption axis();
+PictureOption overlap();
+PictureOption component();  // repeatable
+PictureOption bootstrap();
+PictureOption seed();
 }  // namespace option
 
 }  // namespace twinplot

@@ -232,11 +232,13 @@ const std::vector<PictureRow>& rows() {
        ".",
        "",
        "components.png",
-       {radius(kDefaultComponentRadiusDeg), data()},
-       "components [DIR] [--radius DEG] [--data FILE]",
-       "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and the twins\n"
-       "of the first four, within 15 degrees (or DEG), before and after twinning: a bar\n"
-       "chart, and the table on standard output",
+       {radius(kDefaultComponentRadiusDeg), data(), overlap(), component(), bootstrap(), seed()},
+       "components [DIR] [--radius DEG] [--data FILE] [--overlap]\n"
+       "        [--component N=A,B,C]... [--bootstrap N] [--seed N]",
+       "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and each twin\n"
+       "orientation of the first four, each orientation counted once for the nearest\n"
+       "centre within 15 degrees (or DEG), before and after twinning: a bar chart, and\n"
+       "the table on standard output",
        components},
       {"ipf",
        ".",

@@ -130,24 +130,59 @@ Drawn draw_components_command(const Given& given) {
   ComponentsFigure figure;
   ComponentTable& table = figure.table;
   table.radiusDeg = given.number("radius");
-  const ComponentTest test(table.radiusDeg);
-  // One pass for both: every row that counts after twinning, and every grain's own row.
+  table.count = given.flag("overlap") ? ComponentCount::overlap : ComponentCount::nearest;
+  std::vector<ComponentCentre> added;
+  for (const std::string& text : given.texts("component")) {
+    added.push_back(*parse_component_centre(text));
+  }
+  table.rows = table.count == ComponentCount::overlap ? overlap_component_rows(added)
+                                                      : nearest_component_rows(added);
+  if (table.rows.size() > kMostComponentRows) {
+    throw runtime::UsageError{"--component: at most " + std::to_string(kMostComponentRows) +
+                              " rows, and these components make " +
+                              std::to_string(table.rows.size())};
+  }
+  table.before = ComponentTally(table.rows.size());
+  table.after = ComponentTally(table.rows.size());
+  table.resamples = given.integer("bootstrap");
+  table.seed = static_cast<std::uint32_t>(given.integer("seed"));
+  const ComponentTest test(table.radiusDeg, table.rows, table.count);
+  // One pass for both: every row that counts after twinning, and every grain's own row; with
+  // --bootstrap each grain's rows kept as a unit to resample.
   const TexturePart before{PartKind::before, 0}, after{PartKind::after, 0};
-  PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
-  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, w); };
-  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, w); };
-  const Streamed streamed = stream_rows<std::uint32_t>(
+  PartMerger<std::uint64_t> beforeMerger(before), afterMerger(after);
+  const auto addBefore = [&](std::uint64_t bits, double w) { table.before.add(bits, w); };
+  const auto addAfter = [&](std::uint64_t bits, double w) { table.after.add(bits, w); };
+  ResampleUnits units;
+  bool inUnit = false;
+  const Streamed streamed = stream_rows<std::uint64_t>(
       given, [&](const OrientationRow& row) { return part_takes(before, row); },
       [](const OrientationRow&) { return true; },
       [&test](const kernel::BungeAngles& angles) { return test.membership(angles); },
-      [&](const OrientationRow& row, std::uint32_t bits) {
+      [&](const OrientationRow& row, std::uint64_t bits) {
         beforeMerger.take(row, bits, addBefore);
         if (part_takes(after, row)) afterMerger.take(row, bits, addAfter);
+        if (table.resamples == 0) return;
+        if (row.variant == 0) {
+          units.add_unit(bits, row.weight);
+          inUnit = true;
+        } else if (inUnit) {
+          units.beforeWeight.back() += row.weight;
+        }
+        if (inUnit && part_takes(after, row)) units.add_after(bits, row.weight);
       });
   beforeMerger.finish(addBefore);
   afterMerger.finish(addAfter);
   if (!(table.after.total > 0.0) || !(table.before.total > 0.0)) {
     throw runtime::PlotError(streamed.file + " has no orientation with weight");
+  }
+  const std::filesystem::path file =
+      std::filesystem::path(given.input) / runtime::kOrientationFileName;
+  table.mapPoints =
+      run_header_value(file, runtime::kRunMapKey) == std::optional<std::string>("yes");
+  if (table.resamples > 0) {
+    table.intervals = bootstrap_intervals(units, table.rows.size(), table.resamples, table.seed,
+                                          picture_threads(given.threads));
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;

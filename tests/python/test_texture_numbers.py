@@ -116,7 +116,6 @@ def test_each_orientation_counts_once_for_its_nearest_centre(tmp_path, kind):
     _, data = run_twinplot(folder, "components")
     table = read_rows(data)
     rows = nearest_rows()
-    assert [name for name, _ in table] [:len(rows)] == [n for n, _ in table][:len(rows)]
     assert len(table) == len(rows) + 1 and table[-1][0] == "none"
     for column, (angles, weights) in enumerate(parts_of(folder).values()):
         distance = np.stack([angle_to(angles, centre) for _, centre in rows])

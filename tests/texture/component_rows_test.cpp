@@ -49,8 +49,8 @@ TEST(ComponentRows, EachDistinctTwinOrientationIsARowNamedByItsMillerIndices) {
     const kernel::Quaternion printed = texture::quaternion_of_angles(row.angles);
     double best = 180.0;
     for (const kernel::Quaternion& t : kernel::orthorhombic_sample_rotations()) {
-      best = std::min(best, kernel::cubic_disorientation_deg(kernel::product(printed, t),
-                                                             row.centres.front()));
+      best = std::min(
+          best, kernel::cubic_disorientation_deg(kernel::product(printed, t), row.centres.front()));
     }
     EXPECT_LT(best, 0.01) << row.name;
   }

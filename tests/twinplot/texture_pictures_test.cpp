@@ -53,8 +53,20 @@ void write_copper_and_stranger(const FixtureFolder& folder) {
 TEST(TexturePictures, ComponentsBeforeAndAfterOfAKnownFile) {
   FixtureFolder folder;
   write_copper_and_stranger(folder);
+  // Each orientation counted once: the twin on (1 1 1) is Copper's first twin orientation.
+  const Ran once = run(folder, {"components", "-o", (folder / "n.png").string(), "--data",
+                                (folder / "n.txt").string()});
+  ASSERT_EQ(once.status, 0) << once.err;
+  const auto rows = lines_of(folder.read("n.txt"));
+  ASSERT_EQ(rows.size(), 28u);  // a header, 13 centres, 13 rows and none
+  EXPECT_EQ(rows[13], "# centre of Copper twin 2 {721}<115>: (39.23, 17.72, 63.43)");
+  EXPECT_EQ(rows[17], "Copper\t50.000\t35.000");
+  EXPECT_EQ(rows[25], "Copper twin 1 {552}<115>\t0.000\t15.000");
+  EXPECT_EQ(rows[26], "Copper twin 2 {721}<115>\t0.000\t0.000");
+  EXPECT_EQ(rows[27], "none\t50.000\t50.000");
+  // --overlap: the table of earlier versions, every ball on its own.
   const Ran ran = run(folder, {"components", "-o", (folder / "c.png").string(), "--data",
-                               (folder / "c.txt").string()});
+                               (folder / "c.txt").string(), "--overlap"});
   ASSERT_EQ(ran.status, 0) << ran.err;
   const auto data = lines_of(folder.read("c.txt"));
   ASSERT_EQ(data.size(), 12u);
