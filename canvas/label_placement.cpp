@@ -80,7 +80,9 @@ std::vector<std::size_t> place_mark_labels(Picture& picture, const std::vector<M
     for (const Place& place : places) {
       candidate.points = {{label.mark[0] + place.dx, label.mark[1] + place.dy}};
       candidate.anchor = place.anchor;
-      const TextBox box = text_box(candidate);
+      // A little room about the letters, so that no two texts touch.
+      TextBox box = text_box(candidate);
+      box = {box.left - 1.5, box.top - 1.0, box.right + 1.5, box.bottom + 1.0};
       double cover = 0.0;
       for (const TextBox& other : taken) cover += overlap_area(box, other);
       // Outside the frame counts as covered.

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "canvas/label_placement.h"
 #include "fixture_files.h"
 #include "kernel/bunge.h"
 #include "orientation_fixtures.h"
@@ -89,10 +90,9 @@ TEST(TexturePictures, OdfAndIpfDataAndTheirConsole) {
   const Ran odf = run(folder, {"odf", "-o", (folder / "o.png").string(), "--data",
                                (folder / "o.txt").string(), "--sections", "45,65"});
   ASSERT_EQ(odf.status, 0) << odf.err;
-  // Copper's peak is on the grid of the phi2 = 45 section, as is the stranger's at 30 in
-  // none of them: (90, 35, 45) to the grid's 2.5 degrees.
+  // Copper's peak, found off the grid of the sections: (90, 35.26, 45).
   EXPECT_EQ(lines_of(odf.out)[0].rfind("maximum f = ", 0), 0u) << odf.out;
-  EXPECT_NE(odf.out.find("at (90.0, 35.0, 45.0)"), std::string::npos) << odf.out;
+  EXPECT_NE(odf.out.find("at (90.0, 35.3, 45.0)"), std::string::npos) << odf.out;
   EXPECT_NE(odf.out.find("texture index J = "), std::string::npos);
   std::size_t header = 0, points = 0;
   for (const std::string& line : lines_of(folder.read("o.txt"))) {
@@ -180,6 +180,39 @@ TEST(TexturePictures, ComponentMarksWhereTheSectionsShowThem) {
       EXPECT_LE(std::abs(mark.angles.phi2 - section), 2.5) << mark.label;
       EXPECT_TRUE(mark.angles.phi1 >= 0.0 && mark.angles.phi1 <= 90.0) << mark.label;
       EXPECT_TRUE(mark.angles.Phi >= 0.0 && mark.angles.Phi <= 90.0) << mark.label;
+    }
+  }
+}
+
+// No label of a component mark covers a tick label, a title or another label, in the sections
+// of the default, of others, and of the sample without symmetry (phi1 to 360 degrees).
+TEST(TexturePictures, MarkLabelsCoverNoOtherText) {
+  const std::vector<texture::WeightedOrientation> one = {{1.0, {10.0, 20.0, 30.0}}};
+  const struct {
+    std::vector<double> sections;
+    texture::SampleSymmetry symmetry;
+  } cases[] = {{{0.0, 45.0, 65.0}, texture::SampleSymmetry::orthorhombic},
+               {{0.0, 30.0, 90.0}, texture::SampleSymmetry::orthorhombic},
+               {{20.0, 45.0, 70.0, 80.0}, texture::SampleSymmetry::orthorhombic},
+               {{0.0, 45.0, 65.0}, texture::SampleSymmetry::none}};
+  for (const auto& c : cases) {
+    twinplot::OdfFigure figure;
+    figure.estimate =
+        texture::estimate_odf(texture::fill_histogram(one, 10.0, c.symmetry, 1),
+                              texture::odf_kernel(10.0, texture::kOdfKernelCut), c.sections, 1);
+    const canvas::Picture picture = twinplot::draw_odf_figure(figure);
+    const auto labels = canvas::select(picture, canvas::ShapeKind::text, {"component-label"});
+    ASSERT_FALSE(labels.empty());
+    for (const canvas::Shape* label : labels) {
+      const canvas::TextBox box = canvas::text_box(*label);
+      EXPECT_TRUE(box.left >= 0.0 && box.right <= picture.width) << label->text;
+      for (const canvas::Shape& other : picture.shapes) {
+        if (other.kind != canvas::ShapeKind::text || &other == label) continue;
+        EXPECT_FALSE(canvas::boxes_overlap(box, canvas::text_box(other)))
+            << "'" << label->text << "' at (" << label->points[0][0] << ", " << label->points[0][1]
+            << ") covers '" << other.text << "' at (" << other.points[0][0] << ", "
+            << other.points[0][1] << "), sections " << c.sections.front() << "...";
+      }
     }
   }
 }
