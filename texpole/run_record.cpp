@@ -51,7 +51,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
     record.add("tensor", numbers(upper, 6));
   }
   if (origin.listPath != nullptr) {
-    record.add("list", *origin.listPath);
+    record.add(std::string(runtime::kRunListKey), *origin.listPath);
     if (origin.map) record.add(std::string(runtime::kRunMapKey), "yes");
     if (const maps::GrainReadOptions* reading = origin.reading) {
       record.add("rd", maps::axis_text(reading->frame.rd));

@@ -56,6 +56,17 @@ std::optional<std::string> run_header_value(const std::filesystem::path& file,
   return std::nullopt;
 }
 
+std::string counted_noun(const std::filesystem::path& file) {
+  if (run_header_value(file, runtime::kRunMapKey) == std::optional<std::string>("yes")) {
+    return "points";
+  }
+  return run_header_value(file, runtime::kRunListKey) ? "orientations" : "grains";
+}
+
+std::string count_text(long long count, const std::string& noun) {
+  return std::to_string(count) + " " + (count == 1 ? noun.substr(0, noun.size() - 1) : noun);
+}
+
 std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
   const std::optional<std::string> value = run_header_value(file, runtime::kRunGrainsKey);
   if (!value) return std::nullopt;

@@ -145,6 +145,12 @@ bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBloc
 std::optional<std::string> run_header_value(const std::filesystem::path& file,
                                             std::string_view key);
 
+// What a picture's title counts of the run: "points" when its header says the grains were the
+// points of a map ("# run: map = yes"), "orientations" when they were listed ("# run: list"),
+// "grains" (drawn, or a file of an earlier version). count_text(3, "points") is "3 points".
+std::string counted_noun(const std::filesystem::path& file);
+std::string count_text(long long count, const std::string& noun);
+
 // The note, for standard error and the foot of the picture, when the file's header says the run
 // computed more grains ("# run: grains = N") than the file holds (a run cut short); none when it
 // holds them all or its header does not say (a file of an earlier version).

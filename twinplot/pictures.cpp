@@ -150,6 +150,10 @@ Drawn components(const Given& given) {
   return with_short_run_note(draw_components_command(given), given);
 }
 
+Drawn fibres(const Given& given) {
+  return with_short_run_note(draw_fibres_command(given), given);
+}
+
 Drawn ipf(const Given& given) {
   return with_short_run_note(draw_ipf_command(given), given);
 }
@@ -240,6 +244,15 @@ const std::vector<PictureRow>& rows() {
        "centre within 15 degrees (or DEG), before and after twinning: a bar chart, and\n"
        "the table on standard output",
        components},
+      {"fibres",
+       ".",
+       "",
+       "fibres.png",
+       {halfwidth(30.0, kDefaultOdfHalfwidthDeg), data()},
+       "fibres [DIR] [--halfwidth DEG] [--data FILE]",
+       "the ODF of ORIENTATIONS.TXT in MRD along the alpha, beta and tau fibres of\n"
+       "rolling textures, before and after twinning, the components on them marked",
+       fibres},
       {"ipf",
        ".",
        "",

@@ -8,12 +8,14 @@
 #include "runtime/result_files.h"
 #include "texture/inverse_pole_figure.h"
 #include "texture/odf.h"
+#include "texture/odf_fibres.h"
 #include "texture/orientations.h"
 #include "texture/pole_density.h"
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 #include "texture/texture_components.h"
 #include "twinplot/components_figure.h"
+#include "twinplot/fibres_figure.h"
 #include "twinplot/ipf_figure.h"
 #include "twinplot/odf_figure.h"
 
@@ -190,6 +192,56 @@ Drawn draw_components_command(const Given& given) {
           component_data_text(table),
           {},
           component_table_text(table),
+          static_cast<std::size_t>(streamed.grains)};
+}
+
+Drawn draw_fibres_command(const Given& given) {
+  const double halfwidth = given.number("halfwidth");
+  const double cell = OrientationHistogram::cell_for_halfwidth(halfwidth);
+  OrientationHistogram before(cell, SampleSymmetry::orthorhombic),
+      after(cell, SampleSymmetry::orthorhombic);
+  using Entry = OrientationHistogram::Entry;
+  // One pass for both parts, as the components take them.
+  const TexturePart grains{PartKind::before, 0}, all{PartKind::after, 0};
+  PartMerger<Entry> beforeMerger(grains), afterMerger(all);
+  const auto addBefore = [&](Entry entry, double w) {
+    entry.weight = w;
+    before.add(entry);
+  };
+  const auto addAfter = [&](Entry entry, double w) {
+    entry.weight = w;
+    after.add(entry);
+  };
+  const Streamed streamed = stream_rows<Entry>(
+      given, [&](const OrientationRow& row) { return part_takes(grains, row); },
+      [](const OrientationRow&) { return true; },
+      [&after](const kernel::BungeAngles& angles) {
+        return after.entry_of({1.0, angles});
+      },
+      [&](const OrientationRow& row, const Entry& entry) {
+        beforeMerger.take(row, entry, addBefore);
+        if (part_takes(all, row)) afterMerger.take(row, entry, addAfter);
+      });
+  beforeMerger.finish(addBefore);
+  afterMerger.finish(addAfter);
+  if (!(before.total_weight() > 0.0) || !(after.total_weight() > 0.0)) {
+    throw runtime::PlotError(streamed.file + " has no orientation with weight");
+  }
+  before.finish();
+  after.finish();
+  const OdfKernel kernel = odf_kernel(halfwidth, kOdfKernelCut);
+  const int threads = picture_threads(given.threads);
+  FibresFigure figure;
+  figure.before = odf_fibres(before, kernel, threads);
+  figure.after = odf_fibres(after, kernel, threads);
+  figure.halfwidthDeg = halfwidth;
+  figure.file = streamed.file;
+  figure.grains = streamed.grains;
+  figure.counted = counted_noun(std::filesystem::path(given.input) / runtime::kOrientationFileName);
+  return {draw_fibres_figure(figure),
+          fibres_data_text(figure),
+          {},
+          {},
           static_cast<std::size_t>(streamed.grains)};
 }
 

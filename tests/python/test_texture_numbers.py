@@ -131,33 +131,29 @@ def kappa_of(halfwidth):
     return -log(2.0) / (2.0 * log(np.cos(np.radians(halfwidth) / 2.0)))
 
 
-def kernel_sum(quats, weights, kappa, points, sheet=True):
-    """f at the points (Rotations of g^T) by the formula over every row and equivalent."""
+def exact_odf(angles, weights, kappa):
+    """f(g) = sum_i w_i / W (1/96) sum_{s,t} C cos^{2 kappa}(omega / 2), at Rotations of g^T."""
     c = exp(0.5 * log(pi) + lgamma(kappa + 2.0) - lgamma(kappa + 0.5))
-    p = points.as_quat().reshape(-1, 4)
-    f = np.empty(len(p))
-    for start in range(0, len(p), 64):
-        dots = np.abs(p[start:start + 64] @ quats.T).clip(0.0, 1.0)
-        f[start:start + 64] = (dots ** (2.0 * kappa)) @ weights
-    return c * f / (weights.sum() / len(weights) * len(weights))
+    q = equivalents(angles).reshape(-1, 4)
+    w = np.tile(weights, 96) / (96.0 * weights.sum())
+
+    def f(points):
+        p = points.as_quat().reshape(-1, 4)
+        values = np.empty(len(p))
+        for start in range(0, len(p), 64):
+            dots = np.abs(p[start:start + 64] @ q.T).clip(0.0, 1.0)
+            values[start:start + 64] = c * ((dots ** (2.0 * kappa)) @ w)
+        return values
+    return f
 
 
-def exact_odf(angles, weights, kappa, sheet=True):
-    q = equivalents(angles, sheet)
-    n = q.shape[0]
-    flat = q.reshape(-1, 4)
-    w = np.tile(weights, n) / n
-    return lambda points: kernel_sum(flat, w, kappa, points)
-
-
-def search_maximum(f, sheet=True):
-    """A coarse pass over the Euler box at 5 degrees, then Nelder-Mead from the best points."""
-    top = 90.0 if sheet else 360.0
-    grid = np.array(np.meshgrid(np.arange(0, top, 5.0), np.arange(0, 91, 5.0),
-                                np.arange(0, 91, 5.0), indexing="ij")).reshape(3, -1).T
+def search_maximum(f):
+    """A coarse pass over the Euler box at 7.5 degrees, then Nelder-Mead from its best points."""
+    axis = np.arange(0.0, 91.0, 7.5)
+    grid = np.array(np.meshgrid(axis, axis, axis, indexing="ij")).reshape(3, -1).T
     values = f(as_rotations(grid))
     best = (0.0, None)
-    for start in grid[np.argsort(values)[-8:]]:
+    for start in grid[np.argsort(values)[-6:]]:
         result = optimize.minimize(lambda a: -f(as_rotations(a))[0], start, method="Nelder-Mead",
                                    options={"xatol": 0.01, "fatol": 1e-6})
         if -result.fun > best[0]:
@@ -175,7 +171,6 @@ def printed_maximum(console):
 @pytest.mark.parametrize("kind", ["drawn", "mapped"])
 def test_the_odf_maximum_is_that_of_the_whole_space(tmp_path, kind):
     folder = RUNS[kind](tmp_path)
-    angles, weights = parts_of(folder)["before"]
     for part, arguments in (("before", ("--before",)), ("after", ())):
         angles, weights = parts_of(folder)[part]
         console, _ = run_twinplot(folder, "odf", *arguments)
