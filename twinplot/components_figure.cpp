@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "canvas/legend.h"
+#include "texture/orientations.h"
 
 namespace twinplot {
 
@@ -37,7 +38,7 @@ Picture draw_components_figure(const ComponentsFigure& figure) {
       static_cast<int>(kTop + kPlotHeight + 130.0 + (static_cast<double>(longest) - 12.0) * 4.0);
   draw_title(picture,
              "Texture components before and after twinning, " +
-                 plural(figure.grains, "grain", "grains") + " (" + title_file_name(figure.file) +
+                 count_text(figure.grains, figure.counted) + " (" + title_file_name(figure.file) +
                  ")",
              overlap ? "volume fraction within " + fixed_number(table.radiusDeg, 1) +
                            "\u00b0 of each component (components may overlap)"

@@ -13,6 +13,7 @@ struct ComponentsFigure {
   texture::ComponentTable table;
   std::string file;  // as shown
   long long grains = 0;
+  std::string counted = "grains";  // what the title counts: grains, points, orientations
 };
 
 canvas::Picture draw_components_figure(const ComponentsFigure& figure);

@@ -12,6 +12,7 @@
 #include "canvas/disc_frame.h"
 #include "canvas/legend.h"
 #include "canvas/mrd_levels.h"
+#include "texture/orientations.h"
 
 namespace twinplot {
 
@@ -100,7 +101,7 @@ Picture draw_density_figure(const DensityFigure& figure) {
   const double maximum = figure.grid.maximum();
   draw_title(picture,
              "{" + std::to_string(figure.family) + "} pole figure density, " +
-                 plural(static_cast<long long>(figure.grid.grains), "grain", "grains") + " (" +
+                 count_text(static_cast<long long>(figure.grid.grains), figure.counted) + " (" +
                  title_file_name(figure.file) + ")",
              figure.choice.description() + "; kernel half-width " +
                  fixed_number(figure.halfwidthDeg, 1) + "\u00b0");

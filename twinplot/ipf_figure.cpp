@@ -8,6 +8,7 @@
 
 #include "canvas/legend.h"
 #include "canvas/mrd_levels.h"
+#include "texture/orientations.h"
 #include "twinplot/density_figure.h"
 
 namespace twinplot {
@@ -64,7 +65,7 @@ Picture draw_ipf_figure(const IpfFigure& ipf) {
                                                                          : "";
   draw_title(picture,
              std::string("Inverse pole figure of ") + sample_axis_name(figure.axis) + ", " +
-                 plural(ipf.grains, "grain", "grains") + " (" + title_file_name(figure.file) + ")",
+                 count_text(ipf.grains, ipf.counted) + " (" + title_file_name(figure.file) + ")",
              texture_part_description(figure.choice) + "; kernel half-width " +
                  fixed_number(figure.halfwidthDeg, 1) + "\u00b0");
   const kernel::Vec3 c001{{0, 0, 1}};

@@ -106,6 +106,7 @@ Drawn density(const Given& given) {
                   cell_subdivisions(figure.halfwidthDeg));
   if (counted.grains == 0) nothing_to_draw(counted.file + " holds no grain");
   figure.file = counted.file;
+  figure.counted = counted_noun(file);
   figure.grid =
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(given.threads));
   Drawn drawn{draw_density_figure(figure), {}, {}, {}};
@@ -118,8 +119,9 @@ Drawn density(const Given& given) {
 
 Drawn section45(const Given& given) {
   const std::filesystem::path file = orientation_file(given.input);
-  const OrientationSection section =
+  OrientationSection section =
       stream_orientation_section(file, given.part(), picture_threads(given.threads));
+  section.counted = counted_noun(file);
   if (section.grainCount == 0) nothing_to_draw(section.file + " holds no grain");
   if (section.orientations == 0) {
     throw runtime::PlotError(section.file + " has no orientation with weight in " +

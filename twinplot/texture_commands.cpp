@@ -121,6 +121,7 @@ Drawn draw_odf_command(const Given& given) {
   figure.choice = part;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
+  figure.counted = counted_noun(std::filesystem::path(given.input) / runtime::kOrientationFileName);
   return {draw_odf_figure(figure),
           odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains),
           {},
@@ -188,6 +189,7 @@ Drawn draw_components_command(const Given& given) {
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
+  figure.counted = counted_noun(file);
   return {draw_components_figure(figure),
           component_data_text(table),
           {},
@@ -260,6 +262,7 @@ Drawn draw_ipf_command(const Given& given) {
   ipf.figure.choice = part;
   ipf.figure.file = streamed.file;
   ipf.grains = streamed.grains;
+  ipf.counted = counted_noun(std::filesystem::path(given.input) / runtime::kOrientationFileName);
   return {draw_ipf_figure(ipf),
           ipf_data_text(ipf.figure),
           {},
