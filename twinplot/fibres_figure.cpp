@@ -60,7 +60,7 @@ Picture draw_fibres_figure(const FibresFigure& figure) {
   draw_title(picture,
              "ODF along the rolling fibres, " + count_text(figure.grains, figure.counted) + " (" +
                  title_file_name(figure.file) + ")",
-             std::string(both ? "before and after twinning; " : "") +
+             (both ? std::string("before and after twinning") : figure.part) + "; " +
                  "de la Vall\u00e9e Poussin kernel, half-width " +
                  fixed_number(figure.halfwidthDeg, 1) +
                  "\u00b0; cubic crystal and orthorhombic sample symmetry");
@@ -144,7 +144,8 @@ Picture draw_fibres_figure(const FibresFigure& figure) {
 std::string fibres_data_text(const FibresFigure& figure) {
   const bool both = !figure.before.empty();
   std::string text = "# fibres of " + figure.file + ", " + std::to_string(figure.grains) + " " +
-                     figure.counted + "; de la Vallee Poussin kernel, half-width " +
+                     figure.counted + "; " + (both ? "before and after twinning" : figure.part) +
+                     "; de la Vallee Poussin kernel, half-width " +
                      fixed_number(figure.halfwidthDeg, 2) + " degrees\n";
   text +=
       "# alpha: phi1 at Phi = 45, phi2 = 0; beta: phi2, the largest f within 10 degrees in "

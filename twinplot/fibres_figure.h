@@ -17,6 +17,7 @@ struct FibresFigure {
   std::string file;  // as shown
   long long grains = 0;
   std::string counted = "grains";  // what the title counts: grains, points or orientations
+  std::string part;                // of one part (before empty): what it is
 };
 
 canvas::Picture draw_fibres_figure(const FibresFigure& figure);

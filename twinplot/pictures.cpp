@@ -250,10 +250,13 @@ const std::vector<PictureRow>& rows() {
        ".",
        "",
        "fibres.png",
-       {halfwidth(30.0, kDefaultOdfHalfwidthDeg), data()},
-       "fibres [DIR] [--halfwidth DEG] [--data FILE]",
+       {halfwidth(30.0, kDefaultOdfHalfwidthDeg), data(), matrix(), twins(), variant_part(),
+        before()},
+       "fibres [DIR | FILE] [--halfwidth DEG] [--data FILE]\n"
+       "        [--matrix | --twins | --variant N | --before]",
        "the ODF of ORIENTATIONS.TXT in MRD along the alpha, beta and tau fibres of\n"
-       "rolling textures, before and after twinning, the components on them marked",
+       "rolling textures, before and after twinning (or the part chosen; of a map or a\n"
+       "list FILE its one texture), the components on them marked",
        fibres},
       {"ipf",
        ".",

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "maps/grain_list.h"
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
 #include "texture/inverse_pole_figure.h"
@@ -197,9 +198,90 @@ Drawn draw_components_command(const Given& given) {
           static_cast<std::size_t>(streamed.grains)};
 }
 
+namespace {
+
+// The fibres of one texture file read whole (a map or a list: one part, no twins): its grains
+// by their weights.
+Drawn draw_file_fibres(const Given& given, double halfwidth) {
+  maps::GrainReadOptions options;
+  options.threads = picture_threads(given.threads);
+  maps::GrainReading read;
+  try {
+    read = maps::read_grains_file(given.input, options);
+  } catch (const runtime::InputFileError& error) {
+    throw runtime::PlotError(error.what);
+  }
+  OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth),
+                                 SampleSymmetry::orthorhombic);
+  for (std::size_t i = 0; i < read.list.grains.size(); ++i) {
+    OrientationHistogram::Entry entry = histogram.entry_of({1.0, read.list.grains[i].angles});
+    entry.weight = maps::scaled_weight(read.list, i);
+    histogram.add(entry);
+  }
+  histogram.finish();
+  FibresFigure figure;
+  figure.after =
+      odf_fibres(histogram, odf_kernel(halfwidth, kOdfKernelCut), picture_threads(given.threads));
+  figure.halfwidthDeg = halfwidth;
+  figure.file = runtime::display_name(given.input);
+  figure.grains = static_cast<long long>(read.list.grains.size());
+  figure.counted = read.map ? "points" : "orientations";
+  figure.part = read.map ? "the points of the map" : "the orientations of the list";
+  return {draw_fibres_figure(figure),
+          fibres_data_text(figure),
+          read.notes,
+          {},
+          read.list.grains.size()};
+}
+
+}  // namespace
+
 Drawn draw_fibres_command(const Given& given) {
   const double halfwidth = given.number("halfwidth");
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(given.input, ignored)) {
+    if (given.given("matrix") || given.given("twins") || given.given("variant") ||
+        given.given("before")) {
+      throw runtime::UsageError{"fibres " + given.input +
+                                ": a map or a list has one part; --matrix, --twins, --variant "
+                                "and --before are for the folder of a run"};
+    }
+    return draw_file_fibres(given, halfwidth);
+  }
   const double cell = OrientationHistogram::cell_for_halfwidth(halfwidth);
+  const OdfKernel kernel = odf_kernel(halfwidth, kOdfKernelCut);
+  const int threads = picture_threads(given.threads);
+  const std::filesystem::path file =
+      std::filesystem::path(given.input) / runtime::kOrientationFileName;
+  if (given.given("matrix") || given.given("twins") || given.given("variant") ||
+      given.given("before")) {
+    // One part, as odf takes it.
+    const TexturePart part = given.part();
+    OrientationHistogram histogram(cell, SampleSymmetry::orthorhombic);
+    using Entry = OrientationHistogram::Entry;
+    const Streamed streamed = stream_part<Entry>(
+        given, part,
+        [&histogram](const kernel::BungeAngles& angles) {
+          return histogram.entry_of({1.0, angles});
+        },
+        [&histogram](Entry entry, double weight) {
+          entry.weight = weight;
+          histogram.add(entry);
+        });
+    histogram.finish();
+    FibresFigure figure;
+    figure.after = odf_fibres(histogram, kernel, threads);
+    figure.halfwidthDeg = halfwidth;
+    figure.file = streamed.file;
+    figure.grains = streamed.grains;
+    figure.counted = counted_noun(file);
+    figure.part = texture_part_description(part);
+    return {draw_fibres_figure(figure),
+            fibres_data_text(figure),
+            {},
+            {},
+            static_cast<std::size_t>(streamed.grains)};
+  }
   OrientationHistogram before(cell, SampleSymmetry::orthorhombic),
       after(cell, SampleSymmetry::orthorhombic);
   using Entry = OrientationHistogram::Entry;
@@ -231,15 +313,13 @@ Drawn draw_fibres_command(const Given& given) {
   }
   before.finish();
   after.finish();
-  const OdfKernel kernel = odf_kernel(halfwidth, kOdfKernelCut);
-  const int threads = picture_threads(given.threads);
   FibresFigure figure;
   figure.before = odf_fibres(before, kernel, threads);
   figure.after = odf_fibres(after, kernel, threads);
   figure.halfwidthDeg = halfwidth;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  figure.counted = counted_noun(std::filesystem::path(given.input) / runtime::kOrientationFileName);
+  figure.counted = counted_noun(file);
   return {draw_fibres_figure(figure),
           fibres_data_text(figure),
           {},

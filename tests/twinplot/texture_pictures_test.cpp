@@ -184,6 +184,53 @@ TEST(TexturePictures, ComponentMarksWhereTheSectionsShowThem) {
   }
 }
 
+// The fibres of a run's folder: before and after, the beta lines with the positions found; of a
+// list file read whole: one part, one f column; a part word with a file is refused.
+TEST(TexturePictures, FibresOfAFolderAndOfAList) {
+  FixtureFolder folder;
+  write_copper_and_stranger(folder);
+  const auto columns = [](const std::string& text, const std::string& fibre) {
+    std::size_t most = 0;
+    for (const std::string& line : lines_of(text)) {
+      if (line.rfind(fibre + " ", 0) != 0) continue;
+      std::istringstream in(line);
+      std::size_t count = 0;
+      for (std::string field; in >> field;) ++count;
+      most = std::max(most, count);
+    }
+    return most;
+  };
+  const Ran both = run(
+      folder, {"fibres", "-o", (folder / "f.png").string(), "--data", (folder / "f.txt").string()});
+  ASSERT_EQ(both.status, 0) << both.err;
+  const std::string data = folder.read("f.txt");
+  EXPECT_EQ(columns(data, "alpha"), 4u);
+  EXPECT_EQ(columns(data, "beta"), 8u);
+  EXPECT_EQ(columns(data, "tau"), 4u);
+  // Copper whole before, 0.7 of it after, at the start of the beta fibre.
+  const auto beta45 = data.find("beta 45.0 ");
+  ASSERT_NE(beta45, std::string::npos);
+  double before = 0.0, after = 0.0;
+  std::istringstream(data.substr(beta45 + 10)) >> before >> after;
+  EXPECT_NEAR(after / before, 0.7, 0.01);
+
+  folder.write("list.txt", {"90 35.26 45", "30 30 30"});
+  const std::string list = (folder / "list.txt").string();
+  twinplot_test::FixtureFolder other;
+  std::ostringstream out, err;
+  const int status = twinplot::run_twinplot(
+      {"fibres", list, "-o", (other / "l.png").string(), "--data", (other / "l.txt").string()}, out,
+      err);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(columns(other.read("l.txt"), "tau"), 3u);
+  EXPECT_EQ(columns(other.read("l.txt"), "beta"), 5u);
+  std::ostringstream out2, err2;
+  EXPECT_EQ(twinplot::run_twinplot({"fibres", list, "--before", "-o", (other / "x.png").string()},
+                                   out2, err2),
+            2);
+  EXPECT_NE(err2.str().find("a map or a list has one part"), std::string::npos) << err2.str();
+}
+
 // No label of a component mark covers a tick label, a title or another label, in the sections
 // of the default, of others, and of the sample without symmetry (phi1 to 360 degrees).
 TEST(TexturePictures, MarkLabelsCoverNoOtherText) {
