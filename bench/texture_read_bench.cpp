@@ -48,7 +48,8 @@ void BM_CountPoles(benchmark::State& state) {
   const std::filesystem::path& file = orientation_file();
   const int threads = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const texture::PoleCells cells = texture::count_poles(file, 111, {}, threads, 1);
+    const texture::PoleCells cells =
+        texture::count_poles(texture::TextureInput(file), 111, {}, threads, 1);
     benchmark::DoNotOptimize(cells.scaledWeight);
   }
   state.SetBytesProcessed(state.iterations() *

@@ -36,4 +36,15 @@ std::string sequential_colour(double t) {
   return text;
 }
 
+std::uint32_t diverging_colour(double t) {
+  if (!(t == t)) t = 0.0;  // NaN: white
+  t = t < -1.0 ? -1.0 : t > 1.0 ? 1.0 : t;
+  const double weight = std::fabs(t);
+  const auto mix = [weight](int white, int full) {
+    return static_cast<std::uint32_t>(std::lround(white + (full - white) * weight));
+  };
+  if (t < 0.0) return mix(255, 33) << 16 | mix(255, 102) << 8 | mix(255, 172);
+  return mix(255, 178) << 16 | mix(255, 24) << 8 | mix(255, 43);
+}
+
 }  // namespace canvas

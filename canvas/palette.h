@@ -2,6 +2,7 @@
 // variants by rank, and a sequential scale (dark blue to yellow) for magnitudes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,9 @@ inline std::string_view rank_colour(int rank) {
 // t in [0, 1] (clamped) to "#rrggbb", from dark blue-violet at 0 to yellow at 1; it stays
 // readable in grey print because its lightness rises steadily.
 std::string sequential_colour(double t);
+
+// t in [-1, 1] (clamped) to 0xRRGGBB, for a signed difference: blue at -1, white at 0, red at
+// 1, each half a straight line from white.
+std::uint32_t diverging_colour(double t);
 
 }  // namespace canvas

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <vector>
 
+#include "kernel/angles.h"
 #include "runtime/plot_error.h"
 
 namespace canvas {
@@ -67,7 +68,7 @@ void draw_text(cairo_t* cr, const Shape& shape) {
   if (shape.anchor == Anchor::middle) shift = -extents.x_advance / 2.0;
   if (shape.anchor == Anchor::end) shift = -extents.x_advance;
   cairo_translate(cr, shape.points[0][0], shape.points[0][1]);
-  cairo_rotate(cr, shape.rotateDegrees * std::numbers::pi / 180.0);
+  cairo_rotate(cr, shape.rotateDegrees * kernel::kRadiansPerDegree);
   cairo_move_to(cr, shift, 0.0);
   if (shape.halo) {
     cairo_text_path(cr, shape.text.c_str());

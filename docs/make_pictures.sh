@@ -62,4 +62,21 @@ run copper-twinning "$texpole" --orientations <"$root/examples/copper-twinning-t
   "$twinplot" ipf copper-twinning -o "$docs/ipf-copper-twinning.png" --force
 )
 
+# The chain of docs/twinmap.md on the shipped made map: its grains and twins, the parents twinned
+# again by texpole --grains, and that prediction against the map.
+twinmap="$build/twinmap/twinmap"
+map="$root/examples/twin-maps/twinned-copper.ang"
+mkdir -p "$work/map"
+(
+  cd "$work/map"
+  "$twinmap" grains "$map" >/dev/null 2>&1
+  "$twinmap" twins "$map" --loading tension >/dev/null 2>&1
+  "$twinmap" parents "$map" -o parents.txt >/dev/null 2>&1
+  "$texpole" --grains parents.txt --orientations <"$root/examples/twin-maps/parents-tension-111.txt" >/dev/null 2>&1
+  cp grains.png "$docs/twinmap-grains.png"
+  cp twins.png "$docs/twinmap-twins.png"
+  cd "$work"
+  "$twinplot" compare map "$map" -o "$docs/compare-twinned-copper.png" --force >/dev/null 2>&1
+)
+
 ls -l "$docs"

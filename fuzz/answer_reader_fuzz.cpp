@@ -216,9 +216,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (got) fuzz::require(*got == want.text, "the text answer is cut or padded");
       }
     } catch (const runtime::FatalError& error) {
-      fuzz::require(fuzz::is_answer_error(error.what), "the error is a list-input text");
-      if (error.what != want.error) {
-        std::fprintf(stderr, "read %zu: \"%s\", expected \"%s\"\n", reads, error.what.c_str(),
+      fuzz::require(fuzz::is_answer_error(error.message()), "the error is a list-input text");
+      if (error.message() != want.error) {
+        std::fprintf(stderr, "read %zu: \"%s\", expected \"%s\"\n", reads, error.message().c_str(),
                      want.error.c_str());
         fuzz::require(false, "the answer fails with its own error");
       }

@@ -30,11 +30,11 @@ Outcome read(std::string_view text, const maps::GrainReadOptions& options, std::
   try {
     outcome.reading = maps::read_grains(source, "FILE", options);
   } catch (const runtime::InputFileError& error) {
-    fuzz::require(error.what.starts_with("FILE:") || error.what.starts_with("FILE "),
+    fuzz::require(error.message().starts_with("FILE:") || error.message().starts_with("FILE "),
                   "a fault of the file names the file");
-    outcome.error = "file: " + error.what;
+    outcome.error = "file: " + error.message();
   } catch (const runtime::UsageError& error) {
-    outcome.error = "usage: " + error.what;
+    outcome.error = "usage: " + error.message();
   }
   return outcome;
 }
@@ -116,11 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(next == list.grains.size(), "every grain is a point that counts");
     fuzz::require(map.xStep >= 0.0 && map.yStep >= 0.0, "a map's steps are not negative");
   } catch (const runtime::UsageError& error) {
-    fuzz::require(error.what.starts_with("FILE holds no map positions"),
+    fuzz::require(error.message().starts_with("FILE holds no map positions"),
                   "a file read for its grains is refused for its points only for want of them");
   } catch (const runtime::InputFileError& error) {
     // A .ctf's X and Y are read only for its points.
-    fuzz::require(error.what.starts_with("FILE:"), "a fault of a point names its line");
+    fuzz::require(error.message().starts_with("FILE:"), "a fault of a point names its line");
   }
   return 0;
 }

@@ -41,7 +41,8 @@ void read_as(char kind, const std::string& text) {
   for (int k = 0; k < 2; ++k) {
     const int threads = k == 0 ? 1 : 3;
     const texture::TexturePart all{};
-    const texture::PoleCells cells = texture::count_poles(file, 111, all, threads, 1);
+    const texture::PoleCells cells =
+        texture::count_poles(texture::TextureInput(file), 111, all, threads, 1);
     if (cells.orientations == 0) return;
     grids[k] = texture::pole_density(cells, texture::kDefaultHalfwidthDeg, all, threads);
   }

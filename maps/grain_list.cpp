@@ -415,7 +415,7 @@ class TextureReader {
   // The grains taken: their number, and the list's scale.
   std::size_t settle_grains() {
     if (positions_) return static_cast<std::size_t>(tally_.counted);
-    if (options_.part.kind == TexturePart::Kind::before) {
+    if (options_.part.part == PartKind::before) {
       // A grain whose rows weigh nothing together is left out, as a row of weight 0 is.
       const std::size_t before = list_.grains.size();
       std::erase_if(list_.grains, [](const ListedGrain& grain) { return grain.weight == 0.0; });

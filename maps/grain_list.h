@@ -57,7 +57,7 @@ struct GrainReadOptions {
 struct GrainReading {
   GrainList list;
   std::vector<std::string> notes;
-  bool map = false;  // the file is a map (.ang, .ctf): its grains are points of a map
+  bool map = false;  // the grains are the points of a map (.ang, .ctf)
 };
 
 // Reads the grains of a file, recognised by its content:

@@ -26,7 +26,7 @@ class OrientationRowsReading final : public FormatReading {
     refuse_map_options(options, file_);
     refuse_table_options(options, file_);
     part_ = options.part;
-    if (part_.kind == TexturePart::Kind::variant &&
+    if (part_.part == PartKind::variant &&
         (part_.variant < 1 || part_.variant > runtime::kTwinVariantCount)) {
       throw runtime::UsageError{"variant " + std::to_string(part_.variant) +
                                 " is not a twin variant (1 to 12) of " + file_};
@@ -53,19 +53,19 @@ class OrientationRowsReading final : public FormatReading {
     }
     const int variant = static_cast<int>(v);
     bool taken = true;
-    switch (part_.kind) {
-      case TexturePart::Kind::after:
+    switch (part_.part) {
+      case PartKind::after:
         break;
-      case TexturePart::Kind::grains:
+      case PartKind::matrix:
         taken = variant == 0;
         break;
-      case TexturePart::Kind::twins:
+      case PartKind::twins:
         taken = variant != 0;
         break;
-      case TexturePart::Kind::variant:
+      case PartKind::variant:
         taken = variant == part_.variant;
         break;
-      case TexturePart::Kind::before:
+      case PartKind::before:
         // A grain's own row starts its grain whatever its weight; its twins' weights join it.
         point.fate = variant == 0 ? PointFate::grain : PointFate::joinsGrain;
         return point;

@@ -8,15 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/line_fault.h"
+
 namespace maps {
 
 // The longest line of a list or map, its line end not counted.
 inline constexpr std::size_t kLongestLine = 1048576;
 
-// A line that is not what its format wants; the reader adds the file and the line number.
-struct LineFault {
-  std::string why;
-};
+using runtime::LineFault;
 
 inline bool is_blank(char c) {
   return c == ' ' || c == '\t';

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/error.h"
+
 namespace runtime {
 
 struct OptionSpec {
@@ -36,16 +38,16 @@ struct ProgramInfo {
 
 // A command line that is not understood. main prints "<program>: <what>" and a hint on
 // standard error and ends with status 2, before any prompt and before any file exists.
-struct UsageError {
-  std::string what;
+struct UsageError : Error {
+  using Error::Error;
 };
 
 // A file named on the command line that cannot be used: missing, unreadable, or not what it
 // must be. main prints "<program>: <what>" on standard error (what names the file, and the line
 // when there is one) and ends with status 2. Thrown before the first prompt, when no output
 // file exists yet.
-struct InputFileError {
-  std::string what;
+struct InputFileError : Error {
+  using Error::Error;
 };
 
 // A word of the command line as understood: an option with its value, or a word that is not

@@ -1,10 +1,13 @@
-// The two ways a program ends abnormally. Both unwind to main, which prints the message,
-// flushes and closes every output file and returns the exit status.
+// The two ways a program ends abnormally (FatalError one kind of runtime::Error). Both unwind to
+// main, which prints the message, flushes and closes every output file and returns the exit status.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "runtime/error.h"
 
 namespace runtime {
 
@@ -22,10 +25,13 @@ struct AnswerPlace {
 // On stderr: "<what>", "apparent state: <where>", "lately reading|writing", and for an answer
 // that could not be read a fourth line, "<program>: answer <line> (<question>): <problem>".
 // Exit status 2.
-struct FatalError {
-  std::string what;   // "list in: end of file"
+struct FatalError : Error {
+  // message: "list in: end of file".
+  FatalError(const std::string& message, std::string place,
+             std::optional<AnswerPlace> answered = {})
+      : Error(message), where(std::move(place)), answer(std::move(answered)) {}
   std::string where;  // "standard input", "standard output" or "file NAME"
-  std::optional<AnswerPlace> answer{};
+  std::optional<AnswerPlace> answer;
 };
 
 // The fourth line of a fatal error, without its line end; empty for an error with no answer.

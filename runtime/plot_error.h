@@ -1,17 +1,19 @@
-// The error of the picture libraries and of twinplot: a message for the user, already naming the
-// file and line. The command turns it into one line on standard error and exit status 2.
+// The error of the picture libraries and of twinplot, one kind of runtime::Error: a message for
+// the user, already naming the file and line. The command turns it into one line on standard
+// error and exit status 2.
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "runtime/error.h"
 
 namespace runtime {
 
 // Historical name: twinplot::PlotError (twinplot/plot_error.h).
-class PlotError : public std::runtime_error {
+class PlotError : public Error {
  public:
-  using std::runtime_error::runtime_error;
+  using Error::Error;
 };
 
 // The name under which messages and pictures show a file: as given, "./" left out.

@@ -41,7 +41,7 @@ int run_in_process(std::string_view program, Console& console,
   } catch (const FatalError& error) {
     console.out().close_quietly();
     append_notes(program, console, err);
-    err->append(error.what);
+    err->append(error.message());
     err->append("\napparent state: ");
     err->append(error.where);
     err->append(lately() == Direction::reading ? "\nlately reading\n" : "\nlately writing\n");
@@ -92,10 +92,10 @@ int run_program(const ProgramInfo& info, int argc, const char* const* argv,
     if (status > 128) end_by_signal(status - 128);
     return status;
   } catch (const UsageError& error) {
-    write_all(STDERR_FILENO, name + ": " + error.what + " (see " + name + " --help)\n");
+    write_all(STDERR_FILENO, name + ": " + error.message() + " (see " + name + " --help)\n");
     return 2;
   } catch (const InputFileError& error) {
-    write_all(STDERR_FILENO, name + ": " + error.what + "\n");
+    write_all(STDERR_FILENO, name + ": " + error.message() + "\n");
     return 2;
   }
 }

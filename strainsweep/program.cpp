@@ -48,7 +48,7 @@ void run(runtime::Console& console, const Options& options) {
     confirmed = run_dialogue(console, settings, strainFile);
   } catch (const runtime::FatalError& error) {
     // --strict: the strain file the dialogue created is removed again.
-    if (error.what == runtime::kRefusedAnswer && strainFile.is_open()) {
+    if (error.message() == runtime::kRefusedAnswer && strainFile.is_open()) {
       const std::string name = strainFile.name();
       strainFile.close_quietly();
       ::unlink(name.c_str());

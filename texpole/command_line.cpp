@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dialogue/named_answers.h"
-#include "maps/column_table.h"
+#include "maps/read_options.h"
 #include "runtime/named_values.h"
 
 namespace texpole {
@@ -92,13 +92,7 @@ constexpr std::string_view kGrainOptions[] = {"phase",        "assume-fcc", "min
 maps::SignedAxis axis_option(const runtime::Arguments& arguments, std::string_view name,
                              maps::SignedAxis fallback) {
   const std::optional<std::string> text = arguments.value(name);
-  if (!text) return fallback;
-  const std::optional<maps::SignedAxis> axis = maps::parse_signed_axis(*text);
-  if (!axis) {
-    throw runtime::UsageError{"--" + std::string(name) + " " + *text +
-                              ": an axis of the file is x, y, z, -x, -y or -z"};
-  }
-  return *axis;
+  return text ? maps::axis_option(name, *text) : fallback;
 }
 
 }  // namespace
@@ -150,31 +144,16 @@ Options read_options(const runtime::Arguments& arguments) {
   reading.phase = arguments.value("phase");
   reading.assumeFcc = arguments.has("assume-fcc");
   if (const std::optional<std::string> text = arguments.value("min-ci")) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value)) {
-      throw runtime::UsageError{"--min-ci " + *text + ": the least confidence index is a number"};
-    }
-    reading.minCi = value;
+    reading.minCi = maps::min_ci_option(*text);
   }
   if (const std::optional<std::string> text = arguments.value("columns")) {
-    const auto columns = maps::parse_column_choice(*text);
-    if (!columns) {
-      throw runtime::UsageError{"--columns " + *text +
-                                ": three or four columns (phi1,Phi,phi2[,weight]), each a "
-                                "1-based number or a name of the table's heading line"};
-    }
-    reading.columns = *columns;
+    reading.columns = maps::columns_option(*text);
   }
   reading.phaseColumn = arguments.value("phase-column").value_or("");
   reading.radians = arguments.has("radians");
   reading.frame.rd = axis_option(arguments, "rd", reading.frame.rd);
   reading.frame.nd = axis_option(arguments, "nd", reading.frame.nd);
-  if (reading.frame.rd.axis == reading.frame.nd.axis) {
-    throw runtime::UsageError{"--rd " + maps::axis_text(reading.frame.rd) + " --nd " +
-                              maps::axis_text(reading.frame.nd) +
-                              ": RD and ND must be perpendicular"};
-  }
+  maps::check_sample_frame(reading.frame);
   return options;
 }
 

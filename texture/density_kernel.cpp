@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "kernel/angles.h"
+
 namespace texture {
 
 namespace {
-
-constexpr double kRadian = std::numbers::pi / 180.0;
 
 // log C of cos^{2 kappa}(omega / 2) over the rotation group with its normalised measure
 // (2 / pi) sin^2(omega / 2) d omega: C = sqrt(pi) Gamma(kappa + 2) / Gamma(kappa + 1/2).
@@ -20,27 +20,28 @@ double log_exact_normalisation(double kappa) {
 }  // namespace
 
 double kappa_of_halfwidth(double halfwidthDeg) {
-  return std::log(2.0) / (1.0 - std::cos(halfwidthDeg * kRadian));
+  return std::log(2.0) / (1.0 - std::cos(halfwidthDeg * kernel::kRadiansPerDegree));
 }
 
 SphereKernelReach sphere_kernel_reach(double kappa, double cut) {
   // exp(kappa (t - 1)) < cut beyond this cosine.
   const double smallestT = 1.0 + std::log(cut) / kappa;
-  return {smallestT, smallestT > -1.0 ? std::acos(smallestT) / kRadian : 180.0};
+  return {smallestT, smallestT > -1.0 ? std::acos(smallestT) / kernel::kRadiansPerDegree : 180.0};
 }
 
 OdfKernel odf_kernel(double halfwidthDeg, double cut) {
   OdfKernel k;
   k.halfwidthDeg = halfwidthDeg;
   k.cut = cut;
-  k.kappa = -std::log(2.0) / (2.0 * std::log(std::cos(halfwidthDeg * kRadian / 2.0)));
+  k.kappa =
+      -std::log(2.0) / (2.0 * std::log(std::cos(halfwidthDeg * kernel::kRadiansPerDegree / 2.0)));
   k.exactNormalisation = std::exp(log_exact_normalisation(k.kappa));
   // c^{2 kappa} = cut at c = cut^{1 / (2 kappa)}.
   k.reachCosine = std::exp(std::log(cut) / (2.0 * k.kappa));
-  k.reachDeg = 2.0 * std::acos(k.reachCosine) / kRadian;
+  k.reachDeg = 2.0 * std::acos(k.reachCosine) / kernel::kRadiansPerDegree;
   // The cut kernel's integral, Simpson's rule in omega over [0, reach].
   constexpr int kIntervals = 20000;
-  const double reach = k.reachDeg * kRadian;
+  const double reach = k.reachDeg * kernel::kRadiansPerDegree;
   double sum = 0.0;
   for (int i = 0; i <= kIntervals; ++i) {
     const double omega = reach * i / kIntervals;

@@ -9,12 +9,12 @@
 #include <numbers>
 
 #include "kernel/algebra.h"
+#include "kernel/angles.h"
 
 namespace texture {
 
 namespace {
 
-constexpr double kDegree = 180.0 / std::numbers::pi;
 // Angles a hair outside the box from rounding still count as inside.
 constexpr double kSignSlack = 1e-12;
 
@@ -82,17 +82,17 @@ std::vector<kernel::BungeAngles> reduced_euler_angles(const kernel::Mat3& g) {
         continue;
       }
       kernel::BungeAngles e;
-      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * kDegree;
+      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * kernel::kDegreesPerRadian;
       const double sinPhi = std::sqrt(std::max(0.0, 1.0 - g33 * g33));
       if (sinPhi < 1e-9) {
-        double sum = std::atan2(h.a[1], h.a[0]) * kDegree;  // phi1 + phi2
+        double sum = std::atan2(h.a[1], h.a[0]) * kernel::kDegreesPerRadian;  // phi1 + phi2
         sum = std::fmod(sum - 45.0, 90.0);
         if (sum < 0.0) sum += 90.0;
         e.phi1 = sum;
         e.phi2 = 45.0;
       } else {
-        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * kDegree;
-        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * kDegree;
+        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * kernel::kDegreesPerRadian;
+        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * kernel::kDegreesPerRadian;
       }
       // Copies on a face or at Phi = 0 come from several equivalents: keep one.
       const bool seen =
@@ -113,8 +113,8 @@ Phi2Window phi2_window(double centreDeg, double halfWidthDeg) {
   window.halfWidthDeg = halfWidthDeg;
   const double low = centreDeg - halfWidthDeg - kWidening;
   const double high = centreDeg + halfWidthDeg + kWidening;
-  window.lowTangent = low > 0.0 ? std::tan(low / kDegree) : 0.0;
-  window.highTangent = high < 90.0 ? std::tan(high / kDegree) : -1.0;
+  window.lowTangent = low > 0.0 ? std::tan(low / kernel::kDegreesPerRadian) : 0.0;
+  window.highTangent = high < 90.0 ? std::tan(high / kernel::kDegreesPerRadian) : -1.0;
   return window;
 }
 
@@ -171,18 +171,18 @@ NearCopies reduced_euler_angles_near_phi2(const kernel::Mat3& g, const Phi2Windo
       if (sinPhi < 1e-9) {
         e.phi2 = 45.0;
       } else {
-        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * kDegree;
+        e.phi2 = std::atan2(std::max(g13, 0.0), std::max(g23, 0.0)) * kernel::kDegreesPerRadian;
       }
       if (!(std::fabs(e.phi2 - phi2Deg) <= reach)) continue;
-      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * kDegree;
+      e.Phi = std::acos(std::clamp(g33, -1.0, 1.0)) * kernel::kDegreesPerRadian;
       if (sinPhi < 1e-9) {
         const double g11 = element(s, 0, 0) * d[0], g12 = element(s, 0, 1) * d[1];
-        double sum = std::atan2(g12, g11) * kDegree;  // phi1 + phi2
+        double sum = std::atan2(g12, g11) * kernel::kDegreesPerRadian;  // phi1 + phi2
         sum = std::fmod(sum - 45.0, 90.0);
         if (sum < 0.0) sum += 90.0;
         e.phi1 = sum;
       } else {
-        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * kDegree;
+        e.phi1 = std::atan2(std::max(g31, 0.0), std::max(-g32, 0.0)) * kernel::kDegreesPerRadian;
       }
       const kernel::BungeAngles* end = candidates.data() + candidateCount;
       const bool seen = std::any_of(static_cast<const kernel::BungeAngles*>(candidates.data()), end,

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "kernel/angles.h"
 #include "kernel/bunge.h"
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
@@ -24,8 +25,6 @@
 namespace texture {
 
 namespace {
-
-constexpr double kRadian = std::numbers::pi / 180.0;
 
 kernel::Vec3 unit(double x, double y, double z) {
   const double length = std::sqrt(x * x + y * y + z * z);
@@ -81,7 +80,7 @@ UniaxialLoading loading_of_orientation_file(const std::filesystem::path& file) {
 }
 
 kernel::Vec3 TriangleGrid::direction(double polarDeg, double azimuthDeg) {
-  const double p = polarDeg * kRadian, a = azimuthDeg * kRadian;
+  const double p = polarDeg * kernel::kRadiansPerDegree, a = azimuthDeg * kernel::kRadiansPerDegree;
   return {{std::sin(p) * std::cos(a), std::sin(p) * std::sin(a), std::cos(p)}};
 }
 
@@ -109,8 +108,8 @@ kernel::Vec3 axis_in_triangle(const kernel::BungeAngles& angles, SampleAxis axis
 void AxisCells::add(const kernel::Vec3& d, double w) {
   constexpr int kRings = TriangleGrid::kPolarCount;
   constexpr int kAround = TriangleGrid::kAzimuthCount;
-  const double polar = std::acos(std::clamp(d.v[2], -1.0, 1.0)) / kRadian;
-  const double azimuth = std::atan2(d.v[1], d.v[0]) / kRadian;
+  const double polar = std::acos(std::clamp(d.v[2], -1.0, 1.0)) / kernel::kRadiansPerDegree;
+  const double azimuth = std::atan2(d.v[1], d.v[0]) / kernel::kRadiansPerDegree;
   const int p =
       std::clamp(static_cast<int>(std::lround(polar / TriangleGrid::kStepDeg)), 0, kRings - 1);
   const int a =
@@ -157,9 +156,10 @@ InversePoleFigure axis_density(const AxisCells& counted, double halfwidthDeg, in
   const kernel::Vec3 middle = unit(0.3, 0.12, 1.0);
   double spread = 0.0;
   for (const kernel::Vec3& corner : {unit(0, 0, 1), unit(1, 0, 1), unit(1, 1, 1)}) {
-    spread = std::max(spread, std::acos(dot(corner, middle)) / kRadian);
+    spread = std::max(spread, std::acos(dot(corner, middle)) / kernel::kRadiansPerDegree);
   }
-  const double nearest = std::cos(std::min(180.0, spread + reachDeg + 1.0) * kRadian);
+  const double nearest =
+      std::cos(std::min(180.0, spread + reachDeg + 1.0) * kernel::kRadiansPerDegree);
   struct Image {
     double x, y, z, weight;
   };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kernel/angles.h"
 #include "runtime/number_text.h"
 #include "texture/odf_maximum.h"
 #include "texture/parallel_blocks.h"
@@ -19,7 +20,6 @@ namespace {
 
 using kernel::Quaternion;
 
-constexpr double kRadian = std::numbers::pi / 180.0;
 // The farthest any orientation nearest to the identity lies from it under cubic symmetry,
 // 62.8 degrees, with room to spare; its half-angle's sine bounds the vector part.
 constexpr double kRegionDeg = 63.0;
@@ -77,7 +77,7 @@ double OrientationHistogram::cell_for_halfwidth(double halfwidthDeg) {
 OrientationHistogram::OrientationHistogram(double cellDeg, SampleSymmetry symmetry)
     : symmetry_(symmetry) {
   // A rotation by a small angle a moves the vector part by about a / 2.
-  const double step = std::sin(cellDeg * kRadian / 2.0);
+  const double step = std::sin(cellDeg * kernel::kRadiansPerDegree / 2.0);
   side_ = std::clamp(static_cast<int>(std::ceil(2.0 * kRegionHalfSide / step)), 8, kLargestSide);
   step_ = 2.0 * kRegionHalfSide / side_;
   cells_.assign(static_cast<std::size_t>(side_) * side_ * side_, Cell{});
@@ -155,7 +155,7 @@ void OrientationHistogram::finish() {
 
 double OrientationHistogram::odf_at(const OdfKernel& kernel, const Quaternion& q) const {
   const std::vector<Quaternion>& sample = sample_rotations(symmetry_);
-  const double nearest = std::cos((kRegionDeg + kernel.reachDeg) * kRadian / 2.0);
+  const double nearest = std::cos((kRegionDeg + kernel.reachDeg) * kernel::kRadiansPerDegree / 2.0);
   // |e - r| = sqrt(2 - 2 c) bounds the distance of the vector parts; the cells are taken by
   // their centres, half a diagonal from any mean they may hold.
   const double radius = std::sqrt(2.0 - 2.0 * kernel.reachCosine) + 0.87 * step_;
@@ -270,12 +270,17 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
   // J: the midpoint rule on a step of at most 0.85 of the kernel's standard deviation
   // sigma = sqrt(2 / kappa) (7.1 degrees at the default half-width, 8.5 degrees of sigma), and
   // at most 7.5 degrees; the rule's error on a smooth f^2 falls as exp(-(pi sigma / step)^2).
-  const double sigmaDeg = std::sqrt(2.0 / kernel.kappa) / kRadian;
+  const double sigmaDeg = std::sqrt(2.0 / kernel.kappa) / kernel::kRadiansPerDegree;
   const int side = std::max(12, static_cast<int>(std::ceil(90.0 / (0.85 * sigmaDeg))));
   const double step = 90.0 / side;
   const int around = estimate.symmetry == SampleSymmetry::orthorhombic ? side : 4 * side;
   const std::size_t points = static_cast<std::size_t>(around) * side * side;
-  std::vector<double> box(points);
+  OdfBox& grid = estimate.box;
+  grid.side = side;
+  grid.stepDeg = step;
+  grid.f.resize(points);
+  grid.measure.resize(points);
+  std::vector<double>& box = grid.f;
   for_each_block(points, threads, 64, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       const int phi1 = static_cast<int>(i / (static_cast<std::size_t>(side) * side));
@@ -284,13 +289,13 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
       const kernel::BungeAngles angles{(phi1 + 0.5) * step, (phi + 0.5) * step,
                                        (phi2 + 0.5) * step};
       box[i] = histogram.odf_at(kernel, quaternion_of_angles(angles));
+      grid.measure[i] = std::sin((phi + 0.5) * step * kernel::kRadiansPerDegree);
     }
   });
   double weighted = 0.0, measure = 0.0;
   estimate.maximum = -1.0;
   for (std::size_t i = 0; i < points; ++i) {
-    const int phi = static_cast<int>(i / side % side);
-    const double sine = std::sin((phi + 0.5) * step * kRadian);
+    const double sine = grid.measure[i];
     weighted += box[i] * box[i] * sine;
     measure += sine;
   }
@@ -337,8 +342,8 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
 
 std::string odf_data_text(const OdfEstimate& estimate, const TexturePart& part,
                           const std::string& file, long long grains) {
-  std::string text = "# ODF of " + file + ", " + std::to_string(grains) + " grains; " +
-                     texture_part_description(part) + "\n";
+  std::string text = "# ODF of " + file + ", " + std::to_string(grains) + " " + part.nouns() +
+                     "; " + texture_part_description(part) + "\n";
   char line[200];
   std::snprintf(line, sizeof line,
                 "# de la Vallee Poussin kernel, half-width %.2f degrees (kappa %.4f), cut below "

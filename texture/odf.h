@@ -104,11 +104,22 @@ struct OdfSections {
   }
 };
 
+// f on the midpoint grid of the Euler box over which J is integrated: phi1 (0..90, or 0..360
+// without sample symmetry) slowest, then Phi, then phi2, each over side steps of stepDeg, with
+// the weight sin Phi of each point.
+struct OdfBox {
+  int side = 0;
+  double stepDeg = 0.0;
+  std::vector<double> f;
+  std::vector<double> measure;
+};
+
 struct OdfEstimate {
   OdfKernel kernel;
   SampleSymmetry symmetry = SampleSymmetry::orthorhombic;
   OdfSections sections;
   double textureIndex = 0.0;  // J, the mean of f^2 over orientation space
+  OdfBox box;                 // f on J's grid
   double maximum = 0.0;
   kernel::BungeAngles maximumAt;
   double totalWeight = 0.0;

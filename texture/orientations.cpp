@@ -25,9 +25,9 @@ bool is_blank(char c) {
 }
 
 [[noreturn]] void line_error(std::size_t lineInBlock, const std::string& message) {
-  throw BadLine{lineInBlock, message +
-                                 ", expected a row of 8 columns: grain variant system force "
-                                 "weight phi1 Phi phi2"};
+  throw LineFault{
+      message + ", expected a row of 8 columns: grain variant system force weight phi1 Phi phi2",
+      lineInBlock};
 }
 
 }  // namespace
@@ -56,15 +56,12 @@ std::optional<std::string> run_header_value(const std::filesystem::path& file,
   return std::nullopt;
 }
 
-std::string counted_noun(const std::filesystem::path& file) {
+maps::TexturePart::RunOf run_source(const std::filesystem::path& file) {
   if (run_header_value(file, runtime::kRunMapKey) == std::optional<std::string>("yes")) {
-    return "points";
+    return maps::TexturePart::RunOf::map;
   }
-  return run_header_value(file, runtime::kRunListKey) ? "orientations" : "grains";
-}
-
-std::string count_text(long long count, const std::string& noun) {
-  return std::to_string(count) + " " + (count == 1 ? noun.substr(0, noun.size() - 1) : noun);
+  return run_header_value(file, runtime::kRunListKey) ? maps::TexturePart::RunOf::list
+                                                      : maps::TexturePart::RunOf::drawn;
 }
 
 std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {

@@ -15,6 +15,7 @@
 
 #include "kernel/bunge.h"
 #include "kernel/types.h"
+#include "maps/texture_part.h"
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 
@@ -47,7 +48,7 @@ void check_orientation_file(const std::filesystem::path& file);
 enum class RowKind { none, row, skipped };  // header or blank; a row; a row not finite
 
 // One line: a row into row, or none for the header and blank lines, or skipped for a row whose
-// weight or angles are not finite (or the weight below 0). Throws BadLine{lineInBlock, why}.
+// weight or angles are not finite (or the weight below 0). Throws LineFault{why, lineInBlock}.
 RowKind parse_orientation_row(std::string_view line, std::size_t lineInBlock, OrientationRow& row);
 
 // ORIENTATIONS.TXT through the streaming reader (record_stream.h): onRow(row, part) on a
@@ -83,7 +84,7 @@ void stream_orientations(const std::filesystem::path& file, int threads, OnRow&&
 // for what a picture uses: the variant and weight into row, then, if wanted(row) says, the
 // angles, the same values as parse_orientation_row gives; the grain is not read. True for a
 // row that is finite and wanted. A line that does not read so (the file changed in between)
-// goes through parse_orientation_row, with its BadLine.
+// goes through parse_orientation_row, with its LineFault.
 template <class Wanted>
 bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBlock, Wanted&& wanted,
                                    OrientationRow& row);
@@ -145,11 +146,10 @@ bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBloc
 std::optional<std::string> run_header_value(const std::filesystem::path& file,
                                             std::string_view key);
 
-// What a picture's title counts of the run: "points" when its header says the grains were the
-// points of a map ("# run: map = yes"), "orientations" when they were listed ("# run: list"),
-// "grains" (drawn, or a file of an earlier version). count_text(3, "points") is "3 points".
-std::string counted_noun(const std::filesystem::path& file);
-std::string count_text(long long count, const std::string& noun);
+// How the run's grains were made, as its header says: the points of a map ("# run: map =
+// yes"), the orientations of a list ("# run: list = FILE"), else drawn (or a file of an earlier
+// version).
+maps::TexturePart::RunOf run_source(const std::filesystem::path& file);
 
 // The note, for standard error and the foot of the picture, when the file's header says the run
 // computed more grains ("# run: grains = N") than the file holds (a run cut short); none when it

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "kernel/angles.h"
 #include "kernel/pole_figure.h"
 #include "runtime/chunk_pipeline.h"
 #include "runtime/number_text.h"
@@ -30,7 +31,6 @@ namespace texture {
 
 namespace {
 
-constexpr double kRadian = std::numbers::pi / 180.0;
 // One of p and -p of each pole of the family: the distinct axes.
 std::vector<kernel::Vec3> family_axes(int family) {
   std::vector<kernel::Vec3> axes;
@@ -93,11 +93,11 @@ int cell_subdivisions(double halfwidthDeg) {
   return std::clamp(static_cast<int>(std::ceil(10.0 / halfwidthDeg - 1e-9)), 1, 5);
 }
 
-PoleCells count_poles(const std::filesystem::path& file, int family, const TexturePart& choice,
-                      int threads, int subdivisions) {
+PoleCells count_poles(const TextureInput& input, int family, const TexturePart& choice, int threads,
+                      int subdivisions) {
   const std::vector<kernel::Vec3> axes = family_axes(family);
   PoleCells counted;
-  counted.file = runtime::display_name(file);
+  counted.file = runtime::display_name(input.file);
   counted.axes = axes.size();
   counted.subdivisions = subdivisions;
   const int rings = counted.rings();
@@ -121,8 +121,8 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const Textu
     int grainCount = 0;
     int skipped = 0;
   };
-  stream_orientations<Part>(
-      file, threads,
+  stream_texture_rows<Part>(
+      input, threads,
       [&](const OrientationRow& row, Part& part) {
         const double w = choice.weight_of(row);
         if (!(w > 0.0)) return;
@@ -136,8 +136,9 @@ PoleCells count_poles(const std::filesystem::path& file, int family, const Textu
           if (s[2] < 0.0) {
             for (double& c : s) c = -c;
           }
-          const double polar = std::acos(std::clamp(s[2], -1.0, 1.0)) / kRadian * perDegree;
-          double azimuth = std::atan2(s[1], s[0]) / kRadian;
+          const double polar =
+              std::acos(std::clamp(s[2], -1.0, 1.0)) / kernel::kRadiansPerDegree * perDegree;
+          double azimuth = std::atan2(s[1], s[0]) / kernel::kRadiansPerDegree;
           if (azimuth < 0.0) azimuth += 360.0;
           azimuth *= perDegree;
           Spot spot;
@@ -211,7 +212,7 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Te
   // the grid points k = q - p for the differences d = n p + r of its residue r.
   std::vector<double> cosine(static_cast<std::size_t>(cellsAround));
   for (int d = 0; d < cellsAround; ++d) {
-    cosine[static_cast<std::size_t>(d)] = std::cos(d * cellDeg * kRadian);
+    cosine[static_cast<std::size_t>(d)] = std::cos(d * cellDeg * kernel::kRadiansPerDegree);
   }
   struct Reach {
     int p;         // grid points back from the cell's own
@@ -225,7 +226,8 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Te
   };
   const auto smooth_ring = [&](RingChunk& chunk) {
     const int i = chunk.ring;
-    const double ci = std::cos(i * kRadian), si = std::sin(i * kRadian);
+    const double ci = std::cos(i * kernel::kRadiansPerDegree),
+                 si = std::sin(i * kernel::kRadiansPerDegree);
     std::fill(chunk.row.begin(), chunk.row.end(), 0.0);
     chunk.reach.resize(static_cast<std::size_t>(n));
     double* out = chunk.row.data();
@@ -235,7 +237,8 @@ DensityGrid pole_density(const PoleCells& counted, double halfwidthDeg, const Te
       // across the equator.
       const double polar = j * cellDeg;
       if (std::abs(i - polar) > reachDeg && 180.0 - i - polar > reachDeg) continue;
-      const double cj = std::cos(polar * kRadian), sj = std::sin(polar * kRadian);
+      const double cj = std::cos(polar * kernel::kRadiansPerDegree),
+                   sj = std::sin(polar * kernel::kRadiansPerDegree);
       for (std::vector<Reach>& residue : chunk.reach) residue.clear();
       for (int d = 0; d < cellsAround; ++d) {
         const double t = ci * cj + si * sj * cosine[static_cast<std::size_t>(d)];
@@ -280,7 +283,7 @@ std::string density_data_text(const DensityGrid& grid, int family, double halfwi
                               const TexturePart& part, const std::string& file) {
   std::string text;
   text += "# {" + std::to_string(family) + "} pole figure density of " + file + ", " +
-          std::to_string(grid.grains) + " grains\n";
+          std::to_string(grid.grains) + " " + part.nouns() + "\n";
   text += "# " + part.description() + "; von Mises-Fisher kernel, half-width " +
           runtime::fixed_number(halfwidthDeg, 2) + " degrees\n";
   text += "# upper hemisphere; frame RD = x, TD = y, ND = z (right-handed); 1 MRD = random\n";

@@ -12,6 +12,7 @@
 
 #include "texture/density_kernel.h"
 #include "texture/orientations.h"
+#include "texture/texture_input.h"
 #include "texture/texture_part.h"
 
 namespace texture {
@@ -48,7 +49,8 @@ struct DensityGrid {
 // pole_density.cpp.
 inline constexpr double kPoleDensityKernelCut = 1e-7;
 
-// The family's poles (100, 110 or 111) of the rows of an ORIENTATIONS.TXT that the choice
+// The family's poles (100, 110 or 111) of the rows of the input (a run's ORIENTATIONS.TXT, a
+// measured texture) that the choice
 // takes, each with the weight the choice gives it, shared bilinearly among the four cells
 // about it: one streaming pass on the threads, the same sums for every number of them. The
 // cells lie 1/subdivisions degree apart in polar angle and azimuth.
@@ -72,8 +74,8 @@ struct PoleCells {
 // single pole, its worst case), so cells of at most a tenth of the half-width.
 int cell_subdivisions(double halfwidthDeg);
 
-PoleCells count_poles(const std::filesystem::path& file, int family, const TexturePart& choice,
-                      int threads, int subdivisions = 1);
+PoleCells count_poles(const TextureInput& input, int family, const TexturePart& choice, int threads,
+                      int subdivisions = 1);
 
 // The density of the counted poles, its rings of grid points smoothed on `threads` threads (the
 // same grid for every number). Throws runtime::PlotError when no row counts.

@@ -47,7 +47,7 @@ std::string expected(int fieldCount) {
 }
 
 [[noreturn]] void line_error(std::size_t lineInBlock, const std::string& message) {
-  throw BadLine{lineInBlock, message};
+  throw LineFault{message, lineInBlock};
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct Record {
 std::vector<Record> read_records(const std::filesystem::path& file, int fieldCount);
 
 // One line of such a file as a record (line left 0), for the streaming reader: throws
-// BadLine{lineInBlock, why} for a line that is not a record of fieldCount numbers.
+// LineFault{why, lineInBlock} for a line that is not a record of fieldCount numbers.
 Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlock);
 
 // Throws runtime::PlotError "cannot read <file>: no such file" (or "it is a folder").

@@ -203,4 +203,9 @@ std::size_t count_lines(const std::filesystem::path& file, const std::string& sh
   return lines;
 }
 
+void throw_line_fault(const std::string& shown, std::size_t linesBefore, const LineFault& fault) {
+  throw runtime::PlotError(shown + ":" + std::to_string(linesBefore + fault.lineInBlock) + ": " +
+                           fault.why);
+}
+
 }  // namespace texture

@@ -13,14 +13,14 @@
 //   stream_lines<Partial>(file, shown, threads,
 //       [](const LineBlock& block, Partial& part) {   // a worker thread, any block
 //         for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
-//           ... parse the line with parse_number; a bad line: throw BadLine{lineInBlock, why};
+//           ... parse the line with parse_number; a bad line: throw LineFault{why, lineInBlock};
 //           ... rows that cannot count (weight 0) skipped before any arithmetic
 //         });
 //       },
 //       [&](Partial& part) { ... });                   // the calling thread, in file order
 //
-// A BadLine is reported as runtime::PlotError "<shown>:<line in the file>: <why>", the first one in
-// the file: the blocks before it are merged, the ones after it are not.
+// A LineFault is reported as runtime::PlotError "<shown>:<line in the file>: <why>", the first one
+// in the file: the blocks before it are merged, the ones after it are not.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "runtime/chunk_pipeline.h"
+#include "runtime/line_fault.h"
 #include "runtime/plot_error.h"
 
 namespace texture {
@@ -149,11 +150,8 @@ struct LineBlock {
   std::size_t file = 0;    // its file's place in the list of stream_files_lines
 };
 
-// A line of a block that is not a record: its number in the block (from 1) and what is wrong.
-struct BadLine {
-  std::size_t lineInBlock = 0;
-  std::string message;
-};
+// A line of a block that is not a record: what is wrong, and its number in the block (from 1).
+using runtime::LineFault;
 
 // Every line of the block, '\n' left out, with its number in the block from 1; the lines of
 // a file are the pieces between its '\n', and a last piece that is empty is no line.
@@ -227,6 +225,27 @@ class FileBlocks {
   bool positional_ = false;
 };
 
+namespace detail {
+
+// parse(lines, partial), a LineFault it throws kept in fault: false then.
+template <class Parse, class Partial>
+bool parse_block(Parse& parse, const LineBlock& lines, Partial& partial, LineFault& fault) {
+  try {
+    parse(lines, partial);
+  } catch (LineFault& bad) {
+    fault = std::move(bad);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+// The fault of a line as runtime::PlotError "<shown>:<line in the file>: <why>", the line counted
+// on from the lines of the blocks before its own.
+[[noreturn]] void throw_line_fault(const std::string& shown, std::size_t linesBefore,
+                                   const LineFault& fault);
+
 // Reads the file through the threads (see above). A runtime::PlotError or any other exception of
 // parse is passed on as it is. A regular file is read by the threads themselves, block by
 // block (FileBlocks), anything else by the calling thread (BlockReader).
@@ -240,7 +259,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
     std::size_t size = 0;
     std::size_t lines = 0;  // counted when read in turn (BlockReader)
     bool bad = false;
-    BadLine badLine;
+    LineFault badLine;
     Partial partial{};
   };
   const FileBlocks blocks(file, shown, blockBytes);
@@ -254,12 +273,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index};
         if (reader) block.lines = line_count(lines);
-        try {
-          parse(lines, block.partial);
-        } catch (BadLine& bad) {
-          block.bad = true;
-          block.badLine = std::move(bad);
-        }
+        block.bad = !detail::parse_block(parse, lines, block.partial, block.badLine);
       });
   std::size_t linesBefore = 0;
   std::size_t nextBlock = 0;
@@ -278,9 +292,7 @@ void stream_lines(const std::filesystem::path& file, const std::string& shown, i
       [&](Block& block) {
         if (block.bad) {
           if (!reader) linesBefore = blocks.lines_before(block.index);
-          throw runtime::PlotError(shown + ":" +
-                                   std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
-                                   block.badLine.message);
+          throw_line_fault(shown, linesBefore, block.badLine);
         }
         merge(block.partial);
         linesBefore += block.lines;
@@ -323,7 +335,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
     std::size_t begin = 0;
     std::size_t size = 0;
     bool bad = false;
-    BadLine badLine;
+    LineFault badLine;
     Partial partial{};
   };
   const int workers = threads < 1 ? 1 : threads;
@@ -333,12 +345,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
         blocks[block.file]->read(block.index, block.buffer, block.begin, block.size);
         const LineBlock lines{std::string_view(block.buffer.data() + block.begin, block.size),
                               block.index, block.file};
-        try {
-          parse(lines, block.partial);
-        } catch (BadLine& bad) {
-          block.bad = true;
-          block.badLine = std::move(bad);
-        }
+        block.bad = !detail::parse_block(parse, lines, block.partial, block.badLine);
       });
   std::size_t nextFile = 0;
   std::size_t nextBlock = 0;
@@ -358,9 +365,7 @@ void stream_files_lines(const std::vector<std::filesystem::path>& files,
       [&](Block& block) {
         if (block.bad) {
           const std::size_t linesBefore = blocks[block.file]->lines_before(block.index);
-          throw runtime::PlotError(shown[block.file] + ":" +
-                                   std::to_string(linesBefore + block.badLine.lineInBlock) + ": " +
-                                   block.badLine.message);
+          throw_line_fault(shown[block.file], linesBefore, block.badLine);
         }
         merge(block.file, block.partial);
       });

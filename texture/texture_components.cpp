@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "kernel/angles.h"
 #include "texture/box_angles.h"
 #include "texture/odf.h"
 #include "texture/parallel_blocks.h"
@@ -17,8 +18,6 @@ namespace texture {
 namespace {
 
 using kernel::Quaternion;
-
-constexpr double kRadian = std::numbers::pi / 180.0;
 
 // The smallest angle between p and q under the cube's rotations and the sample's turns.
 double sheet_disorientation_deg(const Quaternion& p, const Quaternion& q) {
@@ -32,7 +31,7 @@ double sheet_disorientation_deg(const Quaternion& p, const Quaternion& q) {
 std::vector<TextureComponent> build_components() {
   // 35.26 degrees is atan(1 / sqrt 2), the angle of <111> from <112> ... exactly; S has no
   // such closed angles and keeps the usual rounded ones.
-  const double third = std::atan(1.0 / std::numbers::sqrt2) / kRadian;
+  const double third = std::atan(1.0 / std::numbers::sqrt2) / kernel::kRadiansPerDegree;
   std::vector<TextureComponent> ideal = {
       {"Cube", "cube", "C", "{001}<100>", {0.0, 0.0, 0.0}, -1, {}},
       {"Goss", "goss", "G", "{110}<001>", {0.0, 45.0, 0.0}, -1, {}},
@@ -81,18 +80,18 @@ const std::vector<SectionMark>& section45_marks() {
     gossTwin,
     copperTwin = 9
   };
-  constexpr double kDegree = 180.0 / std::numbers::pi;
   static const std::vector<SectionMark> marks = {
       {cube, "Cube", 45.0, 0.0},
       {rotatedCube, "rotated Cube", 0.0, 0.0},
       {rotatedCube, "rotated Cube", 90.0, 0.0},
       {goss, "Goss", 90.0, 90.0},
-      {brass, "Brass", std::acos(1.0 / std::sqrt(3.0)) * kDegree, 90.0},
-      {copper, "Copper", 90.0, std::atan(1.0 / std::sqrt(2.0)) * kDegree},
-      {copperTwin, "Copper twin {552}<115>", 90.0, std::acos(2.0 / std::sqrt(54.0)) * kDegree},
-      {gossTwin, "Goss twin", 90.0, std::asin(1.0 / 3.0) * kDegree},
-      {gossTwin, "Goss twin", std::asin(1.0 / 3.0) * kDegree, 90.0},
-      {cubeTwin, "Cube twin {221}<122>", 45.0, std::acos(1.0 / 3.0) * kDegree},
+      {brass, "Brass", std::acos(1.0 / std::sqrt(3.0)) * kernel::kDegreesPerRadian, 90.0},
+      {copper, "Copper", 90.0, std::atan(1.0 / std::sqrt(2.0)) * kernel::kDegreesPerRadian},
+      {copperTwin, "Copper twin {552}<115>", 90.0,
+       std::acos(2.0 / std::sqrt(54.0)) * kernel::kDegreesPerRadian},
+      {gossTwin, "Goss twin", 90.0, std::asin(1.0 / 3.0) * kernel::kDegreesPerRadian},
+      {gossTwin, "Goss twin", std::asin(1.0 / 3.0) * kernel::kDegreesPerRadian, 90.0},
+      {cubeTwin, "Cube twin {221}<122>", 45.0, std::acos(1.0 / 3.0) * kernel::kDegreesPerRadian},
   };
   return marks;
 }
@@ -102,7 +101,8 @@ ComponentTest::ComponentTest(double radiusDeg)
 
 ComponentTest::ComponentTest(double radiusDeg, const std::vector<ComponentRow>& rows,
                              ComponentCount count)
-    : cosine_(std::cos(radiusDeg * kRadian / 2.0)), nearest_(count == ComponentCount::nearest) {
+    : cosine_(std::cos(radiusDeg * kernel::kRadiansPerDegree / 2.0)),
+      nearest_(count == ComponentCount::nearest) {
   for (std::size_t k = 0; k < rows.size() && k < kMostComponentRows; ++k) {
     for (const Quaternion& c : rows[k].centres) {
       for (const Quaternion& t : kernel::orthorhombic_sample_rotations()) {

@@ -1,45 +1,26 @@
-// Which part of the texture of ORIENTATIONS.TXT a picture takes, each orientation with its
-// weight: every row by its volume fraction (after twinning), the grains' rows, the twins' rows,
-// one variant's rows (all by their weight, or each once when unweighted), or each grain at its
-// own orientation with the sum of its rows' weights (the texture before twinning).
-// Historical names: RowChoice (density, section45), TexturePartChoice (odf, components, ipf) and
-// twinplot's PartChoice of the command line, three types for this one.
+// The part of the texture as the pictures take it from their rows (maps::TexturePart): which
+// rows can count, and the merging of each grain's rows for the texture before twinning.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "kernel/bunge.h"
+#include "maps/texture_part.h"
 #include "texture/orientations.h"
 
 namespace texture {
 
-// Historical names: the enum TexturePart (odf, components, ipf; `after` was its first value) and
-// RowChoice::Part (density, section45; `weighted` for `after`).
-enum class PartKind { after, matrix, twins, variant, before };
-
-struct TexturePart {
-  PartKind part = PartKind::after;
-  int variant = 0;          // 1..12 for PartKind::variant
-  bool unweighted = false;  // density, section45: every orientation of the part counts once
-
-  // density and section45 (which do not take `before`): the weight the row counts with, 0 for a
-  // row outside the part, else its volume fraction, or 1 when unweighted. The twins and the
-  // default (after) take rows of volume only; the matrix and a variant every row of theirs when
-  // unweighted.
-  double weight_of(const OrientationRow& row) const;
-  // density and section45: "after twinning: grains and operating twins weighted by volume",
-  // "the grains (matrix) only, weighted by volume", ...
-  std::string description() const;
-};
+// The part of the texture, one type for the readers and the pictures (maps/texture_part.h).
+using maps::PartKind;
+using maps::TexturePart;
 
 struct WeightedOrientation {
   double weight = 0.0;
   kernel::BungeAngles angles;
 };
 
-// odf, components and ipf: "after twinning: grains and twins by volume fraction", ...
-std::string texture_part_description(const TexturePart& choice);
+using maps::texture_part_description;
 
 // Whether a row can count for the part, decided before any arithmetic: a row of weight 0
 // counts for nothing, except that for `before` a grain's own row (variant 0) starts its grain

@@ -35,6 +35,14 @@ constexpr runtime::OptionSpec kOptions[] = {
     {"bootstrap", "N", "components: 95 % intervals from N resamples, 0 to 10000"},
     {"seed", "N", "components: the seed of the resamples (default 5489)"},
     {"axis", "A", "ipf: the sample axis, RD (the default), TD or ND"},
+    {"phase", "NAME|NUMBER", "a measured map: the phase to draw (density, section45, odf, ...)"},
+    {"min-ci", "X", "a measured .ang: leave out the points of confidence index below X"},
+    {"columns", "A,B,C[,W]", "a measured table's phi1, Phi, phi2 [, weight] columns"},
+    {"radians", "", "the angles of a measured list or table are radians"},
+    {"rd", "AXIS", "the measured file's axis that is RD (default x)"},
+    {"nd", "AXIS", "the measured file's axis that is ND (default z); TD = ND x RD"},
+    {"part-a", "P", "compare: the part of A (after, matrix, twins, variant:N, before)"},
+    {"part-b", "P", "compare: the part of B, as --part-a"},
     {"threads", "N", "read the files on N threads, default the cores up to 8 (same bytes)"},
 };
 
@@ -47,6 +55,9 @@ constexpr std::string_view kSummaryHead =
 
 constexpr std::string_view kSummaryFoot =
     "\n"
+    "FILE of density, section45, odf, components and ipf: a measured texture, an orientation\n"
+    "list, an .ang or .ctf map or a column table, read as texpole --grains reads it (--phase,\n"
+    "--min-ci, --columns, --radians, --rd, --nd) and drawn as it is: one part, untwinned.\n"
     "Records that are not finite are skipped and counted in the legend. Above 20000\n"
     "markers only every k-th grain is drawn, as the picture says. A missing file, a line\n"
     "that is not a record or a run with nothing to draw ends twinplot with status 2.\n";
@@ -220,8 +231,13 @@ Command parse_command_line(const std::vector<std::string>& args) {
     const std::string& name = word.name;
     const std::string& value = word.value;
     if (name.empty()) {
+      if (haveInput && row.inputs == 2 && given.secondInput.empty()) {
+        given.secondInput = value;
+        return;
+      }
       if (haveInput) {
-        usage_error("more than one input given: '" + given.input + "' and '" + value + "'");
+        const std::string& last = given.secondInput.empty() ? given.input : given.secondInput;
+        usage_error("more than one input given: '" + last + "' and '" + value + "'");
       }
       given.input = value;
       haveInput = true;
@@ -254,6 +270,9 @@ Command parse_command_line(const std::vector<std::string>& args) {
   };
   runtime::parse_arguments(program_info(), words, check);
 
+  if (row.inputs == 2 && given.secondInput.empty()) {
+    usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));
+  }
   if (!haveInput) {
     if (row.defaultInput.empty()) {
       usage_error(std::string(row.word) + " needs " + std::string(row.missingInput));

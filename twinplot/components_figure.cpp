@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "canvas/legend.h"
-#include "texture/orientations.h"
 
 namespace twinplot {
 
@@ -38,8 +37,8 @@ Picture draw_components_figure(const ComponentsFigure& figure) {
       static_cast<int>(kTop + kPlotHeight + 130.0 + (static_cast<double>(longest) - 12.0) * 4.0);
   draw_title(picture,
              "Texture components before and after twinning, " +
-                 count_text(figure.grains, figure.counted) + " (" + title_file_name(figure.file) +
-                 ")",
+                 plural(figure.grains, figure.counted.noun(), figure.counted.nouns()) + " (" +
+                 title_file_name(figure.file) + ")",
              overlap ? "volume fraction within " + fixed_number(table.radiusDeg, 1) +
                            "\u00b0 of each component (components may overlap)"
                      : "volume fraction of each component, each orientation counted once for the "

@@ -6,6 +6,7 @@
 
 #include "canvas/picture.h"
 #include "texture/texture_components.h"
+#include "texture/texture_part.h"
 
 namespace twinplot {
 
@@ -13,7 +14,7 @@ struct ComponentsFigure {
   texture::ComponentTable table;
   std::string file;  // as shown
   long long grains = 0;
-  std::string counted = "grains";  // what the title counts: grains, points, orientations
+  texture::TexturePart counted;  // what the title counts: a run's grains or a measured texture's
 };
 
 canvas::Picture draw_components_figure(const ComponentsFigure& figure);

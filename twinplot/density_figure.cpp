@@ -12,7 +12,7 @@
 #include "canvas/disc_frame.h"
 #include "canvas/legend.h"
 #include "canvas/mrd_levels.h"
-#include "texture/orientations.h"
+#include "kernel/angles.h"
 
 namespace twinplot {
 
@@ -21,7 +21,6 @@ using namespace canvas;
 
 namespace {
 
-constexpr double kRadian = std::numbers::pi / 180.0;
 constexpr DiscPage kPage = kDensityPage;
 constexpr Disc kDisc = kPage.disc;
 constexpr int kRasterScale = 2;
@@ -32,8 +31,8 @@ constexpr double kBarWidth = 24.0;
 
 Point page_point(Projection projection, double polarDeg, double azimuthDeg) {
   const double r = projected_radius(projection, polarDeg) * kDisc.radius;
-  return {kDisc.centreX + r * std::cos(azimuthDeg * kRadian),
-          kDisc.centreY - r * std::sin(azimuthDeg * kRadian)};
+  return {kDisc.centreX + r * std::cos(azimuthDeg * kernel::kRadiansPerDegree),
+          kDisc.centreY - r * std::sin(azimuthDeg * kernel::kRadiansPerDegree)};
 }
 
 void draw_raster(Picture& picture, const DensityFigure& figure) {
@@ -53,7 +52,7 @@ void draw_raster(Picture& picture, const DensityFigure& figure) {
       const double r = std::hypot(x, y);
       if (r > 1.0 + 2.0 / side) continue;
       const double polar = polar_of_radius(figure.projection, std::min(r, 1.0));
-      const double azimuth = std::atan2(y, x) / kRadian;
+      const double azimuth = std::atan2(y, x) / kernel::kRadiansPerDegree;
       raster.pixels[static_cast<std::size_t>(row) * side + column] =
           mrd_band_colour(mrd_band(figure.grid.interpolate(polar, azimuth)));
     }
@@ -83,7 +82,7 @@ void draw_colour_bar(Picture& picture, double maximum) {
 }  // namespace
 
 double projected_radius(Projection projection, double polarDeg) {
-  const double half = polarDeg * kRadian / 2.0;
+  const double half = polarDeg * kernel::kRadiansPerDegree / 2.0;
   return projection == Projection::equal_area ? std::sqrt(2.0) * std::sin(half) : std::tan(half);
 }
 
@@ -91,7 +90,7 @@ double polar_of_radius(Projection projection, double r) {
   const double half = projection == Projection::equal_area
                           ? std::asin(std::clamp(r / std::sqrt(2.0), 0.0, 1.0))
                           : std::atan(r);
-  return 2.0 * half / kRadian;
+  return 2.0 * half / kernel::kRadiansPerDegree;
 }
 
 Picture draw_density_figure(const DensityFigure& figure) {
@@ -101,8 +100,9 @@ Picture draw_density_figure(const DensityFigure& figure) {
   const double maximum = figure.grid.maximum();
   draw_title(picture,
              "{" + std::to_string(figure.family) + "} pole figure density, " +
-                 count_text(static_cast<long long>(figure.grid.grains), figure.counted) + " (" +
-                 title_file_name(figure.file) + ")",
+                 plural(static_cast<long long>(figure.grid.grains), figure.choice.noun(),
+                        figure.choice.nouns()) +
+                 " (" + title_file_name(figure.file) + ")",
              figure.choice.description() + "; kernel half-width " +
                  fixed_number(figure.halfwidthDeg, 1) + "\u00b0");
   draw_raster(picture, figure);

@@ -27,7 +27,6 @@ struct DensityFigure {
   texture::TexturePart choice;
   std::string file;  // the orientation file, as shown
   texture::DensityGrid grid;
-  std::string counted = "grains";  // what the title counts: grains, points, orientations
 };
 
 canvas::Picture draw_density_figure(const DensityFigure& figure);

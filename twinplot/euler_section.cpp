@@ -51,7 +51,7 @@ bool plain_in_section_45(const PlainDigits& field) {
 // A record, (Phi, phi1, phi2) in that order: skipped, outside or in the section, and for one
 // in the section (phi1, Phi) when wanted, the values parse_record gives. The programs' own
 // records are read in the one pass over their characters and their values worked out only
-// when wanted; any other line goes through parse_record, with its BadLine.
+// when wanted; any other line goes through parse_record, with its LineFault.
 Kind read_section_record(std::string_view line, std::size_t lineInBlock, bool wanted,
                          std::array<double, 2>& point) {
   const char* at = line.data();

@@ -7,7 +7,6 @@
 
 #include "canvas/label_placement.h"
 #include "canvas/legend.h"
-#include "texture/orientations.h"
 
 namespace twinplot {
 
@@ -58,7 +57,8 @@ Picture draw_fibres_figure(const FibresFigure& figure) {
   picture.height = static_cast<int>(kTop + kPanelHeight + 120.0);
   const bool both = !figure.before.empty();
   draw_title(picture,
-             "ODF along the rolling fibres, " + count_text(figure.grains, figure.counted) + " (" +
+             "ODF along the rolling fibres, " +
+                 plural(figure.grains, figure.counted.noun(), figure.counted.nouns()) + " (" +
                  title_file_name(figure.file) + ")",
              (both ? std::string("before and after twinning") : figure.part) + "; " +
                  "de la Vall\u00e9e Poussin kernel, half-width " +
@@ -144,7 +144,8 @@ Picture draw_fibres_figure(const FibresFigure& figure) {
 std::string fibres_data_text(const FibresFigure& figure) {
   const bool both = !figure.before.empty();
   std::string text = "# fibres of " + figure.file + ", " + std::to_string(figure.grains) + " " +
-                     figure.counted + "; " + (both ? "before and after twinning" : figure.part) +
+                     figure.counted.nouns() + "; " +
+                     (both ? "before and after twinning" : figure.part) +
                      "; de la Vallee Poussin kernel, half-width " +
                      fixed_number(figure.halfwidthDeg, 2) + " degrees\n";
   text +=

@@ -8,6 +8,7 @@
 
 #include "canvas/picture.h"
 #include "texture/odf_fibres.h"
+#include "texture/texture_part.h"
 
 namespace twinplot {
 
@@ -16,8 +17,8 @@ struct FibresFigure {
   double halfwidthDeg = 10.0;
   std::string file;  // as shown
   long long grains = 0;
-  std::string counted = "grains";  // what the title counts: grains, points or orientations
-  std::string part;                // of one part (before empty): what it is
+  texture::TexturePart counted;  // what the title counts: a run's grains or a measured texture's
+  std::string part;              // of one part (before empty): what it is
 };
 
 canvas::Picture draw_fibres_figure(const FibresFigure& figure);

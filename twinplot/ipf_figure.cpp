@@ -8,7 +8,7 @@
 
 #include "canvas/legend.h"
 #include "canvas/mrd_levels.h"
-#include "texture/orientations.h"
+#include "kernel/angles.h"
 #include "twinplot/density_figure.h"
 
 namespace twinplot {
@@ -18,7 +18,6 @@ using namespace canvas;
 
 namespace {
 
-constexpr double kRadian = std::numbers::pi / 180.0;
 constexpr double kScale = 1300.0;  // page units per unit of the projection plane
 constexpr double kOriginX = 80.0;
 constexpr double kOriginY = 590.0;
@@ -65,7 +64,8 @@ Picture draw_ipf_figure(const IpfFigure& ipf) {
                                                                          : "";
   draw_title(picture,
              std::string("Inverse pole figure of ") + sample_axis_name(figure.axis) + ", " +
-                 count_text(ipf.grains, ipf.counted) + " (" + title_file_name(figure.file) + ")",
+                 plural(ipf.grains, figure.choice.noun(), figure.choice.nouns()) + " (" +
+                 title_file_name(figure.file) + ")",
              texture_part_description(figure.choice) + "; kernel half-width " +
                  fixed_number(figure.halfwidthDeg, 1) + "\u00b0");
   const kernel::Vec3 c001{{0, 0, 1}};
@@ -98,8 +98,8 @@ Picture draw_ipf_figure(const IpfFigure& ipf) {
       const double s = X * X + Y * Y;
       const double x = 2.0 * X / (1.0 + s), y = 2.0 * Y / (1.0 + s), z = (1.0 - s) / (1.0 + s);
       if (!(y >= 0.0 && x >= y && z >= x)) continue;
-      const double polar = std::acos(std::clamp(z, -1.0, 1.0)) / kRadian;
-      const double azimuth = std::atan2(y, x) / kRadian;
+      const double polar = std::acos(std::clamp(z, -1.0, 1.0)) / kernel::kRadiansPerDegree;
+      const double azimuth = std::atan2(y, x) / kernel::kRadiansPerDegree;
       raster.pixels[static_cast<std::size_t>(row) * raster.rasterWidth + column] =
           mrd_band_colour(mrd_band(figure.grid.interpolate(polar, azimuth)));
     }

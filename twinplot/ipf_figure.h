@@ -12,7 +12,6 @@ namespace twinplot {
 struct IpfFigure {
   texture::InversePoleFigure figure;
   long long grains = 0;
-  std::string counted = "grains";  // what the title counts: grains, points, orientations
 };
 
 canvas::Picture draw_ipf_figure(const IpfFigure& ipf);

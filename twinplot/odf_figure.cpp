@@ -11,7 +11,6 @@
 #include "canvas/legend.h"
 #include "canvas/mrd_levels.h"
 #include "kernel/quaternion.h"
-#include "texture/orientations.h"
 #include "texture/texture_components.h"
 #include "twinplot/density_figure.h"
 
@@ -205,8 +204,8 @@ Picture draw_odf_figure(const OdfFigure& figure) {
   picture.width = static_cast<int>(barX + 115.0);  // room for the bar's "max" label
   picture.height = static_cast<int>(plotBottom + 130.0);
   draw_title(picture,
-             "ODF sections, " + count_text(figure.grains, figure.counted) + " (" +
-                 title_file_name(figure.file) + ")",
+             "ODF sections, " + plural(figure.grains, figure.choice.noun(), figure.choice.nouns()) +
+                 " (" + title_file_name(figure.file) + ")",
              texture_part_description(figure.choice) +
                  "; de la Vall\u00e9e Poussin kernel, half-width " +
                  degrees(estimate.kernel.halfwidthDeg) + "\u00b0; sample symmetry " +

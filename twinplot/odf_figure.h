@@ -20,7 +20,6 @@ struct OdfFigure {
   texture::TexturePart choice;
   std::string file;  // as shown
   long long grains = 0;
-  std::string counted = "grains";  // what the title counts: grains, points, orientations
 };
 
 // A component's equivalent inside the box phi1 0..span (90 or 360), Phi and phi2 0..90 for a

@@ -14,7 +14,6 @@
 #include "canvas/section_frame.h"
 #include "runtime/plot_error.h"
 #include "texture/euler_reduction.h"
-#include "texture/orientations.h"
 #include "texture/record_reader.h"
 #include "texture/thinning.h"
 #include "twinplot/component_points.h"
@@ -180,8 +179,9 @@ Picture draw_orientation_section(const OrientationSection& section) {
   picture.width = F::kPageWidth;
   picture.height = F::kPageHeight;
   draw_title(picture,
-             "\u03c62 = 45\u00b0 section, " + count_text(section.grainCount, section.counted) +
-                 " (" + title_file_name(section.file) + ")",
+             "\u03c62 = 45\u00b0 section, " +
+                 plural(section.grainCount, section.choice.noun(), section.choice.nouns()) + " (" +
+                 title_file_name(section.file) + ")",
              "Bunge angles reduced by cubic crystal and orthorhombic sample symmetry into "
              "0..90\u00b0; copies with 40\u00b0 \u2264 \u03c62 \u2264 50\u00b0");
   picture

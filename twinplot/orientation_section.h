@@ -27,7 +27,6 @@ struct SectionPoint {
 struct OrientationSection {
   std::string file;
   int grainCount = 0;
-  std::string counted = "grains";  // what the title counts: grains, points, orientations
   texture::TexturePart choice;
   std::size_t pointCount = 0;        // copies with |phi2 - 45| <= the half window
   double heaviest = 0.0;             // the largest weight of them

@@ -7,8 +7,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "maps/read_options.h"
 #include "texture/component_bootstrap.h"
 #include "texture/component_rows.h"
+#include "twinplot/compare_command.h"
 
 namespace twinplot {
 
@@ -67,6 +69,15 @@ OptionValue read_projection(const PictureOption&, const runtime::GivenWord& give
   if (given.value == "stereographic") return std::string("stereographic");
   if (given.value == "equal-area") return std::string("equal-area");
   usage_error("--projection must be equal-area or stereographic, not '" + given.value + "'");
+}
+
+OptionValue read_part_name(const PictureOption&, const runtime::GivenWord& given) {
+  if (!parse_texture_part(given.value)) {
+    usage_error(given.written +
+                " takes after, matrix, twins, variant:N (N 1 to 12) or before, not '" +
+                given.value + "'");
+  }
+  return given.value;
 }
 
 OptionValue read_file_name(const PictureOption&, const runtime::GivenWord& given) {
@@ -134,6 +145,25 @@ OptionValue read_seed(const PictureOption&, const runtime::GivenWord& given) {
     usage_error(given.written + " must be a whole number from 0 to 2147483647");
   }
   return static_cast<int>(seed);
+}
+
+OptionValue read_phase(const PictureOption&, const runtime::GivenWord& given) {
+  if (given.value.empty()) usage_error(given.written + " needs a phase name or number");
+  return given.value;
+}
+
+OptionValue read_min_ci(const PictureOption&, const runtime::GivenWord& given) {
+  return maps::min_ci_option(given.value);
+}
+
+OptionValue read_columns(const PictureOption&, const runtime::GivenWord& given) {
+  maps::columns_option(given.value);
+  return given.value;
+}
+
+OptionValue read_sample_axis(const PictureOption&, const runtime::GivenWord& given) {
+  maps::axis_option(given.name, given.value);
+  return given.value;
 }
 
 }  // namespace
@@ -250,6 +280,10 @@ PictureOption projection() {
           read_projection};
 }
 
+PictureOption part_of(std::string_view name, std::string_view help) {
+  return {{name, "P", help}, std::string("after"), {}, read_part_name};
+}
+
 PictureOption data() {
   return {{"data", "FILE", "also write the numbers to FILE"}, std::string(), {}, read_file_name};
 }
@@ -305,6 +339,34 @@ PictureOption seed() {
 
 PictureOption axis() {
   return {{"axis", "A", "the sample axis, RD, TD or ND"}, 0, "RD", read_axis};
+}
+
+std::vector<PictureOption> reading() {
+  std::vector<PictureOption> options = {
+      {{"phase", "NAME|NUMBER", "a map: the phase to draw (an m-3m phase)"},
+       std::string(),
+       {},
+       read_phase},
+      {{"min-ci", "X", "an .ang: leave out the points of confidence index below X"},
+       std::string(),  // none: every point counts
+       {},
+       read_min_ci},
+      {{"columns", "A,B,C[,W]", "a table's phi1, Phi, phi2 [, weight] columns"},
+       std::string(),
+       {},
+       read_columns},
+      {{"radians", "", "the angles of the list or table are radians"}, false, {}, read_flag},
+      {{"rd", "AXIS", "the file's axis (x, y, z, -x, -y, -z) that is RD"},
+       std::string("x"),
+       {},
+       read_sample_axis},
+      {{"nd", "AXIS", "the file's axis that is ND; TD = ND x RD"},
+       std::string("z"),
+       {},
+       read_sample_axis},
+  };
+  for (PictureOption& option : options) option.reading = true;
+  return options;
 }
 
 }  // namespace option

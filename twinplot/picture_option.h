@@ -31,16 +31,19 @@ struct PictureOption {
   // A word that picks the part of the texture (--matrix, --twins, --variant N, --before): at
   // most one of them is given. Any other option leaves it `after`.
   texture::PartKind part = texture::PartKind::after;
+  // An option of the reading of a measured texture (texpole --grains' own), refused for a run.
+  bool reading = false;
 };
 
 // What the command line gave a picture: its input and output, and the value of every option of
 // its row, given or by default.
 class Given {
  public:
-  std::string input;   // DIR or FILE
-  std::string output;  // the picture to create; its extension gives the format
-  bool force = false;  // replace an existing output file
-  int threads = 0;     // --threads N: 1..1024; 0 the default (texture::picture_threads)
+  std::string input;        // DIR or FILE
+  std::string secondInput;  // a picture of two inputs (compare): the second
+  std::string output;       // the picture to create; its extension gives the format
+  bool force = false;       // replace an existing output file
+  int threads = 0;          // --threads N: 1..1024; 0 the default (texture::picture_threads)
 
   // The value of the row's option of that name; the row must declare it.
   bool flag(std::string_view name) const;
@@ -90,6 +93,10 @@ PictureOption overlap();
 PictureOption component();  // repeatable
 PictureOption bootstrap();
 PictureOption seed();
+// --phase, --min-ci, --columns, --radians, --rd and --nd: how a measured texture is read.
+std::vector<PictureOption> reading();
+// --part-a P, --part-b P of compare: after, matrix, twins, variant:N or before.
+PictureOption part_of(std::string_view name, std::string_view help);
 }  // namespace option
 
 }  // namespace twinplot

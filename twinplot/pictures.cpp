@@ -17,6 +17,8 @@
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 #include "texture/texture_components.h"
+#include "texture/texture_input.h"
+#include "twinplot/compare_command.h"
 #include "twinplot/density_figure.h"
 #include "twinplot/euler_section.h"
 #include "twinplot/orientation_section.h"
@@ -34,13 +36,6 @@ namespace {
 
 [[noreturn]] void nothing_to_draw(const std::string& what) {
   throw runtime::PlotError(what + ": nothing to draw (a run of 0 grains, or one that failed?)");
-}
-
-std::filesystem::path orientation_file(const std::string& dir) {
-  check_input_folder(dir);
-  const std::filesystem::path file = std::filesystem::path(dir) / runtime::kOrientationFileName;
-  check_orientation_file(file);
-  return file;
 }
 
 // A run cut short, by the header of its ORIENTATIONS.TXT: said at the foot of the picture, above
@@ -94,23 +89,22 @@ Drawn surface(const Given& given) {
 }
 
 Drawn density(const Given& given) {
-  const std::filesystem::path file = orientation_file(given.input);
+  const TextureInput input = picture_input(given);
   DensityFigure figure;
   figure.family = given.integer("family");
   figure.halfwidthDeg = given.number("halfwidth");
   figure.projection = given.text("projection") == "stereographic" ? Projection::stereographic
                                                                   : Projection::equal_area;
-  figure.choice = given.part();
+  figure.choice = input.part(given.part());
   const PoleCells counted =
-      count_poles(file, figure.family, figure.choice, picture_threads(given.threads),
+      count_poles(input, figure.family, figure.choice, picture_threads(given.threads),
                   cell_subdivisions(figure.halfwidthDeg));
   if (counted.grains == 0) nothing_to_draw(counted.file + " holds no grain");
   figure.file = counted.file;
-  figure.counted = counted_noun(file);
   figure.grid =
       pole_density(counted, figure.halfwidthDeg, figure.choice, picture_threads(given.threads));
-  Drawn drawn{draw_density_figure(figure), {}, {}, {}};
-  add_short_run_note(drawn, file, counted.grains, 1);
+  Drawn drawn{draw_density_figure(figure), {}, input.notes, {}};
+  if (input.is_run()) add_short_run_note(drawn, input.file, counted.grains, 1);
   if (given.given("data"))
     drawn.data = density_data_text(figure.grid, figure.family, figure.halfwidthDeg, figure.choice,
                                    figure.file);
@@ -118,23 +112,27 @@ Drawn density(const Given& given) {
 }
 
 Drawn section45(const Given& given) {
-  const std::filesystem::path file = orientation_file(given.input);
-  OrientationSection section =
-      stream_orientation_section(file, given.part(), picture_threads(given.threads));
-  section.counted = counted_noun(file);
+  const TextureInput input = picture_input(given);
+  const TexturePart part = input.part(given.part());
+  const OrientationSection section =
+      input.is_run() ? stream_orientation_section(input.file, part, picture_threads(given.threads))
+                     : build_orientation_section(measured_orientations(input), part);
   if (section.grainCount == 0) nothing_to_draw(section.file + " holds no grain");
   if (section.orientations == 0) {
     throw runtime::PlotError(section.file + " has no orientation with weight in " +
                              section.choice.description());
   }
-  Drawn drawn{draw_orientation_section(section), {}, {}, {}};
-  add_short_run_note(drawn, file, static_cast<std::size_t>(section.grainCount), 1);
+  Drawn drawn{draw_orientation_section(section), {}, input.notes, {}};
+  if (input.is_run()) {
+    add_short_run_note(drawn, input.file, static_cast<std::size_t>(section.grainCount), 1);
+  }
   return drawn;
 }
 
 // The texture pictures fill their pages to the foot: a run cut short is said on a line the page
 // grows by.
 Drawn with_short_run_note(Drawn drawn, const Given& given) {
+  if (!names_run(given.input)) return drawn;
   const std::filesystem::path file =
       std::filesystem::path(given.input) / runtime::kOrientationFileName;
   if (short_run_note(file, drawn.grains)) {
@@ -158,6 +156,22 @@ Drawn fibres(const Given& given) {
 
 Drawn ipf(const Given& given) {
   return with_short_run_note(draw_ipf_command(given), given);
+}
+
+// The options of a picture of ORIENTATIONS.TXT, and those of reading a measured texture.
+std::vector<PictureOption> with_reading(std::vector<PictureOption> options) {
+  for (PictureOption& option : option::reading()) options.push_back(std::move(option));
+  return options;
+}
+
+Drawn compare(const Given& given) {
+  CompareOptions options;
+  options.a = given.input;
+  options.b = given.secondInput;
+  options.partA = *parse_texture_part(given.text("part-a"));
+  options.partB = *parse_texture_part(given.text("part-b"));
+  options.threads = given.threads;
+  return draw_compare_command(options);
 }
 
 // Every row is made once, at the first call (the options hold strings and lists).
@@ -201,75 +215,71 @@ const std::vector<PictureRow>& rows() {
        "strain surface of axisprobe's FILE (default ALL-DIRECTION.TXT): stereographic\n"
        "map in crystal axes, coloured by the magnitude of the strain",
        surface},
-      {"density",
-       ".",
-       "",
-       "density.png",
-       {family(kDefaultDensityFamily), halfwidth(20.0, kDefaultHalfwidthDeg), projection(), data(),
-        matrix(), twins(), variant_part(), unweighted()},
-       "density [DIR] [--family F] [--halfwidth DEG] [--projection P] [--data FILE]\n"
+      {"density", ".", "", "density.png",
+       with_reading({family(kDefaultDensityFamily), halfwidth(20.0, kDefaultHalfwidthDeg),
+                     projection(), data(), matrix(), twins(), variant_part(), unweighted()}),
+       "density [DIR | FILE] [--family F] [--halfwidth DEG] [--projection P] [--data FILE]\n"
        "        [--matrix | --twins | --variant N] [--unweighted]",
        "pole-figure density in MRD of the {F} poles (default {111}) of ORIENTATIONS.TXT\n"
        "(texpole --orientations), upper hemisphere, RD right, TD up: grains and operating\n"
        "twins, or the part chosen, weighted by volume (--unweighted: counted)",
        density},
-      {"section45",
-       ".",
-       "",
-       "section45.png",
-       {matrix(), twins(), variant_part(), unweighted()},
-       "section45 [DIR] [--matrix | --twins | --variant N] [--unweighted]",
+      {"section45", ".", "", "section45.png",
+       with_reading({matrix(), twins(), variant_part(), unweighted()}),
+       "section45 [DIR | FILE] [--matrix | --twins | --variant N]\n"
+       "        [--unweighted]",
        "phi2 = 45 degree section of ORIENTATIONS.TXT, every orientation reduced by\n"
        "cubic crystal and orthorhombic sample symmetry, copies within 45 +- 5 degrees",
        section45},
-      {"odf",
-       ".",
-       "",
-       "odf.png",
-       {sections(), halfwidth(30.0, kDefaultOdfHalfwidthDeg), sample_symmetry(), data(), matrix(),
-        twins(), variant_part(), before()},
-       "odf [DIR] [--sections LIST] [--halfwidth DEG] [--sample-symmetry S] [--data FILE]\n"
+      {"odf", ".", "", "odf.png",
+       with_reading({sections(), halfwidth(30.0, kDefaultOdfHalfwidthDeg), sample_symmetry(),
+                     data(), matrix(), twins(), variant_part(), before()}),
+       "odf [DIR | FILE] [--sections LIST] [--halfwidth DEG] [--sample-symmetry S] [--data FILE]\n"
        "        [--matrix | --twins | --variant N | --before]",
        "sections of the orientation distribution function of ORIENTATIONS.TXT in MRD at\n"
        "phi2 = 0, 45, 65 degrees (or LIST), kernel density estimate with cubic crystal\n"
        "and orthorhombic sample symmetry; prints the maximum and the texture index J",
        odf},
-      {"components",
-       ".",
-       "",
-       "components.png",
-       {radius(kDefaultComponentRadiusDeg), data(), overlap(), component(), bootstrap(), seed()},
-       "components [DIR] [--radius DEG] [--data FILE] [--overlap]\n"
+      {"components", ".", "", "components.png",
+       with_reading({radius(kDefaultComponentRadiusDeg), data(), overlap(), component(),
+                     bootstrap(), seed()}),
+       "components [DIR | FILE] [--radius DEG] [--data FILE] [--overlap]\n"
        "        [--component N=A,B,C]... [--bootstrap N] [--seed N]",
        "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and each twin\n"
        "orientation of the first four, each orientation counted once for the nearest\n"
        "centre within 15 degrees (or DEG), before and after twinning: a bar chart, and\n"
        "the table on standard output",
        components},
-      {"fibres",
-       ".",
-       "",
-       "fibres.png",
-       {halfwidth(30.0, kDefaultOdfHalfwidthDeg), data(), matrix(), twins(), variant_part(),
-        before()},
+      {"fibres", ".", "", "fibres.png",
+       with_reading({halfwidth(30.0, kDefaultOdfHalfwidthDeg), data(), matrix(), twins(),
+                     variant_part(), before()}),
        "fibres [DIR | FILE] [--halfwidth DEG] [--data FILE]\n"
        "        [--matrix | --twins | --variant N | --before]",
        "the ODF of ORIENTATIONS.TXT in MRD along the alpha, beta and tau fibres of\n"
        "rolling textures, before and after twinning (or the part chosen; of a map or a\n"
        "list FILE its one texture), the components on them marked",
        fibres},
-      {"ipf",
-       ".",
-       "",
-       "ipf.png",
-       {axis(), halfwidth(20.0, kDefaultHalfwidthDeg), data(), matrix(), twins(), variant_part(),
-        before()},
-       "ipf [DIR] [--axis RD|TD|ND] [--halfwidth DEG] [--data FILE]\n"
+      {"ipf", ".", "", "ipf.png",
+       with_reading({axis(), halfwidth(20.0, kDefaultHalfwidthDeg), data(), matrix(), twins(),
+                     variant_part(), before()}),
+       "ipf [DIR | FILE] [--axis RD|TD|ND] [--halfwidth DEG] [--data FILE]\n"
        "        [--matrix | --twins | --variant N | --before]",
        "inverse pole figure of a sample axis (default RD) from ORIENTATIONS.TXT: density\n"
        "in MRD in the standard triangle, contours of the largest twinning Schmid factor\n"
        "for uniaxial loading along the axis",
        ipf},
+      {"compare",
+       "",
+       "two textures, A and B, each a texpole run, a map or an orientation list",
+       "compare.png",
+       {part_of("part-a", "A's part: after, matrix, twins, variant:N or before"),
+        part_of("part-b", "the part of B, as --part-a"), data()},
+       "compare A B [--part-a P] [--part-b P] [--data FILE]",
+       "texture A against B, each a texpole run (its part P, default after), a map or an\n"
+       "orientation list: the ODF sections of f_A - f_B in MRD, the component fractions of\n"
+       "both, the texture difference (the integral of (f_A - f_B)^2) and their correlation",
+       compare,
+       2},
   };
   return pictures;
 }

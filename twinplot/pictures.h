@@ -25,6 +25,7 @@ struct PictureRow {
   std::string_view about;  // what it draws, lines for --help
   Drawn (*draw)(
       const Given& given);  // reads the input and draws; runtime::PlotError when it cannot
+  int inputs = 1;           // 2: the picture compares two inputs (Given::secondInput)
 
   // The row's option of that name, or nullptr.
   const PictureOption* option(std::string_view name) const;

@@ -45,7 +45,9 @@ int run_twinplot(const std::vector<std::string>& args, std::ostream& out, std::o
       out << "twinplot: wrote " << output.name.string() << "\n";
     return 0;
   } catch (const runtime::UsageError& error) {
-    err << "twinplot: " << error.what << " (see twinplot --help)\n";
+    err << "twinplot: " << error.message() << " (see twinplot --help)\n";
+  } catch (const runtime::InputFileError& error) {  // a measured texture that cannot be read
+    err << "twinplot: " << error.message() << "\n";
   } catch (const std::exception& error) {  // runtime::PlotError, and the standard library's own
     err << "twinplot: " << error.what() << "\n";
   }

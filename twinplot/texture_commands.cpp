@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "maps/grain_list.h"
+#include "maps/read_options.h"
+#include "runtime/command_line.h"
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
 #include "texture/inverse_pole_figure.h"
@@ -45,19 +46,16 @@ struct Streamed {
   long long grains = 0;
 };
 
-// ORIENTATIONS.TXT of DIR through the streaming reader: value(angles) on the reader's threads
+// The rows of the input (ORIENTATIONS.TXT of DIR through the streaming reader, or a measured
+// texture): value(angles) on the reader's threads
 // for each row that takes(row) lets through (where needs(row) says it needs one), then
 // use(row, value) on the calling thread in file order.
 template <class Value, class Takes, class Needs, class ValueOf, class Use>
-Streamed stream_rows(const Given& given, Takes&& takes, Needs&& needs, ValueOf&& valueOf,
-                     Use&& use) {
-  check_input_folder(given.input);
-  const std::filesystem::path file =
-      std::filesystem::path(given.input) / runtime::kOrientationFileName;
-  check_orientation_file(file);
-  Streamed streamed{runtime::display_name(file), 0};
-  stream_orientations<PartBlock<Value>>(
-      file, picture_threads(given.threads),
+Streamed stream_rows(const Given& given, const TextureInput& input, Takes&& takes, Needs&& needs,
+                     ValueOf&& valueOf, Use&& use) {
+  Streamed streamed{runtime::display_name(input.file), 0};
+  stream_texture_rows<PartBlock<Value>>(
+      input, picture_threads(given.threads),
       [&](const OrientationRow& row, PartBlock<Value>& block) {
         if (!takes(row)) return;
         block.items.push_back({row, needs(row) ? valueOf(row.angles) : Value{}});
@@ -77,7 +75,8 @@ Streamed stream_rows(const Given& given, Takes&& takes, Needs&& needs, ValueOf&&
 // The part's weighted values: add(value, weight) in file order. Refuses a part with no
 // orientation of weight above 0.
 template <class Value, class ValueOf, class Add>
-Streamed stream_part(const Given& given, const TexturePart& part, ValueOf&& valueOf, Add&& add) {
+Streamed stream_part(const Given& given, const TextureInput& input, const TexturePart& part,
+                     ValueOf&& valueOf, Add&& add) {
   PartMerger<Value> merger(part);
   std::size_t taken = 0;
   const auto counted = [&](const Value& value, double weight) {
@@ -85,7 +84,7 @@ Streamed stream_part(const Given& given, const TexturePart& part, ValueOf&& valu
     add(value, weight);
   };
   const Streamed streamed = stream_rows<Value>(
-      given, [&](const OrientationRow& row) { return part_takes(part, row); },
+      given, input, [&](const OrientationRow& row) { return part_takes(part, row); },
       [&](const OrientationRow& row) { return merger.needs_value(row); }, valueOf,
       [&](const OrientationRow& row, const Value& value) { merger.take(row, value, counted); });
   merger.finish(counted);
@@ -98,16 +97,52 @@ Streamed stream_part(const Given& given, const TexturePart& part, ValueOf&& valu
 
 }  // namespace
 
+TextureInput picture_input(const Given& given) {
+  maps::GrainReadOptions reading;
+  std::string readingOption;  // the first reading option given
+  for (const PictureOption& option : option::reading()) {
+    if (given.given(option.spec.name) && readingOption.empty()) readingOption = option.spec.name;
+  }
+  if (given.given("phase")) reading.phase = given.text("phase");
+  if (given.given("min-ci")) reading.minCi = given.number("min-ci");
+  if (given.given("columns")) reading.columns = maps::columns_option(given.text("columns"));
+  reading.radians = given.flag("radians");
+  reading.frame.rd = maps::axis_option("rd", given.text("rd"));
+  reading.frame.nd = maps::axis_option("nd", given.text("nd"));
+  maps::check_sample_frame(reading.frame);
+  reading.threads = picture_threads(given.threads);
+  // The words are checked before a long file is read.
+  if (names_run(given.input)) {
+    if (!readingOption.empty()) {
+      throw runtime::UsageError{"--" + readingOption + " reads a measured texture FILE (a list, " +
+                                "an .ang, a .ctf or a table), not the run in " +
+                                runtime::display_name(given.input)};
+    }
+  } else if (const PartKind kind = given.part().part; kind != PartKind::after) {
+    const char* word = kind == PartKind::matrix    ? "matrix"
+                       : kind == PartKind::twins   ? "twins"
+                       : kind == PartKind::variant ? "variant"
+                                                   : "before";
+    throw runtime::UsageError{"--" + std::string(word) + " picks a part of a run's " +
+                              std::string(runtime::kOrientationFileName) + ": " +
+                              runtime::display_name(given.input) +
+                              " is a measured texture, drawn as it is (one part, no twinning)"};
+  }
+  TextureInput input = open_texture_input(given.input, reading);
+  return input;
+}
+
 Drawn draw_odf_command(const Given& given) {
   const double halfwidth = given.number("halfwidth");
   const SampleSymmetry symmetry = given.text("sample-symmetry") == "orthorhombic"
                                       ? SampleSymmetry::orthorhombic
                                       : SampleSymmetry::none;
-  const TexturePart part = given.part();
+  const TextureInput input = picture_input(given);
+  const TexturePart part = input.part(given.part());
   OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth), symmetry);
   using Entry = OrientationHistogram::Entry;
   const Streamed streamed = stream_part<Entry>(
-      given, part,
+      given, input, part,
       [&histogram](const kernel::BungeAngles& angles) {
         return histogram.entry_of({1.0, angles});
       },
@@ -122,12 +157,9 @@ Drawn draw_odf_command(const Given& given) {
   figure.choice = part;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  figure.counted = counted_noun(std::filesystem::path(given.input) / runtime::kOrientationFileName);
   return {draw_odf_figure(figure),
-          odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains),
-          {},
-          odf_summary_text(figure.estimate),
-          static_cast<std::size_t>(streamed.grains)};
+          odf_data_text(figure.estimate, figure.choice, figure.file, figure.grains), input.notes,
+          odf_summary_text(figure.estimate), static_cast<std::size_t>(streamed.grains)};
 }
 
 Drawn draw_components_command(const Given& given) {
@@ -151,6 +183,7 @@ Drawn draw_components_command(const Given& given) {
   table.resamples = given.integer("bootstrap");
   table.seed = static_cast<std::uint32_t>(given.integer("seed"));
   const ComponentTest test(table.radiusDeg, table.rows, table.count);
+  const TextureInput input = picture_input(given);
   // One pass for both: every row that counts after twinning, and every grain's own row; with
   // --bootstrap each grain's rows kept as a unit to resample.
   const TexturePart before{PartKind::before, 0}, after{PartKind::after, 0};
@@ -160,7 +193,7 @@ Drawn draw_components_command(const Given& given) {
   ResampleUnits units;
   bool inUnit = false;
   const Streamed streamed = stream_rows<std::uint64_t>(
-      given, [&](const OrientationRow& row) { return part_takes(before, row); },
+      given, input, [&](const OrientationRow& row) { return part_takes(before, row); },
       [](const OrientationRow&) { return true; },
       [&test](const kernel::BungeAngles& angles) { return test.membership(angles); },
       [&](const OrientationRow& row, std::uint64_t bits) {
@@ -190,77 +223,26 @@ Drawn draw_components_command(const Given& given) {
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  figure.counted = counted_noun(file);
-  return {draw_components_figure(figure),
-          component_data_text(table),
-          {},
-          component_table_text(table),
-          static_cast<std::size_t>(streamed.grains)};
+  figure.counted = input.part({});
+  return {draw_components_figure(figure), component_data_text(table), input.notes,
+          component_table_text(table), static_cast<std::size_t>(streamed.grains)};
 }
-
-namespace {
-
-// The fibres of one texture file read whole (a map or a list: one part, no twins): its grains
-// by their weights.
-Drawn draw_file_fibres(const Given& given, double halfwidth) {
-  maps::GrainReadOptions options;
-  options.threads = picture_threads(given.threads);
-  maps::GrainReading read;
-  try {
-    read = maps::read_grains_file(given.input, options);
-  } catch (const runtime::InputFileError& error) {
-    throw runtime::PlotError(error.what);
-  }
-  OrientationHistogram histogram(OrientationHistogram::cell_for_halfwidth(halfwidth),
-                                 SampleSymmetry::orthorhombic);
-  for (std::size_t i = 0; i < read.list.grains.size(); ++i) {
-    OrientationHistogram::Entry entry = histogram.entry_of({1.0, read.list.grains[i].angles});
-    entry.weight = maps::scaled_weight(read.list, i);
-    histogram.add(entry);
-  }
-  histogram.finish();
-  FibresFigure figure;
-  figure.after =
-      odf_fibres(histogram, odf_kernel(halfwidth, kOdfKernelCut), picture_threads(given.threads));
-  figure.halfwidthDeg = halfwidth;
-  figure.file = runtime::display_name(given.input);
-  figure.grains = static_cast<long long>(read.list.grains.size());
-  figure.counted = read.map ? "points" : "orientations";
-  figure.part = read.map ? "the points of the map" : "the orientations of the list";
-  return {draw_fibres_figure(figure),
-          fibres_data_text(figure),
-          read.notes,
-          {},
-          read.list.grains.size()};
-}
-
-}  // namespace
 
 Drawn draw_fibres_command(const Given& given) {
   const double halfwidth = given.number("halfwidth");
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(given.input, ignored)) {
-    if (given.given("matrix") || given.given("twins") || given.given("variant") ||
-        given.given("before")) {
-      throw runtime::UsageError{"fibres " + given.input +
-                                ": a map or a list has one part; --matrix, --twins, --variant "
-                                "and --before are for the folder of a run"};
-    }
-    return draw_file_fibres(given, halfwidth);
-  }
   const double cell = OrientationHistogram::cell_for_halfwidth(halfwidth);
   const OdfKernel kernel = odf_kernel(halfwidth, kOdfKernelCut);
   const int threads = picture_threads(given.threads);
-  const std::filesystem::path file =
-      std::filesystem::path(given.input) / runtime::kOrientationFileName;
-  if (given.given("matrix") || given.given("twins") || given.given("variant") ||
-      given.given("before")) {
-    // One part, as odf takes it.
-    const TexturePart part = given.part();
+  const TextureInput input = picture_input(given);
+  using Entry = OrientationHistogram::Entry;
+  FibresFigure figure;
+  figure.halfwidthDeg = halfwidth;
+  if (!input.is_run() || !given.part().is_every_row()) {
+    // One part: a measured texture as it is, or the part of a run chosen, as odf takes it.
+    const TexturePart part = input.part(given.part());
     OrientationHistogram histogram(cell, SampleSymmetry::orthorhombic);
-    using Entry = OrientationHistogram::Entry;
     const Streamed streamed = stream_part<Entry>(
-        given, part,
+        given, input, part,
         [&histogram](const kernel::BungeAngles& angles) {
           return histogram.entry_of({1.0, angles});
         },
@@ -269,22 +251,19 @@ Drawn draw_fibres_command(const Given& given) {
           histogram.add(entry);
         });
     histogram.finish();
-    FibresFigure figure;
     figure.after = odf_fibres(histogram, kernel, threads);
-    figure.halfwidthDeg = halfwidth;
     figure.file = streamed.file;
     figure.grains = streamed.grains;
-    figure.counted = counted_noun(file);
+    figure.counted = part;
     figure.part = texture_part_description(part);
     return {draw_fibres_figure(figure),
             fibres_data_text(figure),
-            {},
+            input.notes,
             {},
             static_cast<std::size_t>(streamed.grains)};
   }
   OrientationHistogram before(cell, SampleSymmetry::orthorhombic),
       after(cell, SampleSymmetry::orthorhombic);
-  using Entry = OrientationHistogram::Entry;
   // One pass for both parts, as the components take them.
   const TexturePart grains{PartKind::before, 0}, all{PartKind::after, 0};
   PartMerger<Entry> beforeMerger(grains), afterMerger(all);
@@ -297,7 +276,7 @@ Drawn draw_fibres_command(const Given& given) {
     after.add(entry);
   };
   const Streamed streamed = stream_rows<Entry>(
-      given, [&](const OrientationRow& row) { return part_takes(grains, row); },
+      given, input, [&](const OrientationRow& row) { return part_takes(grains, row); },
       [](const OrientationRow&) { return true; },
       [&after](const kernel::BungeAngles& angles) {
         return after.entry_of({1.0, angles});
@@ -313,39 +292,38 @@ Drawn draw_fibres_command(const Given& given) {
   }
   before.finish();
   after.finish();
-  FibresFigure figure;
   figure.before = odf_fibres(before, kernel, threads);
   figure.after = odf_fibres(after, kernel, threads);
-  figure.halfwidthDeg = halfwidth;
   figure.file = streamed.file;
   figure.grains = streamed.grains;
-  figure.counted = counted_noun(file);
+  figure.counted = input.part({});
   return {draw_fibres_figure(figure),
           fibres_data_text(figure),
-          {},
+          input.notes,
           {},
           static_cast<std::size_t>(streamed.grains)};
 }
 
 Drawn draw_ipf_command(const Given& given) {
   const auto axis = static_cast<SampleAxis>(given.integer("axis"));
-  const TexturePart part = given.part();
+  const TextureInput input = picture_input(given);
+  const TexturePart part = input.part(given.part());
   AxisCells cells(axis);
   const Streamed streamed = stream_part<kernel::Vec3>(
-      given, part,
+      given, input, part,
       [axis](const kernel::BungeAngles& angles) { return axis_in_triangle(angles, axis); },
       [&cells](const kernel::Vec3& direction, double weight) { cells.add(direction, weight); });
   IpfFigure ipf;
   ipf.figure = axis_density(cells, given.number("halfwidth"), picture_threads(given.threads));
-  ipf.figure.loading = loading_of_orientation_file(std::filesystem::path(given.input) /
-                                                   runtime::kOrientationFileName);
+  // A measured texture is drawn in tension, as a run's file that does not say.
+  ipf.figure.loading =
+      input.is_run() ? loading_of_orientation_file(input.file) : UniaxialLoading::tension;
   ipf.figure.choice = part;
   ipf.figure.file = streamed.file;
   ipf.grains = streamed.grains;
-  ipf.counted = counted_noun(std::filesystem::path(given.input) / runtime::kOrientationFileName);
   return {draw_ipf_figure(ipf),
           ipf_data_text(ipf.figure),
-          {},
+          input.notes,
           {},
           static_cast<std::size_t>(streamed.grains)};
 }

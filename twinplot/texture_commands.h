@@ -3,10 +3,17 @@
 // command line itself is twinplot's; this is what each picture does once its words are read.
 #pragma once
 
+#include "texture/texture_input.h"
 #include "twinplot/drawn.h"
 #include "twinplot/picture_option.h"
 
 namespace twinplot {
+
+// The input of a picture of ORIENTATIONS.TXT: a run's folder, or a measured texture read with
+// the reading options of the row (--phase, --min-ci, ...). runtime::UsageError for a reading
+// option given with a run, or a word that picks a part (--matrix, --twins, --variant, --before)
+// given with a measured texture, which has one part, untwinned.
+texture::TextureInput picture_input(const Given& given);
 
 // Each gives the picture, its --data text and what standard output shows (odf: the maximum
 // and J; components: the table), from the input and the options of its row.

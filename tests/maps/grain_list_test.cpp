@@ -33,7 +33,7 @@ std::string message_of(const std::string& text) {
   try {
     parse_grain_list(text, "LIST");
   } catch (const runtime::InputFileError& error) {
-    return error.what;
+    return error.message();
   }
   return "(no error)";
 }
@@ -44,7 +44,7 @@ std::string pieces_of(const std::string& text, std::size_t size, GrainList& list
     TextSource source(text, size);
     list = read_grains(source, "LIST", GrainReadOptions{}).list;
   } catch (const runtime::InputFileError& error) {
-    return error.what;
+    return error.message();
   }
   return "";
 }

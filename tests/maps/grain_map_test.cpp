@@ -71,7 +71,7 @@ std::string message_of(const std::string& text, const GrainReadOptions& options 
   try {
     read_text(text, options);
   } catch (const Error& error) {
-    return error.what;
+    return error.message();
   }
   return "(no error)";
 }
@@ -469,7 +469,7 @@ TEST(TexpoleGrainMap, LinesAreBoundedWhereverTheyFall) {
     try {
       read_grains(source, "ZERO", GrainReadOptions{});
     } catch (const runtime::InputFileError& error) {
-      message = error.what;
+      message = error.message();
     }
     const std::size_t line = start.size() == 6 ? 2 : start.empty() ? 1 : start.size() + 1;
     EXPECT_EQ(message, "ZERO:" + std::to_string(line) + ": a line longer than 1048576 bytes");
@@ -510,7 +510,7 @@ TEST(TexpoleGrainMap, SameGrainsAndSameFaultForEveryThreadCountAndPiece) {
         read_grains(source, "MAP", options);
         ADD_FAILURE() << "no fault";
       } catch (const runtime::InputFileError& error) {
-        EXPECT_EQ(error.what, badMessage);
+        EXPECT_EQ(error.message(), badMessage);
       }
     }
   }

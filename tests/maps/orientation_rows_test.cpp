@@ -53,20 +53,20 @@ std::string message_of(const std::string& text, TexturePart part) {
   try {
     read_part(text, part);
   } catch (const Error& error) {
-    return error.what;
+    return error.message();
   }
   return "(no error)";
 }
 
 TEST(MapsOrientationRows, EachPartTakesItsRows) {
-  using Kind = TexturePart::Kind;
+  using Kind = PartKind;
   // Every row, as the same rows without the header give them.
   const GrainReading every = read_part(kHeader + kRows, {});
   EXPECT_EQ(first_angles(every), (std::vector<double>{10, 11, 12, 40}));
   EXPECT_EQ(weights(every), weights(read_part(kRows, {})));
   EXPECT_TRUE(every.notes.empty());
 
-  EXPECT_EQ(first_angles(read_part(kHeader + kRows, {Kind::grains})),
+  EXPECT_EQ(first_angles(read_part(kHeader + kRows, {Kind::matrix})),
             (std::vector<double>{10, 40}));
   EXPECT_EQ(first_angles(read_part(kHeader + kRows, {Kind::twins})), (std::vector<double>{11, 12}));
   EXPECT_EQ(first_angles(read_part(kHeader + kRows, {Kind::variant, 2})),
@@ -93,20 +93,20 @@ TEST(MapsOrientationRows, BeforeTwinningSumsEachGrainsRowsInFileOrderAcrossChunk
     if (sum != 0.0) expected.push_back(sum);
   }
   for (const int threads : {1, 4}) {
-    const GrainReading before = read_part(text, {TexturePart::Kind::before}, threads, 300007);
+    const GrainReading before = read_part(text, {PartKind::before}, threads, 300007);
     EXPECT_EQ(weights(before), expected) << threads;
   }
 }
 
 TEST(MapsOrientationRows, FaultsOfAPartNameTheLineOrTheChoice) {
-  using Kind = TexturePart::Kind;
+  using Kind = PartKind;
   EXPECT_EQ(
       message_of<runtime::InputFileError>(kHeader + "1 1 3 0.4 0.2 11 21 31\n", {Kind::before}),
       "ORIENTATIONS.TXT:4: a twin's row before the row of its grain (variant 0)");
   EXPECT_EQ(message_of<runtime::InputFileError>(kHeader + "10 20 30\n", {Kind::twins}),
             "ORIENTATIONS.TXT:4: 3 fields; a row of ORIENTATIONS.TXT has 8 (grain variant "
             "system force weight phi1 Phi phi2)");
-  EXPECT_EQ(message_of<runtime::InputFileError>(kHeader + "1 13 0 0 1 1 2 3\n", {Kind::grains}),
+  EXPECT_EQ(message_of<runtime::InputFileError>(kHeader + "1 13 0 0 1 1 2 3\n", {Kind::matrix}),
             "ORIENTATIONS.TXT:4: the variant is not a whole number from 0 to 12");
   EXPECT_EQ(message_of<runtime::InputFileError>(kHeader + kRows, {Kind::variant, 3}),
             "ORIENTATIONS.TXT: no orientation of variant 3 with a weight above 0: 6 rows, 0 "

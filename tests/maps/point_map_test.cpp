@@ -28,7 +28,7 @@ std::string usage_message(const std::string& text, const GrainReadOptions& optio
   try {
     points_of(text, options);
   } catch (const runtime::UsageError& error) {
-    return error.what;
+    return error.message();
   }
   return "(no error)";
 }

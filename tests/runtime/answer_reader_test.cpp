@@ -22,7 +22,7 @@ std::string fatal_text(const std::function<void()>& read) {
     read();
   } catch (const FatalError& error) {
     EXPECT_EQ(error.where, "standard input");
-    return error.what;
+    return error.message();
   }
   return "no error";
 }

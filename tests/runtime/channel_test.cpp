@@ -38,7 +38,7 @@ class ChannelTest : public ::testing::Test {
     try {
       channel.open_new((dir_ / name).string());
     } catch (const FatalError& error) {
-      return error.what + " / " + error.where;
+      return error.message() + " / " + error.where;
     }
     return "opened";
   }
@@ -108,7 +108,7 @@ TEST(ChannelFailure, FailedWriteIsFatalAndNamesTheOutput) {
     channel.flush();
     FAIL() << "no error";
   } catch (const FatalError& error) {
-    EXPECT_EQ(error.what, "write: can't write file");
+    EXPECT_EQ(error.message(), "write: can't write file");
     EXPECT_EQ(error.where, "standard output");
   }
   channel.close_quietly();

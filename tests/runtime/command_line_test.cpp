@@ -45,7 +45,7 @@ TEST(CommandLine, RefusedWithAMessage) {
       parse(c.words);
       ADD_FAILURE() << c.message;
     } catch (const UsageError& error) {
-      EXPECT_EQ(error.what, c.message);
+      EXPECT_EQ(error.message(), c.message);
     }
   }
   for (const char* bad : {"0", "10", "", "3x", "+3", " 3", "99999999999"}) {
@@ -53,7 +53,7 @@ TEST(CommandLine, RefusedWithAMessage) {
       parse({"--count", bad}).integer("count", 1, 9);
       ADD_FAILURE() << bad;
     } catch (const UsageError& error) {
-      EXPECT_EQ(error.what,
+      EXPECT_EQ(error.message(),
                 "--count wants a whole number from 1 to 9, not '" + std::string(bad) + "'");
     }
   }
@@ -89,7 +89,7 @@ TEST(CommandLine, WordsAndShortFormsInOrder) {
       parse_arguments(words, list);
       ADD_FAILURE() << message;
     } catch (const UsageError& error) {
-      EXPECT_EQ(error.what, message);
+      EXPECT_EQ(error.message(), message);
     }
   }
 }

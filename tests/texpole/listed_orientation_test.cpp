@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kernel/angles.h"
 #include "kernel/bit_pattern.h"
 #include "kernel/orientation.h"
 
@@ -18,7 +19,7 @@ TEST(TexpoleGrainList, ListedGrainIsItsRdAndNdUnrotated) {
   // Copper as this program writes it, d = [1 1 -1] along RD and n = (1 1 2) along ND, is
   // (270, 35.26439, 45) in Bunge angles.
   ListedGrain copper;
-  copper.angles = {270.0, std::atan(std::sqrt(0.5)) * 180.0 / std::numbers::pi, 45.0};
+  copper.angles = {270.0, std::atan(std::sqrt(0.5)) * kernel::kDegreesPerRadian, 45.0};
   kernel::Vec3 d, n, y;
   kernel::Mat3 R;
   listed_orientation(copper, d, n, R, y);

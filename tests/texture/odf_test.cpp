@@ -10,6 +10,7 @@
 #include <numbers>
 #include <random>
 
+#include "kernel/angles.h"
 #include "kernel/bunge.h"
 #include "orientation_fixtures.h"
 
@@ -56,7 +57,7 @@ TEST(OdfKernel, HalfWidthAndNormalisation) {
     // The cut kernel integrates to 1 (the table, by the midpoint rule in omega).
     double sum = 0.0;
     constexpr int kSteps = 200000;
-    const double reach = k.reachDeg * std::numbers::pi / 180.0;
+    const double reach = k.reachDeg * kernel::kRadiansPerDegree;
     for (int i = 0; i < kSteps; ++i) {
       const double omega = (i + 0.5) * reach / kSteps;
       const double s = std::sin(omega / 2.0);

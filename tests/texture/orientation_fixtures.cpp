@@ -9,14 +9,13 @@
 #include <numbers>
 
 #include "kernel/algebra.h"
+#include "kernel/angles.h"
 #include "kernel/bunge.h"
 #include "kernel/orientation.h"
 
 namespace twinplot_test {
 
 namespace {
-
-constexpr double kDegree = 180.0 / std::numbers::pi;
 
 kernel::Mat3 transpose(const kernel::Mat3& m) {
   kernel::Mat3 t;
@@ -64,7 +63,7 @@ kernel::Mat3 scattered(const kernel::Mat3& g, double maxDeg, std::mt19937& engin
   std::uniform_real_distribution<double> uniform(-1.0, 1.0);
   kernel::Vec3 e{{normal(engine), normal(engine), normal(engine)}};
   kernel::norm(e);
-  const kernel::Mat3 R = axis_rotation(e.v, uniform(engine) * maxDeg / kDegree);
+  const kernel::Mat3 R = axis_rotation(e.v, uniform(engine) * maxDeg / kernel::kDegreesPerRadian);
   kernel::Mat3 out = kernel::matrix_matrix(R, g);
   return out;
 }

@@ -111,8 +111,8 @@ std::vector<int> stream_numbers(const FixtureFolder& folder, int threads, std::s
         texture::for_each_line(block, [&](std::string_view line, std::size_t lineInBlock) {
           double value = 0.0;
           const std::string_view field = line.substr(0, line.find(' '));
-          if (!texture::parse_number(field, value)) throw texture::BadLine{lineInBlock, "?"};
-          if (static_cast<int>(value) == badLine) throw texture::BadLine{lineInBlock, "bad"};
+          if (!texture::parse_number(field, value)) throw runtime::LineFault{"?", lineInBlock};
+          if (static_cast<int>(value) == badLine) throw runtime::LineFault{"bad", lineInBlock};
           part.push_back(static_cast<int>(value));
         });
       },

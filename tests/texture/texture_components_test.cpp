@@ -9,6 +9,7 @@
 #include <numbers>
 #include <random>
 
+#include "kernel/angles.h"
 #include "kernel/bunge.h"
 #include "orientation_fixtures.h"
 
@@ -65,7 +66,7 @@ TEST(TextureComponents, RandomTextureMatchesTheShareOfOrientationSpace) {
     random.push_back({1.0, kernel::bunge_angles(twinplot_test::random_orientation(engine))});
   }
   const auto tally = texture::tally_components(random, texture::ComponentTest(15.0), 4);
-  const double w = 15.0 * std::numbers::pi / 180.0;
+  const double w = 15.0 * kernel::kRadiansPerDegree;
   const double ball = (w - std::sin(w)) / std::numbers::pi;
   const struct {
     const char* name;

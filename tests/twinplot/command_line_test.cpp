@@ -153,13 +153,29 @@ TEST(TwinplotCommandLine, HelpAndVersionWinAnywhereAndTheHelpListsTheCommands) {
   EXPECT_EQ(parse_command_line({"sweep", "--", "--help"}).given.input, "--help") << "a file's name";
   const std::string help = runtime::help_text(twinplot::program_info());
   EXPECT_TRUE(help.starts_with("Usage: twinplot COMMAND [DIR | FILE] [OPTION]...\n")) << help;
-  for (const char* name :
-       {"  poles [DIR]",     "  section [DIR]",   "  sweep FILE", "  surface [FILE]",
-        "  density [DIR]",   "  section45 [DIR]", "poles.svg",    "section.svg",
-        "sweep.svg",         "surface.svg",       "density.png",  "section45.png",
-        "ALL-DIRECTION.TXT", "--force",           "-o FILE",      "--variant N",
-        "--halfwidth DEG",   "--projection P",    "--data FILE",  "--matrix",
-        "--twins",           "--unweighted",      "--version"}) {
+  for (const char* name : {"  poles [DIR]",
+                           "  section [DIR]",
+                           "  sweep FILE",
+                           "  surface [FILE]",
+                           "  density [DIR | FILE]",
+                           "  section45 [DIR | FILE]",
+                           "poles.svg",
+                           "section.svg",
+                           "sweep.svg",
+                           "surface.svg",
+                           "density.png",
+                           "section45.png",
+                           "ALL-DIRECTION.TXT",
+                           "--force",
+                           "-o FILE",
+                           "--variant N",
+                           "--halfwidth DEG",
+                           "--projection P",
+                           "--data FILE",
+                           "--matrix",
+                           "--twins",
+                           "--unweighted",
+                           "--version"}) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
   std::istringstream lines(help);
@@ -190,7 +206,8 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"density", "--family", "111", "--halfwidth", "1"}, "between 2 and 20 degrees"},
       {{"density", "--family", "111", "--projection", "polar"}, "equal-area or stereographic"},
       {{"density", "--family", "111", "--matrix", "--twins"}, "give one of --matrix"},
-      {{"poles", "--data", "d.txt"}, "--data belongs to density, odf, components, fibres and ipf"},
+      {{"poles", "--data", "d.txt"},
+       "--data belongs to density, odf, components, fibres, ipf and compare"},
       {{"section", "--twins"},
        "--matrix and --twins belong to density, section45, odf, fibres and ipf"},
       {{"density", "--family", "111", "--before"}, "--before belongs to odf, fibres and ipf"},
@@ -210,13 +227,17 @@ TEST(TwinplotCommandLine, MisuseIsRefusedWithTheReason) {
       {{"odf", "--axis", "RD"}, "--axis belongs to ipf"},
       {{"poles", "--unweighted"}, "--unweighted belongs to density and section45"},
       {{"odf", "--unweighted"}, "--unweighted belongs to density and section45"},
+      {{"compare", "run"}, "compare needs two textures, A and B"},
+      {{"compare", "a", "b", "c"}, "more than one input given: 'b' and 'c'"},
+      {{"compare", "a", "b", "--part-b", "variant:13"}, "--part-b takes after, matrix, twins"},
+      {{"odf", "--part-a", "before"}, "--part-a belongs to compare"},
   };
   for (const auto& [args, reason] : cases) {
     try {
       parse_command_line(args);
       ADD_FAILURE() << "accepted, expected: " << reason;
     } catch (const runtime::UsageError& error) {
-      EXPECT_NE(error.what.find(reason), std::string::npos) << error.what;
+      EXPECT_NE(error.message().find(reason), std::string::npos) << error.message();
     }
   }
 }

@@ -75,7 +75,7 @@ TEST(TwinplotCommand, HelpAndVersionGoToStandardOutput) {
   Outcome help = run_in(folder, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Usage: twinplot COMMAND")) << help.out;
-  EXPECT_TRUE(contains(help.out, "  density [DIR] [--family F]"));
+  EXPECT_TRUE(contains(help.out, "  density [DIR | FILE] [--family F]"));
   EXPECT_TRUE(help.err.empty());
   Outcome version = run_in(folder, "poles --version");
   EXPECT_EQ(version.status, 0);

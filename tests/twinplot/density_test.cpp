@@ -11,6 +11,7 @@
 
 #include "fixture_files.h"
 #include "kernel/algebra.h"
+#include "kernel/angles.h"
 #include "kernel/bunge.h"
 #include "kernel/pole_figure.h"
 #include "orientation_fixtures.h"
@@ -24,8 +25,6 @@ namespace {
 using kernel::Vec3;
 using twinplot_test::FixtureFolder;
 using twinplot_test::FixtureRow;
-
-constexpr double kDegree = 180.0 / std::numbers::pi;
 
 struct DataPoint {
   double polar, azimuth, mrd;
@@ -57,14 +56,16 @@ std::vector<DataPoint> density_data(const FixtureFolder& folder, std::vector<std
 }
 
 Vec3 unit_at(double polar, double azimuth) {
-  return {{std::sin(polar / kDegree) * std::cos(azimuth / kDegree),
-           std::sin(polar / kDegree) * std::sin(azimuth / kDegree), std::cos(polar / kDegree)}};
+  return {
+      {std::sin(polar / kernel::kDegreesPerRadian) * std::cos(azimuth / kernel::kDegreesPerRadian),
+       std::sin(polar / kernel::kDegreesPerRadian) * std::sin(azimuth / kernel::kDegreesPerRadian),
+       std::cos(polar / kernel::kDegreesPerRadian)}};
 }
 
 // The angle between two axes (p and -p alike).
 double axis_angle(const Vec3& a, const Vec3& b) {
   double c = kernel::dot(a, b);
-  return std::acos(std::min(1.0, std::fabs(c))) * kDegree;
+  return std::acos(std::min(1.0, std::fabs(c))) * kernel::kDegreesPerRadian;
 }
 
 // The grid point of the highest density within 10 degrees of the axis, and its distance.
@@ -108,7 +109,7 @@ TEST(TwinplotDensity, ARandomTextureIsOneMrdEverywhere) {
     EXPECT_GE(p.azimuth, 0.0);
     EXPECT_LT(p.azimuth, 360.0);
     // Trapezoid rule in the polar angle, sin(polar) the area element.
-    const double w = std::sin(p.polar / kDegree) * (p.polar == 90.0 ? 0.5 : 1.0);
+    const double w = std::sin(p.polar / kernel::kDegreesPerRadian) * (p.polar == 90.0 ? 0.5 : 1.0);
     weighted += w * p.mrd;
     area += w;
     low = std::min(low, p.mrd);

@@ -96,8 +96,9 @@ TEST(TwinplotEdges, DensityOfWeightsAtAnyScale) {
              {"1 0 0 0 1 10 20 30", "2 0 0 0 1 40 50 60", "3 0 0 0 1 70 80 90"});
   const auto grid_of = [](const FixtureFolder& dir) {
     const texture::TexturePart all{};
-    return texture::pole_density(texture::count_poles(dir / "ORIENTATIONS.TXT", 111, all, 1),
-                                 texture::kDefaultHalfwidthDeg, all);
+    return texture::pole_density(
+        texture::count_poles(texture::TextureInput(dir / "ORIENTATIONS.TXT"), 111, all, 1),
+        texture::kDefaultHalfwidthDeg, all);
   };
   const texture::DensityGrid huge = grid_of(three);
   EXPECT_GT(huge.maximum(), 1.0);

@@ -228,7 +228,8 @@ TEST(TexturePictures, FibresOfAFolderAndOfAList) {
   EXPECT_EQ(twinplot::run_twinplot({"fibres", list, "--before", "-o", (other / "x.png").string()},
                                    out2, err2),
             2);
-  EXPECT_NE(err2.str().find("a map or a list has one part"), std::string::npos) << err2.str();
+  EXPECT_NE(err2.str().find("is a measured texture, drawn as it is"), std::string::npos)
+      << err2.str();
 }
 
 // No label of a component mark covers a tick label, a title or another label, in the sections
