@@ -26,8 +26,7 @@ std::string hex_colour(std::uint32_t rgb);
 void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum,
                   double width = 22.0, double headingGap = 12.0);
 // The top of such a bar labelled with the maximum it reaches ("max 14.46").
-void label_mrd_bar_top(Picture& picture, double x, double top, double maximum,
-                       double width = 22.0);
+void label_mrd_bar_top(Picture& picture, double x, double top, double maximum, double width = 22.0);
 
 // The contour lines at a level of values on a grid of rows x columns (value (i, j) at
 // values[i * columns + j]), in grid coordinates (row, column), fractional; marching squares, the
