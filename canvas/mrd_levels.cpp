@@ -65,6 +65,12 @@ void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double 
   }
 }
 
+void label_mrd_bar_top(Picture& picture, double x, double top, double maximum, double width) {
+  picture.line("tick bar maximum", x, top, x + width + 5.0, top, "#000000", 1.0);
+  picture.text("tick-label bar maximum", "max " + fixed_number(maximum, 2), x + width + 9.0,
+               top + 4.5);
+}
+
 std::vector<std::vector<Point>> grid_contours(const std::vector<double>& values, int rows,
                                               int columns, double level, bool wrapColumns) {
   const auto at = [&](int i, int j) {

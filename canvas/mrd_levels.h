@@ -25,6 +25,8 @@ std::string hex_colour(std::uint32_t rgb);
 // width: of the bar; headingGap: from the top of the bar up to the "MRD" heading.
 void draw_mrd_bar(Picture& picture, double x, double top, double bottom, double maximum,
                   double width = 22.0, double headingGap = 12.0);
+// The top of such a bar labelled with the maximum it reaches ("max 14.46").
+void label_mrd_bar_top(Picture& picture, double x, double top, double maximum, double width = 22.0);
 
 // The contour lines at a level of values on a grid of rows x columns (value (i, j) at
 // values[i * columns + j]), in grid coordinates (row, column), fractional; marching squares, the

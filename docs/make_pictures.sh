@@ -58,6 +58,7 @@ run copper-twinning "$texpole" --orientations <"$root/examples/copper-twinning-t
   "$twinplot" odf copper-twinning -o "$docs/odf-copper-twinning.png" --force
   "$twinplot" odf copper-twinning --before -o "$docs/odf-copper-before.png" --force
   "$twinplot" components copper-twinning -o "$docs/components-copper-twinning.png" --force
+  "$twinplot" fibres copper-twinning -o "$docs/fibres-copper-twinning.png" --force
   "$twinplot" ipf copper-twinning -o "$docs/ipf-copper-twinning.png" --force
 )
 

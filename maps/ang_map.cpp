@@ -212,8 +212,8 @@ class AngReading final : public FormatReading {
 
   FormatFacts settle(const GrainReadOptions& options, bool /*positions*/) override {
     refuse_list_options(options, file_, "an .ang map");
-    FormatFacts facts =
-        map_facts(choose_phase(phases_, options.phase, file_), phases_, file_, ".ang");
+    FormatFacts facts = map_facts(choose_phase(phases_, options.phase, file_), phases_, file_,
+                                  ".ang", options.assumeFcc, options.twinned);
     rule_.phaseTaken = facts.phaseTaken;
     rule_.onePhase = phases_.size() == 1;
     for (const MapPhase& phase : phases_) rule_.numbers.push_back(phase.number);

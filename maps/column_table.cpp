@@ -12,7 +12,7 @@ namespace maps {
 namespace {
 
 constexpr std::size_t kMostColumns = 256;
-constexpr const char* kRoles[] = {"phi1", "Phi", "phi2", "weight", "x", "y"};
+constexpr const char* kRoles[] = {"phi1", "Phi", "phi2", "weight", "x", "y", "phase"};
 
 bool same_in_any_case(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -83,8 +83,8 @@ std::size_t split_table_fields(std::string_view line, std::span<std::string_view
 }
 
 TableRule table_rule(const std::vector<std::string>& choice,
-                     const std::optional<std::string>& heading,
-                     const std::vector<std::string>& xy) {
+                     const std::optional<std::string>& heading, const std::vector<std::string>& xy,
+                     const std::string& phase) {
   // Every name of the heading, so that a name past the columns read is told as such.
   std::vector<std::string_view> names(kMostColumns);
   std::size_t named = 0;
@@ -99,7 +99,8 @@ TableRule table_rule(const std::vector<std::string>& choice,
   std::vector<std::pair<std::size_t, std::string>> items;
   for (std::size_t k = 0; k < choice.size(); ++k) items.emplace_back(k, choice[k]);
   for (std::size_t k = 0; k < xy.size() && k < 2; ++k) items.emplace_back(4 + k, xy[k]);
-  std::array<std::size_t, 6> column{};
+  if (!phase.empty()) items.emplace_back(6, phase);
+  std::array<std::size_t, 7> column{};
   for (const auto& entry : items) {
     const std::size_t k = entry.first;
     const std::string& item = entry.second;
@@ -107,14 +108,16 @@ TableRule table_rule(const std::vector<std::string>& choice,
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), number);
     if (error == std::errc() && end == item.data() + item.size()) {
       if (number < 1 || number > kMostColumns) {
-        throw LineFault{std::string("--columns: ") + kRoles[k] + " column " + item +
-                        " is not a column number from 1 to " + std::to_string(kMostColumns)};
+        throw LineFault{std::string(k == 6 ? "--phase-column: " : "--columns: ") + kRoles[k] +
+                        " column " + item + " is not a column number from 1 to " +
+                        std::to_string(kMostColumns)};
       }
       column[k] = number - 1;
       continue;
     }
     if (!heading) {
-      throw LineFault{std::string("--columns names the ") + kRoles[k] + " column '" + item +
+      throw LineFault{std::string(k == 6 ? "--phase-column names the " : "--columns names the ") +
+                      kRoles[k] + " column '" + item +
                       "', but the table has no line of column names before its first row"};
     }
     auto found = std::find(names.begin(), names.begin() + named, item);
@@ -128,8 +131,9 @@ TableRule table_rule(const std::vector<std::string>& choice,
         listed += (i == 0 ? "" : " ") + std::string(names[i]);
       }
       if (named > kMostColumns) listed += " ...";
-      throw LineFault{std::string("--columns: no column is named '") + item + "' (the " +
-                      kRoles[k] + " column); the names are: " + listed};
+      throw LineFault{std::string(k == 6 ? "--phase-column" : "--columns") +
+                      ": no column is named '" + item + "' (the " + kRoles[k] +
+                      " column); the names are: " + listed};
     }
     column[k] = static_cast<std::size_t>(found - names.begin());
     if (column[k] >= kMostColumns) {
@@ -145,6 +149,10 @@ TableRule table_rule(const std::vector<std::string>& choice,
     rule.xy = std::array<std::size_t, 2>{column[4], column[5]};
     rule.fields = std::max({rule.fields, column[4] + 1, column[5] + 1});
   }
+  if (!phase.empty()) {
+    rule.phase = column[6];
+    rule.fields = std::max(rule.fields, column[6] + 1);
+  }
   return rule;
 }
 
@@ -157,6 +165,7 @@ std::string table_rule_text(const TableRule& rule) {
   if (rule.xy) {
     text += ", x " + std::to_string((*rule.xy)[0] + 1) + ", y " + std::to_string((*rule.xy)[1] + 1);
   }
+  if (rule.phase) text += ", phase " + std::to_string(*rule.phase + 1);
   return text;
 }
 
@@ -184,6 +193,20 @@ ReadPoint read_table_row(std::string_view line, const TableRule& rule) {
     point.y = field_number(fields[(*rule.xy)[1]], "y");
   }
   point.fate = point.weight == 0.0 ? PointFate::weightZero : PointFate::grain;
+  if (rule.phase) {
+    const std::string_view field = fields[*rule.phase];
+    int id = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), id);
+    if (error != std::errc() || end != field.data() + field.size()) {
+      throw LineFault{"phase " + shown(field) + " is not a whole number"};
+    }
+    point.phase = id;
+    if (id == 0) {
+      point.fate = PointFate::notIndexed;
+    } else if (rule.phaseKept && id != *rule.phaseKept) {
+      point.fate = PointFate::otherPhase;
+    }
+  }
   return point;
 }
 
@@ -211,6 +234,20 @@ class TableReading final : public FormatReading {
     facts.radians = options.radians;
     facts.checkTurn = true;
     facts.positions = rule_.xy.has_value();
+    if (rule_.phase) {
+      facts.phaseIds = true;
+      if (options.phase) {
+        int kept = 0;
+        const std::string& text = *options.phase;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), kept);
+        if (error != std::errc() || end != text.data() + text.size()) {
+          throw runtime::UsageError{"--phase " + text + ": a column table's phase is its id, " +
+                                    "a whole number of its phase column"};
+        }
+        rule_.phaseKept = kept;
+        facts.manyPhases = true;
+      }
+    }
     facts.summary = file_ + ": column table, " + table_rule_text(rule_) +
                     (options.radians ? " in radians" : " in degrees");
     return facts;
@@ -226,12 +263,12 @@ class TableReading final : public FormatReading {
     // written as a comment, as np.savetxt writes it) may do.
     if (!heading_ && !lastComment_.empty()) {
       try {
-        return table_rule(options.columns, lastComment_, options.xy);
+        return table_rule(options.columns, lastComment_, options.xy, options.phaseColumn);
       } catch (const LineFault&) {
       }
     }
     try {
-      return table_rule(options.columns, heading_, options.xy);
+      return table_rule(options.columns, heading_, options.xy, options.phaseColumn);
     } catch (const LineFault& fault) {
       throw runtime::InputFileError{file_ + ":" + std::to_string(firstLine_) + ": " + fault.why};
     }

@@ -36,19 +36,23 @@ struct TableRule {
   bool weighted = false;
   std::size_t fields = 3;                        // the fields a row needs
   std::optional<std::array<std::size_t, 2>> xy;  // 0-based: x, y (--xy)
+  std::optional<std::size_t> phase;              // 0-based: the phase id (--phase-column)
+  std::optional<int> phaseKept;                  // --phase V: only rows of id V are grains
 };
 
-// The columns of the choice (and of xy, empty or two items); a name is looked up in the
-// heading's fields (exactly, else in any case). LineFault for a number below 1, a name without
-// a heading line or not in it.
+// The columns of the choice (and of xy, empty or two items, and of the phase column, empty:
+// none); a name is looked up in the heading's fields (exactly, else in any case). LineFault for
+// a number below 1, a name without a heading line or not in it.
 TableRule table_rule(const std::vector<std::string>& choice,
                      const std::optional<std::string>& heading,
-                     const std::vector<std::string>& xy = {});
+                     const std::vector<std::string>& xy = {}, const std::string& phase = {});
 
-// What the summary line says of the choice: "phi1 2, Phi 3, phi2 4, weight 5" (1-based), and
-// ", x 6, y 7" with --xy.
+// What the summary line says of the choice: "phi1 2, Phi 3, phi2 4, weight 5" (1-based),
+// ", x 6, y 7" with --xy, ", phase 8" with --phase-column.
 std::string table_rule_text(const TableRule& rule);
 
+// One row. With a phase column: a row of id 0 is not indexed, one of another id than
+// phaseKept of another phase; LineFault for an id that is not a whole number.
 ReadPoint read_table_row(std::string_view line, const TableRule& rule);
 
 // The column table as a format of the table: any file read with --columns.

@@ -215,8 +215,8 @@ class CtfReading final : public FormatReading {
       throw runtime::UsageError{"--min-ci is for an .ang map, and " + file_ + " is not one"};
     }
     const std::vector<MapPhase>& phases = header_.phases();
-    FormatFacts facts =
-        map_facts(choose_phase(phases, options.phase, file_), phases, file_, ".ctf");
+    FormatFacts facts = map_facts(choose_phase(phases, options.phase, file_), phases, file_, ".ctf",
+                                  options.assumeFcc, options.twinned);
     rule_.columns = header_.columns();
     rule_.phaseTaken = facts.phaseTaken;
     rule_.phaseCount = static_cast<int>(phases.size());

@@ -466,8 +466,8 @@ class TextureReader {
     const bool map = facts_.map;
     std::string text = std::to_string(tally_.points) + (map ? " points, " : " rows, ") +
                        std::to_string(used_) + " used";
-    if (map) text += ", " + std::to_string(tally_.notIndexed) + " not indexed";
-    if (map && facts_.manyPhases) {
+    if (map || facts_.phaseIds) text += ", " + std::to_string(tally_.notIndexed) + " not indexed";
+    if ((map || facts_.phaseIds) && facts_.manyPhases) {
       text += ", " + std::to_string(tally_.otherPhase) + " of other phases";
     }
     if (options_.minCi) {

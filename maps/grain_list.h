@@ -42,11 +42,15 @@ inline constexpr std::size_t kMostListedGrains = 2147483647;
 struct GrainReadOptions {
   std::optional<std::string> phase;  // --phase NAME|NUMBER: the map phase to twin
   std::optional<double> minCi;       // --min-ci X: .ang points of a lower CI are left out
+  bool assumeFcc = false;            // --assume-fcc: twin a phase not shown face-centred
+  bool twinned = true;  // the texture is twinned (texpole, texevolve, twinmap): a map phase
+                        // must be shown face-centred; false: drawn as it is (twinplot)
   std::vector<std::string> columns;  // --columns A,B,C[,W]: a column table; empty: none
   bool radians = false;              // --radians: the list's or table's angles are radians
   SampleFrame frame;                 // --rd, --nd
   int threads = 1;                   // the threads that parse
   std::vector<std::string> xy;       // --xy X,Y: a column table's map positions; empty: none
+  std::string phaseColumn;           // --phase-column C: a column table's phase ids; empty: none
   TexturePart part;                  // the rows of ORIENTATIONS.TXT taken; every row by default
 };
 

@@ -29,12 +29,14 @@ GrainReadOptions read_grain_read_options(const runtime::Arguments& arguments, bo
     return reading;
   }
   reading.phase = arguments.value("phase");
+  reading.assumeFcc = arguments.has("assume-fcc");
   if (const std::optional<std::string> text = arguments.value("min-ci")) {
     reading.minCi = min_ci_option(*text);
   }
   if (const std::optional<std::string> text = arguments.value("columns")) {
     reading.columns = columns_option(*text);
   }
+  reading.phaseColumn = arguments.value("phase-column").value_or("");
   reading.radians = arguments.has("radians");
   reading.frame.rd = axis_or(arguments, "rd", reading.frame.rd);
   reading.frame.nd = axis_or(arguments, "nd", reading.frame.nd);

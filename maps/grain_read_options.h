@@ -1,6 +1,7 @@
-// The options of a program's --grains FILE (--phase, --min-ci, --columns, --radians, --rd,
-// --nd) read from its command line into GrainReadOptions, the same checks and messages for
-// every program that reads texture files. Each program lists them in its own help.
+// The options of a program's --grains FILE (--phase, --assume-fcc, --min-ci, --columns,
+// --phase-column, --radians, --rd, --nd) read from its command line into GrainReadOptions, the same
+// checks and messages for every program that reads texture files. Each program lists them in its
+// own help.
 #pragma once
 
 #include <array>
@@ -11,8 +12,8 @@
 
 namespace maps {
 
-inline constexpr std::array<std::string_view, 6> kGrainReadOptionNames = {
-    "phase", "min-ci", "columns", "radians", "rd", "nd"};
+inline constexpr std::array<std::string_view, 8> kGrainReadOptionNames = {
+    "phase", "assume-fcc", "min-ci", "columns", "phase-column", "radians", "rd", "nd"};
 
 // With grainsGiven, the options read (the threads left at 1); without it, a UsageError for the
 // first of them that is given ("--phase is an option of --grains FILE"). A value that cannot be

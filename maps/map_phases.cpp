@@ -120,22 +120,41 @@ const MapPhase& choose_phase(const std::vector<MapPhase>& phases,
                        [](const MapPhase& phase) { return phase.cubicM3m; });
 }
 
-bool looks_body_centred(const MapPhase& phase) {
-  if (!phase.families.empty()) {
-    bool mixed = false;
-    for (const auto& [h, k, l] : phase.families) {
-      // The parity of h + k + l from the indices' own, which no index can overflow.
-      const int odd = (h % 2 != 0) + (k % 2 != 0) + (l % 2 != 0);
-      if (odd % 2 != 0) return false;
-      if (odd != 0) mixed = true;
+LatticeEvidence lattice_evidence(const MapPhase& phase, bool bySpaceGroup) {
+  if (bySpaceGroup) {
+    const int group = phase.spaceGroup;
+    if (group == 0) return {LatticeShown::notShown, "space group 0"};
+    if (group < 195 || group > 230) {
+      return {LatticeShown::notShown, "space group " + std::to_string(group) +
+                                          ", outside the cubic groups 195-230, which contradicts "
+                                          "its Laue group " +
+                                          phase.laue};
     }
-    return mixed;
+    static constexpr int kFaceCentred[] = {196, 202, 203, 209, 210, 216, 219, 225, 226, 227, 228};
+    static constexpr int kBodyCentred[] = {197, 199, 204, 206, 211, 214, 217, 220, 229, 230};
+    const auto in = [group](const auto& groups) {
+      return std::find(std::begin(groups), std::end(groups), group) != std::end(groups);
+    };
+    if (in(kFaceCentred)) return {LatticeShown::faceCentred, {}};
+    return {LatticeShown::notFaceCentred,
+            "space group " + std::to_string(group) +
+                (in(kBodyCentred) ? ": a body-centred lattice" : ": a primitive lattice")};
   }
-  // The body-centred cubic space groups (I lattice): I23, I2_13, Im-3, Ia-3, I432, I4_132,
-  // I-43m, I-43d, Im-3m, Ia-3d.
-  static constexpr int kBodyCentredCubic[] = {197, 199, 204, 206, 211, 214, 217, 220, 229, 230};
-  return std::find(std::begin(kBodyCentredCubic), std::end(kBodyCentredCubic), phase.spaceGroup) !=
-         std::end(kBodyCentredCubic);
+  if (phase.families.empty()) return {LatticeShown::notShown, "no reflector families listed"};
+  const auto odd = [](int index) { return index % 2 != 0; };
+  const std::array<int, 3>* mixed = nullptr;
+  bool bodyCentred = true;  // every family of h + k + l even
+  for (const std::array<int, 3>& family : phase.families) {
+    const int odds = odd(family[0]) + odd(family[1]) + odd(family[2]);
+    if (odds % 2 != 0) bodyCentred = false;
+    if (odds != 0 && odds != 3 && mixed == nullptr) mixed = &family;
+  }
+  if (mixed == nullptr) return {LatticeShown::faceCentred, {}};
+  std::string why = "reflector {";
+  for (const int index : *mixed) why += std::to_string(index);
+  why += "}";
+  if (bodyCentred) why += ": a body-centred lattice";
+  return {LatticeShown::notFaceCentred, why};
 }
 
 }  // namespace maps

@@ -1,6 +1,5 @@
 // The phases of an EBSD map: what each one is called and its Laue group, the choice of the one
-// phase to twin (only m-3m phases are), and the reflector families that show a body-centred
-// lattice.
+// phase to twin (only m-3m phases are), and what the header shows of its lattice.
 #pragma once
 
 #include <array>
@@ -38,9 +37,20 @@ std::string phase_text(const MapPhase& phase);
 const MapPhase& choose_phase(const std::vector<MapPhase>& phases,
                              const std::optional<std::string>& choice, const std::string& file);
 
-// Whether the phase's listed reflector families are those of a body-centred lattice: every
-// family with h + k + l even and at least one of mixed parity (110, 211, 310, which an fcc
-// lattice does not reflect); or, without families, a body-centred cubic space group.
-bool looks_body_centred(const MapPhase& phase);
+// What a map's header shows of an m-3m phase's lattice. Only a face-centred one is twinned on
+// the {111}<112> systems: in an .ang every listed reflector family has h, k, l all odd or all
+// even; in a .ctf the space group is one of the face-centred cubic groups.
+enum class LatticeShown { faceCentred, notFaceCentred, notShown };
+
+struct LatticeEvidence {
+  LatticeShown shown = LatticeShown::notShown;
+  // What shows it, as the messages quote it: "reflector {110}: a body-centred lattice",
+  // "space group 221: a primitive lattice", "no reflector families listed", "space group 0",
+  // "space group 11, outside the cubic groups 195-230, which contradicts its Laue group m-3m".
+  std::string why;
+};
+
+// The evidence of the phase's reflector families (an .ang) or of its space group (a .ctf).
+LatticeEvidence lattice_evidence(const MapPhase& phase, bool bySpaceGroup);
 
 }  // namespace maps

@@ -50,14 +50,21 @@ void refuse_list_options(const GrainReadOptions& options, const std::string& fil
     throw runtime::UsageError{"--radians is for a list or a column table, and " + file + " is " +
                               kind + ", whose angle unit is known"};
   }
+  if (!options.phaseColumn.empty()) {
+    throw runtime::UsageError{"--phase-column is for a column table, and " + file + " is " + kind};
+  }
 }
 
 void refuse_map_options(const GrainReadOptions& options, const std::string& file) {
-  if (options.phase) {
+  if (options.phase && options.phaseColumn.empty()) {
     throw runtime::UsageError{"--phase is for a map (.ang, .ctf), and " + file + " is not one"};
   }
   if (options.minCi) {
     throw runtime::UsageError{"--min-ci is for an .ang map, and " + file + " is not one"};
+  }
+  if (options.assumeFcc) {
+    throw runtime::UsageError{"--assume-fcc is for a map (.ang, .ctf), and " + file +
+                              " is not one"};
   }
 }
 
@@ -65,10 +72,14 @@ void refuse_table_options(const GrainReadOptions& options, const std::string& fi
   if (!options.xy.empty()) {
     throw runtime::UsageError{"--xy is for a column table, and " + file + " is not one"};
   }
+  if (!options.phaseColumn.empty()) {
+    throw runtime::UsageError{"--phase-column is for a column table, and " + file + " is not one"};
+  }
 }
 
 FormatFacts map_facts(const MapPhase& taken, const std::vector<MapPhase>& phases,
-                      const std::string& file, std::string_view kind) {
+                      const std::string& file, std::string_view kind, bool assumeFcc,
+                      bool twinned) {
   FormatFacts facts;
   facts.map = true;
   facts.manyPhases = phases.size() > 1;
@@ -76,11 +87,19 @@ FormatFacts map_facts(const MapPhase& taken, const std::vector<MapPhase>& phases
   facts.phaseTaken = taken.number;
   facts.phaseName = taken.name;
   facts.summary = file + ": " + std::string(kind) + ", " + facts.phaseText;
-  if (looks_body_centred(taken)) {
-    facts.warnings.push_back("warning: " + file + ": " + facts.phaseText +
-                             " has the reflectors of a body-centred lattice, but this suite "
-                             "twins on the fcc {111}<112> systems");
+  const LatticeEvidence lattice = lattice_evidence(taken, kind == ".ctf");
+  if (lattice.shown == LatticeShown::faceCentred || !twinned) return facts;
+  const std::string shows = lattice.shown == LatticeShown::notShown
+                                ? "lattice not shown (" + lattice.why + ")"
+                                : "not face-centred (" + lattice.why + ")";
+  if (!assumeFcc) {
+    throw runtime::UsageError{file + ": " + facts.phaseText + ": " + shows +
+                              ", and only face-centred cubic phases are twinned on the "
+                              "{111}<112> systems; if it is face-centred all the same, say so "
+                              "with --assume-fcc"};
   }
+  facts.warnings.push_back("note: " + file + ": " + facts.phaseText + ": " + shows +
+                           "; twinned as face-centred, as --assume-fcc says");
   return facts;
 }
 

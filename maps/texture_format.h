@@ -39,6 +39,7 @@ struct FormatFacts {
   bool checkTurn = false;   // warn when every angle lies within 0 to 2 pi
   bool positions = false;   // the data lines give map positions (read_point_map)
   bool takesParts = false;  // the file has parts (GrainReadOptions::part); else every row
+  bool phaseIds = false;    // a table's rows have phase ids: those of id 0 are not indexed
   // "NAME: .ang, phase 1 (Nickel, m-3m)": the summary line before ": COUNTS"; empty: none.
   std::string summary;
   std::string phaseText;  // a map's phase taken, as "no point of PHASE to twin" names it
@@ -85,16 +86,19 @@ struct TextureFormat {
 std::span<const TextureFormat> texture_formats();
 
 // Options that do not fit the file (runtime::UsageError): for a map, --columns, --xy and
-// --radians (kind: "an .ang map"); for a list or table, --phase and --min-ci; for a list,
+// --radians (kind: "an .ang map"); for a list or table, --phase, --min-ci and --assume-fcc; for
+// a list,
 // --xy.
 void refuse_list_options(const GrainReadOptions& options, const std::string& file,
                          const std::string& kind);
 void refuse_map_options(const GrainReadOptions& options, const std::string& file);
 void refuse_table_options(const GrainReadOptions& options, const std::string& file);
 
-// The facts of a map of the phase taken (kind ".ang", ".ctf"): its summary line, its phase,
-// and the warning for the reflectors of a body-centred lattice.
+// The facts of a map of the phase taken (kind ".ang", ".ctf"): its summary line and its phase.
+// A phase whose header does not show a face-centred lattice (lattice_evidence) is refused
+// (runtime::UsageError naming what the header shows and --assume-fcc), or with assumeFcc taken
+// with a note; a texture not twinned (drawn as it is) is taken whatever its lattice.
 FormatFacts map_facts(const MapPhase& taken, const std::vector<MapPhase>& phases,
-                      const std::string& file, std::string_view kind);
+                      const std::string& file, std::string_view kind, bool assumeFcc, bool twinned);
 
 }  // namespace maps

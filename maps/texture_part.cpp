@@ -3,14 +3,27 @@
 
 namespace maps {
 
+namespace {
+
+// The points of a map or of a run of one, the orientations of a list or of a run of one.
+bool counts_points(const TexturePart& part) {
+  return part.measured == TexturePart::Measured::map ||
+         (part.measured == TexturePart::Measured::none && part.runOf == TexturePart::RunOf::map);
+}
+
+bool counts_orientations(const TexturePart& part) {
+  return part.measured == TexturePart::Measured::list ||
+         (part.measured == TexturePart::Measured::none && part.runOf == TexturePart::RunOf::list);
+}
+
+}  // namespace
+
 const char* TexturePart::noun() const {
-  return measured == Measured::none ? "grain" : measured == Measured::map ? "point" : "orientation";
+  return counts_points(*this) ? "point" : counts_orientations(*this) ? "orientation" : "grain";
 }
 
 const char* TexturePart::nouns() const {
-  return measured == Measured::none  ? "grains"
-         : measured == Measured::map ? "points"
-                                     : "orientations";
+  return counts_points(*this) ? "points" : counts_orientations(*this) ? "orientations" : "grains";
 }
 
 std::string TexturePart::description() const {

@@ -27,6 +27,10 @@ struct TexturePart {
   // A run's file of one part (texevolve's `# run: parts = 1`): every row a whole grain, so the
   // texture before is the one after and no part can be taken from it.
   bool onePart = false;
+  // A run's grains, as its header says they were made: drawn, the points of a map, or the
+  // orientations of a list (texpole --grains); what the titles count.
+  enum class RunOf { drawn, map, list };
+  RunOf runOf = RunOf::drawn;
 
   bool is_every_row() const { return part == PartKind::after; }
 
@@ -53,7 +57,8 @@ struct TexturePart {
   // density and section45: "after twinning: grains and operating twins weighted by volume",
   // "the grains (matrix) only, weighted by volume", ...
   std::string description() const;
-  // What the titles and data files count: "grain(s)" of a run, "point(s)", "orientation(s)".
+  // What the titles and data files count: "grain(s)" of a drawn run, "point(s)" of a map or of
+  // a run of one, "orientation(s)" of a list or of a run of one.
   const char* noun() const;
   const char* nouns() const;
 };

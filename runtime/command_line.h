@@ -22,6 +22,7 @@ struct OptionSpec {
   std::string_view valueName;  // "FILE", "N"; empty for a flag
   std::string_view help;       // one line for --help
   char shortName = 0;          // 'o' for -o, the same option as its long name; 0 for none
+  bool repeatable = false;     // may be given more than once, each value kept in order
 };
 
 struct ProgramInfo {

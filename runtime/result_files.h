@@ -82,6 +82,10 @@ inline constexpr std::array<std::string_view, 12> kStrainFileNames = {
 // ORIENTATIONS.TXT's lines of the run that made it: kRunLineStart + key + " = " + value. The
 // keys that twinplot reads back.
 inline constexpr std::string_view kRunLineStart = "# run: ";
+// "# run: map = yes": the run's grains are the points of a map (.ang, .ctf).
+inline constexpr std::string_view kRunMapKey = "map";
+// "# run: list = FILE": the run's grains were read from FILE (texpole --grains).
+inline constexpr std::string_view kRunListKey = "list";
 inline constexpr std::string_view kRunGrainsKey = "grains";
 inline constexpr std::string_view kRunLoadingKey = "loading";
 // "parts = 1": every row of the file is a whole grain (texevolve), not a grain and its twin

@@ -67,12 +67,14 @@ void run(runtime::Console& console, const Options& options) {
   const std::int32_t threads =
       options.threads != 0 ? options.threads : runtime::default_threads(runtime::kDefaultThreadCap);
   std::optional<maps::GrainList> list;
+  bool map = false;
   if (options.grainList) {
     maps::GrainReadOptions reading = options.reading;
     reading.threads = threads;
     maps::GrainReading read = maps::read_grains_file(*options.grainList, reading);
     for (const std::string& note : read.notes) say_on_standard_error(note);
     list = std::move(read.list);
+    map = read.map;
   }
   // The input files are read: the run's files go to --output-dir from here on.
   runtime::begin_answers(console, options.script, namedAnswers);
@@ -94,6 +96,7 @@ void run(runtime::Console& console, const Options& options) {
     RunOrigin origin;
     origin.listPath = list ? &*options.grainList : nullptr;
     origin.reading = &options.reading;
+    origin.map = map;
     origin.ties = options.ties;
     origin.seed = options.seed;
     origin.grains = list ? static_cast<std::int64_t>(list->grains.size()) : settings.grainCount;

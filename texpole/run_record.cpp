@@ -51,11 +51,13 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
     record.add("tensor", numbers(upper, 6));
   }
   if (origin.listPath != nullptr) {
-    record.add("list", *origin.listPath);
+    record.add(std::string(runtime::kRunListKey), *origin.listPath);
+    if (origin.map) record.add(std::string(runtime::kRunMapKey), "yes");
     if (const maps::GrainReadOptions* reading = origin.reading) {
       record.add("rd", maps::axis_text(reading->frame.rd));
       record.add("nd", maps::axis_text(reading->frame.nd));
       if (reading->phase) record.add("phase", *reading->phase);
+      if (reading->assumeFcc) record.add("assume-fcc", "yes");
       if (reading->minCi) record.add("min-ci", shortest(*reading->minCi));
       if (!reading->columns.empty()) {
         std::string columns;
@@ -64,6 +66,7 @@ RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin) {
         }
         record.add("columns", columns);
       }
+      if (!reading->phaseColumn.empty()) record.add("phase-column", reading->phaseColumn);
       if (reading->radians) record.add("radians", "yes");
     }
   } else {

@@ -27,6 +27,7 @@ struct RunRecord {
 struct RunOrigin {
   const std::string* listPath = nullptr;  // --grains FILE, as given; null for a drawn texture
   const maps::GrainReadOptions* reading = nullptr;  // how the file was read (with listPath)
+  bool map = false;                                 // the file was a map: its grains are points
   twinning::TieRule ties = twinning::TieRule::Rank;
   std::uint32_t seed = 0;
   std::int64_t grains = 0;  // the grains the run computes: the answer, or the list's
@@ -36,8 +37,9 @@ struct RunOrigin {
 // run: s11 s12 s13 s22 s23 s33 in RD, TD, ND), texture (its name in grains/texture_names.h) and
 // scatter (drawn runs; scatter for a textured one) or list, grains (the grains the run computes),
 // family, variants, fractions (of the operating ranks), ties, seed (drawn runs), and after list the
-// options the file was read with: rd and nd always, phase, min-ci, columns and radians when given.
-// The settings hold the tensor in the frame the grain loop takes (RD, -TD, ND).
+// options the file was read with: rd and nd always, phase, assume-fcc, min-ci, columns,
+// phase-column and radians when given (and map = yes after list for a map, whose grains are its
+// points). The settings hold the tensor in the frame the grain loop takes (RD, -TD, ND).
 RunRecord describe_run(const RunSettings& settings, const RunOrigin& origin);
 
 }  // namespace texpole

@@ -11,6 +11,7 @@
 
 #include "kernel/angles.h"
 #include "runtime/number_text.h"
+#include "texture/odf_maximum.h"
 #include "texture/parallel_blocks.h"
 
 namespace texture {
@@ -331,6 +332,23 @@ OdfEstimate estimate_odf(const OrientationHistogram& histogram, const OdfKernel&
           (static_cast<double>(i % side) + 0.5) * step};
     }
   }
+  // The maximum over the whole space, not only the points drawn: the best points of the box,
+  // eight apart from one another, and the best of the grid, climbed.
+  const bool sheet = estimate.symmetry == SampleSymmetry::orthorhombic;
+  std::vector<kernel::Quaternion> boxPoints(points);
+  for (std::size_t i = 0; i < points; ++i) {
+    boxPoints[i] = quaternion_of_angles(
+        {(static_cast<double>(i / (static_cast<std::size_t>(side) * side)) + 0.5) * step,
+         (static_cast<double>(i / side % side) + 0.5) * step,
+         (static_cast<double>(i % side) + 0.5) * step});
+  }
+  std::vector<kernel::Quaternion> starts = {quaternion_of_angles(estimate.maximumAt)};
+  for (const std::size_t i : separated_peaks(boxPoints, box, 8, 2.0 * step, sheet)) {
+    starts.push_back(boxPoints[i]);
+  }
+  const OdfMaximum best = refine_odf_maximum(histogram, kernel, starts, step / 2.0, threads);
+  estimate.maximum = best.value;
+  estimate.maximumAt = best.atAngles;
   return estimate;
 }
 

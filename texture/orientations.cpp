@@ -71,6 +71,14 @@ bool is_one_part_file(const std::filesystem::path& file) {
   return run_header_value(file, runtime::kRunPartsKey) == "1";
 }
 
+maps::TexturePart::RunOf run_source(const std::filesystem::path& file) {
+  if (run_header_value(file, runtime::kRunMapKey) == std::optional<std::string>("yes")) {
+    return maps::TexturePart::RunOf::map;
+  }
+  return run_header_value(file, runtime::kRunListKey) ? maps::TexturePart::RunOf::list
+                                                      : maps::TexturePart::RunOf::drawn;
+}
+
 std::optional<std::string> short_run_note(const std::filesystem::path& file, std::size_t grains) {
   const std::optional<std::string> value = run_header_value(file, runtime::kRunGrainsKey);
   if (!value) return std::nullopt;

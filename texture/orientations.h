@@ -15,6 +15,7 @@
 
 #include "kernel/bunge.h"
 #include "kernel/types.h"
+#include "maps/texture_part.h"
 #include "texture/record_reader.h"
 #include "texture/record_stream.h"
 
@@ -168,6 +169,11 @@ bool parse_checked_orientation_row(std::string_view line, std::size_t lineInBloc
 // an earlier version). The one scan of the header, for every key twinplot reads back.
 std::optional<std::string> run_header_value(const std::filesystem::path& file,
                                             std::string_view key);
+
+// How the run's grains were made, as its header says: the points of a map ("# run: map =
+// yes"), the orientations of a list ("# run: list = FILE"), else drawn (or a file of an earlier
+// version).
+maps::TexturePart::RunOf run_source(const std::filesystem::path& file);
 
 // The note, for standard error and the foot of the picture, when the file's header says the run
 // computed more grains ("# run: grains = N") than the file holds (a run cut short); none when it

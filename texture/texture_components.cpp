@@ -3,11 +3,13 @@
 // twin centre within 0.01 degrees of X under the symmetry is X itself and is left out.
 #include "texture/texture_components.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
 #include "kernel/angles.h"
+#include "texture/box_angles.h"
 #include "texture/odf.h"
 #include "texture/parallel_blocks.h"
 
@@ -95,25 +97,31 @@ const std::vector<SectionMark>& section45_marks() {
 }
 
 ComponentTest::ComponentTest(double radiusDeg)
-    : cosine_(std::cos(radiusDeg * kernel::kRadiansPerDegree / 2.0)) {
-  const auto& components = texture_components();
-  for (std::size_t k = 0; k < components.size(); ++k) {
-    for (const Quaternion& c : components[k].centres) {
+    : ComponentTest(radiusDeg, overlap_component_rows({}), ComponentCount::overlap) {}
+
+ComponentTest::ComponentTest(double radiusDeg, const std::vector<ComponentRow>& rows,
+                             ComponentCount count)
+    : cosine_(std::cos(radiusDeg * kernel::kRadiansPerDegree / 2.0)),
+      nearest_(count == ComponentCount::nearest) {
+  for (std::size_t k = 0; k < rows.size() && k < kMostComponentRows; ++k) {
+    for (const Quaternion& c : rows[k].centres) {
       for (const Quaternion& t : kernel::orthorhombic_sample_rotations()) {
         const Quaternion p = kernel::product(t, kernel::conjugate(c));
         w_.push_back(p.w);
         x_.push_back(p.x);
         y_.push_back(p.y);
         z_.push_back(p.z);
-        bit_.push_back(1u << k);
+        bit_.push_back(std::uint64_t{1} << k);
       }
     }
   }
 }
 
-std::uint32_t ComponentTest::membership(const kernel::BungeAngles& angles) const {
+std::uint64_t ComponentTest::membership(const kernel::BungeAngles& angles) const {
   const Quaternion q = quaternion_of_angles(angles);
-  std::uint32_t bits = 0;
+  std::uint64_t bits = 0;
+  double nearest = cosine_;  // the largest cosine so far, at least the radius's
+  std::uint64_t nearestBit = 0;
   const std::size_t count = w_.size();
   for (std::size_t i = 0; i < count; ++i) {
     // q p, and the largest cubic cosine of it (kernel::largest_cubic_cosine, written out).
@@ -129,13 +137,19 @@ std::uint32_t ComponentTest::membership(const kernel::BungeAngles& angles) const
     const double best =
         std::max(std::max(a, (a + b) * (std::numbers::sqrt2 / 2.0)), (p0 + p1 + p2 + p3) / 2.0);
     bits |= best >= cosine_ ? bit_[i] : 0u;
+    // The nearest: a larger cosine, or the first at the radius; a later equal one does not
+    // replace it.
+    if (best > nearest || (nearestBit == 0 && best >= nearest)) {
+      nearest = best;
+      nearestBit = bit_[i];
+    }
   }
-  return bits;
+  return nearest_ ? nearestBit : bits;
 }
 
-void ComponentTally::add(std::uint32_t membership, double weight) {
-  for (std::size_t k = 0; k < kComponentCount; ++k) {
-    if (membership & (1u << k)) within[k] += weight;
+void ComponentTally::add(std::uint64_t membership, double weight) {
+  for (std::size_t k = 0; k < within.size(); ++k) {
+    if (membership & (std::uint64_t{1} << k)) within[k] += weight;
   }
   if (membership == 0) none += weight;
   total += weight;
@@ -148,14 +162,14 @@ void ComponentTally::rescale(int shift) {
 }
 
 void ComponentTally::add(const ComponentTally& partial) {
-  for (std::size_t k = 0; k < kComponentCount; ++k) within[k] += partial.within[k];
+  for (std::size_t k = 0; k < within.size(); ++k) within[k] += partial.within[k];
   none += partial.none;
   total += partial.total;
 }
 
 void tally_orientations(ComponentTally& tally, const ComponentTest& test,
                         const std::vector<WeightedOrientation>& chunk, int threads) {
-  std::vector<std::uint32_t> memberships(chunk.size());
+  std::vector<std::uint64_t> memberships(chunk.size());
   for_each_block(chunk.size(), threads, 8192, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) memberships[i] = test.membership(chunk[i].angles);
   });
@@ -179,37 +193,132 @@ std::string percent_text(double value) {
 
 }  // namespace
 
-std::string component_table_text(const ComponentTable& table) {
+namespace {
+
+// "+1.234", "-0.500", "+0.000".
+std::string change_text(double before, double after) {
+  const std::string change = (after - before >= 0.0 ? "+" : "") + percent_text(after - before);
+  return change == "+-0.000" || change == "-0.000" ? "+0.000" : change;
+}
+
+// The overlap table of earlier versions: every ball on its own.
+std::string overlap_table_text(const ComponentTable& table) {
   std::string out;
-  char line[160];
+  char line[256];
   std::snprintf(line, sizeof line, "%-14s %10s %10s %10s   within %s degrees\n", "component",
                 "before %", "after %", "change", percent_text(table.radiusDeg).c_str());
   out += line;
   const auto row = [&](const std::string& name, double before, double after) {
-    const std::string change = (after - before >= 0.0 ? "+" : "") + percent_text(after - before);
     std::snprintf(line, sizeof line, "%-14s %10s %10s %10s\n", name.c_str(),
                   percent_text(before).c_str(), percent_text(after).c_str(),
-                  change == "+-0.000" || change == "-0.000" ? "+0.000" : change.c_str());
+                  change_text(before, after).c_str());
     out += line;
   };
-  const auto& components = texture_components();
-  for (std::size_t k = 0; k < components.size(); ++k) {
-    row(components[k].name, table.before.percent(k), table.after.percent(k));
+  for (std::size_t k = 0; k < table.rows.size(); ++k) {
+    row(table.rows[k].name, table.before.percent(k), table.after.percent(k));
   }
   row("none", table.before.none_percent(), table.after.none_percent());
   return out;
 }
 
-std::string component_data_text(const ComponentTable& table) {
-  std::string out = "# component\tbefore\tafter (percent of the volume within " +
-                    percent_text(table.radiusDeg) + " degrees)\n";
-  const auto& components = texture_components();
-  for (std::size_t k = 0; k < components.size(); ++k) {
-    out += components[k].name + "\t" + percent_text(table.before.percent(k)) + "\t" +
-           percent_text(table.after.percent(k)) + "\n";
+std::string interval_text(const FractionInterval& interval) {
+  return "[" + percent_text(interval.low) + ", " + percent_text(interval.high) + "]";
+}
+
+std::size_t name_width(const ComponentTable& table) {
+  std::size_t width = 14;
+  for (const ComponentRow& row : table.rows) width = std::max(width, row.name.size());
+  return width;
+}
+
+}  // namespace
+
+std::string component_counting_text(const ComponentTable& table) {
+  if (table.count == ComponentCount::overlap) {
+    return "every ball of " + percent_text(table.radiusDeg) +
+           " degrees on its own: an orientation counts for every component it lies near";
   }
-  out += "none\t" + percent_text(table.before.none_percent()) + "\t" +
-         percent_text(table.after.none_percent()) + "\n";
+  return "each orientation counted once, for the nearest centre within " +
+         percent_text(table.radiusDeg) + " degrees";
+}
+
+std::string bootstrap_note(const ComponentTable& table) {
+  if (table.resamples == 0) return {};
+  std::string note = "95 % intervals from " + std::to_string(table.resamples) +
+                     " resamples of the " + (table.mapPoints ? "points" : "grains") + " (seed " +
+                     std::to_string(table.seed) + ")";
+  if (table.mapPoints) {
+    note +=
+        "; the points of one grain of a map are not independent, so these intervals are too "
+        "narrow";
+  }
+  return note;
+}
+
+std::string component_table_text(const ComponentTable& table) {
+  if (table.count == ComponentCount::overlap && table.resamples == 0) {
+    return overlap_table_text(table);
+  }
+  const int width = static_cast<int>(name_width(table));
+  const bool intervals = table.resamples > 0;
+  std::string out = component_counting_text(table) +
+                    "; centres in Bunge angles (phi1, Phi, phi2), "
+                    "degrees, RD TD ND\n";
+  if (intervals) out += bootstrap_note(table) + "\n";
+  char line[512];
+  std::snprintf(line, sizeof line, "%-*s %10s%s %10s%s %10s   %s\n", width, "component", "before %",
+                intervals ? "  [95 % interval]  " : "", "after %",
+                intervals ? "  [95 % interval]  " : "", "change", "centre");
+  out += line;
+  const auto row = [&](const std::string& name, std::size_t k, double before, double after,
+                       const std::string& centre) {
+    const std::string beforeInterval =
+        intervals ? " " + interval_text(table.intervals.before[k]) : "";
+    const std::string afterInterval =
+        intervals ? " " + interval_text(table.intervals.after[k]) : "";
+    const int pad = intervals ? 19 : 0;
+    std::snprintf(line, sizeof line, "%-*s %10s%-*s %10s%-*s %10s   %s\n", width, name.c_str(),
+                  percent_text(before).c_str(), pad, beforeInterval.c_str(),
+                  percent_text(after).c_str(), pad, afterInterval.c_str(),
+                  change_text(before, after).c_str(), centre.c_str());
+    std::string text = line;
+    while (!text.empty() && text[text.size() - 2] == ' ') text.erase(text.size() - 2, 1);
+    out += text;
+  };
+  for (std::size_t k = 0; k < table.rows.size(); ++k) {
+    row(table.rows[k].name, k, table.before.percent(k), table.after.percent(k),
+        bunge_text(table.rows[k].angles));
+  }
+  row("none", table.rows.size(), table.before.none_percent(), table.after.none_percent(), "");
+  return out;
+}
+
+std::string component_data_text(const ComponentTable& table) {
+  const bool old = table.count == ComponentCount::overlap && table.resamples == 0;
+  std::string out = "# component\tbefore\tafter";
+  if (table.resamples > 0) out += "\tbefore_low\tbefore_high\tafter_low\tafter_high";
+  out += old ? " (percent of the volume within " + percent_text(table.radiusDeg) + " degrees)\n"
+             : " (percent of the volume; " + component_counting_text(table) + ")\n";
+  if (!old) {
+    for (const ComponentRow& row : table.rows) {
+      out += "# centre of " + row.name + ": " + bunge_text(row.angles) + "\n";
+    }
+  }
+  if (table.resamples > 0) out += "# " + bootstrap_note(table) + "\n";
+  const auto line = [&](const std::string& name, std::size_t k, double before, double after) {
+    out += name + "\t" + percent_text(before) + "\t" + percent_text(after);
+    if (table.resamples > 0) {
+      out += "\t" + percent_text(table.intervals.before[k].low) + "\t" +
+             percent_text(table.intervals.before[k].high) + "\t" +
+             percent_text(table.intervals.after[k].low) + "\t" +
+             percent_text(table.intervals.after[k].high);
+    }
+    out += "\n";
+  };
+  for (std::size_t k = 0; k < table.rows.size(); ++k) {
+    line(table.rows[k].name, k, table.before.percent(k), table.after.percent(k));
+  }
+  line("none", table.rows.size(), table.before.none_percent(), table.after.none_percent());
   return out;
 }
 

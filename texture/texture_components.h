@@ -12,6 +12,8 @@
 
 #include "kernel/bunge.h"
 #include "kernel/quaternion.h"
+#include "texture/component_bootstrap.h"
+#include "texture/component_rows.h"
 #include "texture/texture_part.h"
 
 namespace texture {
@@ -53,32 +55,45 @@ struct SectionMark {
 // Historical name: section_components (of the section frame, its own list of the components).
 const std::vector<SectionMark>& section45_marks();
 
-// Bit k set: the orientation lies within the radius of component k.
+// The rows a table counts: by default (nearest) each orientation once, for the nearest centre
+// within the radius (nearest_component_rows); with overlap every ball on its own, an orientation
+// counting for every row it lies near (overlap_component_rows: today's ten and "X twin").
+enum class ComponentCount { nearest, overlap };
+
+// Bit k set: the orientation counts for row k: every row within the radius (overlap), or the
+// one whose centre is nearest by disorientation angle, the first in the table of equals
+// (nearest). At most 64 rows.
 class ComponentTest {
  public:
+  // The ten components of texture_components(), overlapping.
   explicit ComponentTest(double radiusDeg);
-  std::uint32_t membership(const kernel::BungeAngles& angles) const;  // any thread
+  ComponentTest(double radiusDeg, const std::vector<ComponentRow>& rows, ComponentCount count);
+  std::uint64_t membership(const kernel::BungeAngles& angles) const;  // any thread
 
  private:
   double cosine_ = 1.0;  // cos(radius / 2)
-  // Per component, per centre c and sample turn t: p = t c^-1, so that q p is the
-  // misorientation of q t against c; kept by component in one array per component of p, so
-  // that the loop over them runs in vector registers.
+  bool nearest_ = false;
+  // Per row, per centre c and sample turn t: p = t c^-1, so that q p is the misorientation of
+  // q t against c; kept in one array per component of p, so that the loop over them runs in
+  // vector registers.
   std::vector<double> w_, x_, y_, z_;
-  std::vector<std::uint32_t> bit_;
+  std::vector<std::uint64_t> bit_;
 };
 
-// Weights within each component and in none, summed row by row in the order given.
+inline constexpr std::size_t kMostComponentRows = 64;
+
+// Weights of each row and of none, summed row by row in the order given.
 struct ComponentTally {
-  std::array<double, kComponentCount> within{};
+  explicit ComponentTally(std::size_t rows = kComponentCount) : within(rows, 0.0) {}
+  std::vector<double> within;
   double none = 0.0;
   double total = 0.0;
 
-  void add(std::uint32_t membership, double weight);
+  void add(std::uint64_t membership, double weight);
   void add(const ComponentTally& partial);
   // Every weight summed so far times 2^shift (WeightScale), exactly.
   void rescale(int shift);
-  double percent(std::size_t component) const { return 100.0 * within[component] / total; }
+  double percent(std::size_t row) const { return 100.0 * within[row] / total; }
   double none_percent() const { return 100.0 * none / total; }
 };
 
@@ -90,13 +105,29 @@ ComponentTally tally_components(const std::vector<WeightedOrientation>& orientat
 
 struct ComponentTable {
   double radiusDeg = kDefaultComponentRadiusDeg;
+  ComponentCount count = ComponentCount::overlap;
+  std::vector<ComponentRow> rows = overlap_component_rows({});
   ComponentTally before, after;
+  // --bootstrap N: the intervals of each row and none (N 0: none), from `seed`.
+  int resamples = 0;
+  std::uint32_t seed = 0;
+  BootstrapIntervals intervals;
+  bool mapPoints = false;  // the units resampled are a map's points
 };
 
-// The table on standard output: a header line, then per component and for none the
-// percentages before and after twinning and the change.
+// "each orientation counted once, for the nearest centre within 15.000 degrees", or the
+// overlap's words: what the tables and the picture say of the counting.
+std::string component_counting_text(const ComponentTable& table);
+// "95 % intervals from N resamples of the grains (seed S)", and for a map's points that they are
+// too narrow; empty without --bootstrap.
+std::string bootstrap_note(const ComponentTable& table);
+
+// The table on standard output: header lines, then per row and for none the percentages
+// before and after twinning (with --bootstrap their 95 % intervals) and the change. The overlap
+// table of the ten components is the table of earlier versions, unchanged.
 std::string component_table_text(const ComponentTable& table);
-// --data: a header line, then name, before, after tab-separated, 3 decimals.
+// --data: header lines, then name, before, after tab-separated, 3 decimals (with --bootstrap,
+// before_low before_high after_low after_high).
 std::string component_data_text(const ComponentTable& table);
 
 }  // namespace texture

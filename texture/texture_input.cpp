@@ -5,12 +5,16 @@
 
 #include "runtime/plot_error.h"
 #include "runtime/result_files.h"
+#include "texture/orientations.h"
 #include "texture/record_reader.h"
 
 namespace texture {
 
 TexturePart TextureInput::part(TexturePart asked) const {
-  if (is_run()) return asked;
+  if (is_run()) {
+    asked.runOf = runOf;
+    return asked;
+  }
   TexturePart part;
   part.unweighted = asked.unweighted;
   part.measured = map ? TexturePart::Measured::map : TexturePart::Measured::list;
@@ -29,6 +33,7 @@ TextureInput open_texture_input(const std::string& input, const maps::GrainReadO
     check_input_folder(input);
     opened.file = std::filesystem::path(input) / runtime::kOrientationFileName;
     check_orientation_file(opened.file);
+    opened.runOf = run_source(opened.file);
     return opened;
   }
   maps::GrainReading read = maps::read_grains_file(input, options);

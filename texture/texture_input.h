@@ -26,6 +26,7 @@ struct TextureInput {
   std::filesystem::path file;               // the run's ORIENTATIONS.TXT, or the measured file
   std::optional<maps::GrainList> measured;  // none: a run
   bool map = false;                         // measured points of a map (.ang, .ctf)
+  TexturePart::RunOf runOf = TexturePart::RunOf::drawn;  // a run's, as its header says
   std::vector<std::string> notes;  // the reader's summary and warnings, as texpole prints them
 
   bool is_run() const { return !measured.has_value(); }

@@ -25,6 +25,7 @@ Texture read_texture(const std::string& input, const maps::TexturePart& part, in
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) path /= runtime::kOrientationFileName;
   maps::GrainReadOptions reading;
+  reading.twinned = false;  // compared as measured, whatever the lattice of its phase
   reading.part = part;
   reading.threads = threads;
   const maps::GrainReading read = maps::read_grains_file(path.string(), reading);

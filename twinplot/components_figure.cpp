@@ -25,23 +25,36 @@ constexpr const char* kAfterColour = "#d9622b";
 
 Picture draw_components_figure(const ComponentsFigure& figure) {
   const ComponentTable& table = figure.table;
-  const auto& components = texture_components();
+  const std::vector<ComponentRow>& components = table.rows;
   const std::size_t groups = components.size() + 1;
+  const bool overlap = table.count == ComponentCount::overlap;
+  std::size_t longest = 12;
+  for (const ComponentRow& row : components) longest = std::max(longest, row.name.size());
   Picture picture;
   picture.width = static_cast<int>(kLeft + groups * kGroupWidth + 40.0);
-  picture.height = static_cast<int>(kTop + kPlotHeight + 130.0);
+  // The names run down at 35 degrees under the bars: room for the longest.
+  picture.height =
+      static_cast<int>(kTop + kPlotHeight + 130.0 + (static_cast<double>(longest) - 12.0) * 4.0);
   draw_title(
       picture,
       std::string(figure.counted.onePart ? "Texture components, "
                                          : "Texture components before and after twinning, ") +
           plural(figure.grains, figure.counted.noun(), figure.counted.nouns()) + " (" +
           title_file_name(figure.file) + ")",
-      "volume fraction within " + fixed_number(table.radiusDeg, 1) +
-          "\u00b0 of each component (components may overlap)" +
-          (figure.counted.onePart ? "; one part: every grain whole, before = after" : ""));
+      overlap
+          ? "volume fraction within " + fixed_number(table.radiusDeg, 1) +
+                "\u00b0 of each component (components may overlap)"
+          : "volume fraction of each component, each orientation counted once for the "
+            "nearest centre within " +
+                fixed_number(table.radiusDeg, 1) + "\u00b0" +
+                (table.resamples > 0 ? "; bars: 95 % intervals" : "") +
+                (figure.counted.onePart ? "; one part: every grain whole, before = after" : ""));
   double largest = 0.0;
   for (std::size_t k = 0; k < components.size(); ++k) {
     largest = std::max({largest, table.before.percent(k), table.after.percent(k)});
+    if (table.resamples > 0) {
+      largest = std::max({largest, table.intervals.before[k].high, table.intervals.after[k].high});
+    }
   }
   largest = std::max({largest, table.before.none_percent(), table.after.none_percent(), 1.0});
   // A round top: 1, 2 or 5 times a power of ten, ticks a fifth of it apart.
@@ -75,6 +88,15 @@ Picture draw_components_figure(const ComponentsFigure& figure) {
                  "#000000", 0.6);
     picture.rect("bar after", x + kBarWidth, y_of(after), kBarWidth, bottom - y_of(after),
                  kAfterColour, "#000000", 0.6);
+    if (table.resamples > 0) {
+      // The 95 % intervals as whiskers over the bars.
+      const FractionInterval& low = table.intervals.before[k];
+      const FractionInterval& high = table.intervals.after[k];
+      picture.line("interval before", x + kBarWidth / 2.0, y_of(low.low), x + kBarWidth / 2.0,
+                   y_of(low.high), "#000000", 1.0);
+      picture.line("interval after", x + 1.5 * kBarWidth, y_of(high.low), x + 1.5 * kBarWidth,
+                   y_of(high.high), "#000000", 1.0);
+    }
     picture.text("value before", fixed_number(before, 1), x + kBarWidth / 2.0, y_of(before) - 4.0,
                  Anchor::middle, 9);
     picture.text("value after", fixed_number(after, 1), x + 1.5 * kBarWidth, y_of(after) - 4.0,

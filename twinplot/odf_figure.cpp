@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "canvas/label_placement.h"
 #include "canvas/legend.h"
 #include "canvas/mrd_levels.h"
 #include "kernel/quaternion.h"
@@ -64,8 +65,10 @@ double section_value(const OdfSections& sections, std::size_t section, double ph
          a * ((1 - b) * sections.at(section, i + 1, j) + b * sections.at(section, i + 1, j + 1));
 }
 
+// Draws the section and its component marks; their labels are placed once every section is
+// drawn (place_mark_labels), so that none covers a tick label of another section.
 void draw_section(Picture& picture, const Layout& layout, const OdfSections& sections,
-                  std::size_t section, double maximum) {
+                  std::size_t section, double maximum, std::vector<MarkLabel>& labels) {
   const double x0 = layout.x(section), y0 = layout.y(section);
   Shape& raster = picture.add(ShapeKind::raster, "odf-levels");
   raster.x = x0;
@@ -138,11 +141,7 @@ void draw_section(Picture& picture, const Layout& layout, const OdfSections& sec
     const Point p = layout.page_point(section, mark.angles.phi1, mark.angles.Phi);
     picture.circle(mark.twin ? "component-mark twin" : "component-mark", p[0], p[1], 4.5,
                    mark.twin ? "#ffffff" : "#1f4e9a", "#1f4e9a", 1.5);
-    const bool nearRight = p[0] > x0 + layout.width - 30.0;
-    Shape& label = picture.text("component-label", mark.label, p[0] + (nearRight ? -7.0 : 7.0),
-                                p[1] - 6.0, nearRight ? Anchor::end : Anchor::start, 11);
-    label.halo = true;
-    label.fill = "#1f4e9a";
+    labels.push_back({p, 4.5, mark.label});
   }
 }
 
@@ -202,7 +201,7 @@ Picture draw_odf_figure(const OdfFigure& figure) {
   const Layout layout(estimate.sections);
   const double barX = layout.stacked ? layout.x(0) + layout.width + 110.0 : layout.x(count) + 10.0;
   const double plotBottom = layout.y(count - 1) + layout.height;
-  picture.width = static_cast<int>(barX + 90.0);
+  picture.width = static_cast<int>(barX + 115.0);  // room for the bar's "max" label
   picture.height = static_cast<int>(plotBottom + 130.0);
   draw_title(picture,
              "ODF sections, " + plural(figure.grains, figure.choice.noun(), figure.choice.nouns()) +
@@ -213,10 +212,18 @@ Picture draw_odf_figure(const OdfFigure& figure) {
                  (estimate.symmetry == SampleSymmetry::orthorhombic ? "orthorhombic" : "none"));
   double sectionMaximum = 0.0;
   for (double f : estimate.sections.f) sectionMaximum = std::max(sectionMaximum, f);
+  std::vector<MarkLabel> labels;
   for (std::size_t section = 0; section < count; ++section) {
-    draw_section(picture, layout, estimate.sections, section, sectionMaximum);
+    draw_section(picture, layout, estimate.sections, section, sectionMaximum, labels);
   }
   draw_mrd_bar(picture, barX, kTop, std::max(kTop + kSectionSide, plotBottom), sectionMaximum);
+  label_mrd_bar_top(picture, barX, kTop, estimate.maximum);
+  const TextBox page{0.0, 0.0, static_cast<double>(picture.width),
+                     static_cast<double>(picture.height)};
+  for (const std::size_t k : place_mark_labels(picture, labels, page, "component-label", 11.0)) {
+    picture.shapes[k].halo = true;
+    picture.shapes[k].fill = "#1f4e9a";
+  }
   const double noteY = plotBottom + 56.0;
   picture.text("legend maximum",
                "max f = " + fixed_number(estimate.maximum, 2) + " MRD at (" +

@@ -9,6 +9,8 @@
 
 #include "maps/read_options.h"
 #include "runtime/plot_error.h"
+#include "texture/component_bootstrap.h"
+#include "texture/component_rows.h"
 #include "texture/orientations.h"
 #include "twinplot/compare_command.h"
 
@@ -119,6 +121,34 @@ OptionValue read_axis(const PictureOption&, const runtime::GivenWord& given) {
   return static_cast<int>(found - std::begin(axes));
 }
 
+// NAME=phi1,Phi,phi2, checked here and read by the components.
+OptionValue read_component(const PictureOption&, const runtime::GivenWord& given) {
+  if (!texture::parse_component_centre(given.value)) {
+    usage_error(given.written +
+                " needs NAME=phi1,Phi,phi2 (a name and three Bunge angles in "
+                "degrees), not '" +
+                given.value + "'");
+  }
+  return std::vector<std::string>{given.value};
+}
+
+OptionValue read_resamples(const PictureOption&, const runtime::GivenWord& given) {
+  const int count = parse_number<int>(given.written, given.value, "a whole number");
+  if (count < 0 || count > texture::kMostResamples) {
+    usage_error(given.written + " must be a whole number from 0 to " +
+                std::to_string(texture::kMostResamples));
+  }
+  return count;
+}
+
+OptionValue read_seed(const PictureOption&, const runtime::GivenWord& given) {
+  const long long seed = parse_number<long long>(given.written, given.value, "a whole number");
+  if (seed < 0 || seed > 2147483647) {
+    usage_error(given.written + " must be a whole number from 0 to 2147483647");
+  }
+  return static_cast<int>(seed);
+}
+
 OptionValue read_phase(const PictureOption&, const runtime::GivenWord& given) {
   if (given.value.empty()) usage_error(given.written + " needs a phase name or number");
   return given.value;
@@ -160,6 +190,10 @@ double Given::number(std::string_view name) const {
   return std::get<double>(value(name));
 }
 
+const std::vector<std::string>& Given::texts(std::string_view name) const {
+  return std::get<std::vector<std::string>>(value(name));
+}
+
 const std::string& Given::text(std::string_view name) const {
   return std::get<std::string>(value(name));
 }
@@ -194,6 +228,14 @@ texture::TexturePart Given::part_of(const texture::TextureInput& read) const {
 }
 
 void Given::set(std::string_view name, OptionValue value, bool given) {
+  const auto found = values_.find(name);
+  auto* more = std::get_if<std::vector<std::string>>(&value);
+  if (given && more != nullptr && found != values_.end() && found->second.given) {
+    // A repeatable option given again: its values follow those given before.
+    auto& kept = std::get<std::vector<std::string>>(found->second.value);
+    kept.insert(kept.end(), more->begin(), more->end());
+    return;
+  }
   values_[std::string(name)] = {std::move(value), given};
 }
 
@@ -283,6 +325,32 @@ PictureOption radius(double fallback) {
           read_degrees,
           1.0,
           30.0};
+}
+
+PictureOption overlap() {
+  return {
+      {"overlap", "", "every ball on its own, as earlier versions counted"}, false, {}, read_flag};
+}
+
+PictureOption component() {
+  PictureOption option{
+      {"component", "N=A,B,C", "one more component N at Bunge angles A, B, C (repeatable)"},
+      std::vector<std::string>(),
+      {},
+      read_component};
+  option.spec.repeatable = true;
+  return option;
+}
+
+PictureOption bootstrap() {
+  return {{"bootstrap", "N", "95 % intervals from N resamples of the grains, 0 to 10000"},
+          0,
+          {},
+          read_resamples};
+}
+
+PictureOption seed() {
+  return {{"seed", "N", "the seed of the resamples"}, 5489, {}, read_seed};
 }
 
 PictureOption axis() {

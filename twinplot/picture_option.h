@@ -16,7 +16,8 @@
 
 namespace twinplot {
 
-using OptionValue = std::variant<bool, int, double, std::string, std::vector<double>>;
+using OptionValue =
+    std::variant<bool, int, double, std::string, std::vector<double>, std::vector<std::string>>;
 
 // One option of a picture. An option of the same name may differ from picture to picture (the
 // range of --halfwidth, its default, whether --variant picks a part).
@@ -52,6 +53,8 @@ class Given {
   double number(std::string_view name) const;
   const std::string& text(std::string_view name) const;
   const std::vector<double>& numbers(std::string_view name) const;
+  // A repeatable option's values, in the order given.
+  const std::vector<std::string>& texts(std::string_view name) const;
   // Whether the row declares the option and the command line gave it.
   bool given(std::string_view name) const;
   // The part of the texture the words chose (after twinning when none), --unweighted with it.
@@ -93,6 +96,10 @@ PictureOption sections();
 PictureOption sample_symmetry();
 PictureOption radius(double fallback);
 PictureOption axis();
+PictureOption overlap();
+PictureOption component();  // repeatable
+PictureOption bootstrap();
+PictureOption seed();
 // --phase, --min-ci, --columns, --radians, --rd and --nd: how a measured texture is read.
 std::vector<PictureOption> reading();
 // --part-a P, --part-b P of compare: after, matrix, twins, variant:N or before.

@@ -202,6 +202,10 @@ Drawn components(const Given& given) {
   return with_short_run_note(draw_components_command(given), given);
 }
 
+Drawn fibres(const Given& given) {
+  return with_short_run_note(draw_fibres_command(given), given);
+}
+
 Drawn ipf(const Given& given) {
   return with_short_run_note(draw_ipf_command(given), given);
 }
@@ -298,12 +302,24 @@ const std::vector<PictureRow>& rows() {
        "and orthorhombic sample symmetry; prints the maximum and the texture index J",
        odf},
       {"components", ".", "", "components.png",
-       with_reading({radius(kDefaultComponentRadiusDeg), data()}),
-       "components [DIR | FILE] [--radius DEG] [--data FILE]",
-       "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and the twins\n"
-       "of the first four, within 15 degrees (or DEG), before and after twinning: a bar\n"
-       "chart, and the table on standard output",
+       with_reading({radius(kDefaultComponentRadiusDeg), data(), overlap(), component(),
+                     bootstrap(), seed()}),
+       "components [DIR | FILE] [--radius DEG] [--data FILE] [--overlap]\n"
+       "        [--component N=A,B,C]... [--bootstrap N] [--seed N]",
+       "volume fractions of Cube, Goss, Brass, Copper, S, Rotated cube and each twin\n"
+       "orientation of the first four, each orientation counted once for the nearest\n"
+       "centre within 15 degrees (or DEG), before and after twinning: a bar chart, and\n"
+       "the table on standard output",
        components},
+      {"fibres", ".", "", "fibres.png",
+       with_reading({halfwidth(30.0, kDefaultOdfHalfwidthDeg), data(), matrix(), twins(),
+                     variant_part(), before()}),
+       "fibres [DIR | FILE] [--halfwidth DEG] [--data FILE]\n"
+       "        [--matrix | --twins | --variant N | --before]",
+       "the ODF of ORIENTATIONS.TXT in MRD along the alpha, beta and tau fibres of\n"
+       "rolling textures, before and after twinning (or the part chosen; of a map or a\n"
+       "list FILE its one texture), the components on them marked",
+       fibres},
       {"ipf", ".", "", "ipf.png",
        with_reading({axis(), halfwidth(20.0, kDefaultHalfwidthDeg), data(), matrix(), twins(),
                      variant_part(), before()}),

@@ -12,6 +12,7 @@
 #include "runtime/result_files.h"
 #include "texture/inverse_pole_figure.h"
 #include "texture/odf.h"
+#include "texture/odf_fibres.h"
 #include "texture/orientations.h"
 #include "texture/pole_density.h"
 #include "texture/record_reader.h"
@@ -19,6 +20,7 @@
 #include "texture/texture_components.h"
 #include "texture/weight_scale.h"
 #include "twinplot/components_figure.h"
+#include "twinplot/fibres_figure.h"
 #include "twinplot/ipf_figure.h"
 #include "twinplot/odf_figure.h"
 
@@ -117,6 +119,7 @@ void add_foot_note(Drawn& drawn, const std::string& note) {
 
 TextureInput picture_input(const Given& given) {
   maps::GrainReadOptions reading;
+  reading.twinned = false;    // drawn as measured, whatever the lattice of its phase
   std::string readingOption;  // the first reading option given
   for (const PictureOption& option : option::reading()) {
     if (given.given(option.spec.name) && readingOption.empty()) readingOption = option.spec.name;
@@ -188,11 +191,28 @@ Drawn draw_components_command(const Given& given) {
   ComponentsFigure figure;
   ComponentTable& table = figure.table;
   table.radiusDeg = given.number("radius");
-  const ComponentTest test(table.radiusDeg);
+  table.count = given.flag("overlap") ? ComponentCount::overlap : ComponentCount::nearest;
+  std::vector<ComponentCentre> added;
+  for (const std::string& text : given.texts("component")) {
+    added.push_back(*parse_component_centre(text));
+  }
+  table.rows = table.count == ComponentCount::overlap ? overlap_component_rows(added)
+                                                      : nearest_component_rows(added);
+  if (table.rows.size() > kMostComponentRows) {
+    throw runtime::UsageError{"--component: at most " + std::to_string(kMostComponentRows) +
+                              " rows, and these components make " +
+                              std::to_string(table.rows.size())};
+  }
+  table.before = ComponentTally(table.rows.size());
+  table.after = ComponentTally(table.rows.size());
+  table.resamples = given.integer("bootstrap");
+  table.seed = static_cast<std::uint32_t>(given.integer("seed"));
+  const ComponentTest test(table.radiusDeg, table.rows, table.count);
   const TextureInput input = picture_input(given);
-  // One pass for both: every row that counts after twinning, and every grain's own row.
+  // One pass for both: every row that counts after twinning, and every grain's own row; with
+  // --bootstrap each grain's rows kept as a unit to resample.
   const TexturePart before{PartKind::before, 0}, after{PartKind::after, 0};
-  PartMerger<std::uint32_t> beforeMerger(before), afterMerger(after);
+  PartMerger<std::uint64_t> beforeMerger(before), afterMerger(after);
   // Both tallies at one scale: each percentage is a ratio within its own.
   WeightScale scale;
   const auto at_scale = [&](double w) {
@@ -202,20 +222,38 @@ Drawn draw_components_command(const Given& given) {
     }
     return scale.scaled(w);
   };
-  const auto addBefore = [&](std::uint32_t bits, double w) { table.before.add(bits, at_scale(w)); };
-  const auto addAfter = [&](std::uint32_t bits, double w) { table.after.add(bits, at_scale(w)); };
-  const Streamed streamed = stream_rows<std::uint32_t>(
+  const auto addBefore = [&](std::uint64_t bits, double w) { table.before.add(bits, at_scale(w)); };
+  const auto addAfter = [&](std::uint64_t bits, double w) { table.after.add(bits, at_scale(w)); };
+  ResampleUnits units;
+  bool inUnit = false;
+  const Streamed streamed = stream_rows<std::uint64_t>(
       given, input, [&](const OrientationRow& row) { return part_takes(before, row); },
       [](const OrientationRow&) { return true; },
       [&test](const kernel::BungeAngles& angles) { return test.membership(angles); },
-      [&](const OrientationRow& row, std::uint32_t bits) {
+      [&](const OrientationRow& row, std::uint64_t bits) {
         beforeMerger.take(row, bits, addBefore);
         if (part_takes(after, row)) afterMerger.take(row, bits, addAfter);
+        if (table.resamples == 0) return;
+        if (row.variant == 0) {
+          units.add_unit(bits, row.weight);
+          inUnit = true;
+        } else if (inUnit) {
+          units.beforeWeight.back() += row.weight;
+        }
+        if (inUnit && part_takes(after, row)) units.add_after(bits, row.weight);
       });
   beforeMerger.finish(addBefore);
   afterMerger.finish(addAfter);
   if (!(table.after.total > 0.0) || !(table.before.total > 0.0)) {
     throw runtime::PlotError(streamed.file + " has no orientation with weight");
+  }
+  const std::filesystem::path file =
+      std::filesystem::path(given.input) / runtime::kOrientationFileName;
+  table.mapPoints =
+      run_header_value(file, runtime::kRunMapKey) == std::optional<std::string>("yes");
+  if (table.resamples > 0) {
+    table.intervals = bootstrap_intervals(units, table.rows.size(), table.resamples, table.seed,
+                                          picture_threads(given.threads));
   }
   figure.file = streamed.file;
   figure.grains = streamed.grains;
@@ -223,6 +261,82 @@ Drawn draw_components_command(const Given& given) {
   return with_skipped_note({draw_components_figure(figure), component_data_text(table), input.notes,
                             component_table_text(table), static_cast<std::size_t>(streamed.grains)},
                            streamed);
+}
+
+Drawn draw_fibres_command(const Given& given) {
+  const double halfwidth = given.number("halfwidth");
+  const double cell = OrientationHistogram::cell_for_halfwidth(halfwidth);
+  const OdfKernel kernel = odf_kernel(halfwidth, kOdfKernelCut);
+  const int threads = picture_threads(given.threads);
+  const TextureInput input = picture_input(given);
+  using Entry = OrientationHistogram::Entry;
+  FibresFigure figure;
+  figure.halfwidthDeg = halfwidth;
+  if (!input.is_run() || !given.part().is_every_row()) {
+    // One part: a measured texture as it is, or the part of a run chosen, as odf takes it.
+    const TexturePart part = input.part(given.part());
+    OrientationHistogram histogram(cell, SampleSymmetry::orthorhombic);
+    const Streamed streamed = stream_part<Entry>(
+        given, input, part,
+        [&histogram](const kernel::BungeAngles& angles) {
+          return histogram.entry_of({1.0, angles});
+        },
+        [&histogram](Entry entry, double weight) {
+          entry.weight = weight;
+          histogram.add(entry);
+        });
+    histogram.finish();
+    figure.after = odf_fibres(histogram, kernel, threads);
+    figure.file = streamed.file;
+    figure.grains = streamed.grains;
+    figure.counted = part;
+    figure.part = texture_part_description(part);
+    return {draw_fibres_figure(figure),
+            fibres_data_text(figure),
+            input.notes,
+            {},
+            static_cast<std::size_t>(streamed.grains)};
+  }
+  OrientationHistogram before(cell, SampleSymmetry::orthorhombic),
+      after(cell, SampleSymmetry::orthorhombic);
+  // One pass for both parts, as the components take them.
+  const TexturePart grains{PartKind::before, 0}, all{PartKind::after, 0};
+  PartMerger<Entry> beforeMerger(grains), afterMerger(all);
+  const auto addBefore = [&](Entry entry, double w) {
+    entry.weight = w;
+    before.add(entry);
+  };
+  const auto addAfter = [&](Entry entry, double w) {
+    entry.weight = w;
+    after.add(entry);
+  };
+  const Streamed streamed = stream_rows<Entry>(
+      given, input, [&](const OrientationRow& row) { return part_takes(grains, row); },
+      [](const OrientationRow&) { return true; },
+      [&after](const kernel::BungeAngles& angles) {
+        return after.entry_of({1.0, angles});
+      },
+      [&](const OrientationRow& row, const Entry& entry) {
+        beforeMerger.take(row, entry, addBefore);
+        if (part_takes(all, row)) afterMerger.take(row, entry, addAfter);
+      });
+  beforeMerger.finish(addBefore);
+  afterMerger.finish(addAfter);
+  if (!(before.total_weight() > 0.0) || !(after.total_weight() > 0.0)) {
+    throw runtime::PlotError(streamed.file + " has no orientation with weight");
+  }
+  before.finish();
+  after.finish();
+  figure.before = odf_fibres(before, kernel, threads);
+  figure.after = odf_fibres(after, kernel, threads);
+  figure.file = streamed.file;
+  figure.grains = streamed.grains;
+  figure.counted = input.part({});
+  return {draw_fibres_figure(figure),
+          fibres_data_text(figure),
+          input.notes,
+          {},
+          static_cast<std::size_t>(streamed.grains)};
 }
 
 Drawn draw_ipf_command(const Given& given) {

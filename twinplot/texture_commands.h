@@ -23,5 +23,7 @@ void add_foot_note(Drawn& drawn, const std::string& note);
 Drawn draw_odf_command(const Given& given);
 Drawn draw_components_command(const Given& given);
 Drawn draw_ipf_command(const Given& given);
+// The alpha, beta and tau fibres of the ODF before and after twinning.
+Drawn draw_fibres_command(const Given& given);
 
 }  // namespace twinplot

@@ -107,7 +107,7 @@ TEST(TexpoleGrainMap, AngGivesItsIndexedPointsOfThePhaseInDegrees) {
 }
 
 TEST(TexpoleGrainMap, NotIndexedMarkIsFourPiAtTheDecimalsTheFileWrites) {
-  const std::string header = "# MaterialName Copper\n# Symmetry 43\n";
+  const std::string header = "# MaterialName Copper\n# Symmetry 43\n# hklFamilies 1 1 1 1 0 1\n";
   const std::string marks[] = {"12.57", "12.566", "12.5664", "12.56637", "12.566370614"};
   for (const std::string& mark : marks) {
     const GrainReading read =
@@ -127,13 +127,13 @@ TEST(TexpoleGrainMap, NotIndexedMarkIsFourPiAtTheDecimalsTheFileWrites) {
 
 TEST(TexpoleGrainMap, AngOfOnePhaseTakesTheHeadersPhaseAndIdZero) {
   const std::string map =
-      "# MaterialName  \tCopper\n# Symmetry 43\n# GRID: HexGrid\n"
+      "# MaterialName  \tCopper\n# Symmetry 43\n# hklFamilies 1 1 1 1 0 1\n# GRID: HexGrid\n"
       "0.1 0.2 0.3 0 0 100 0.5 0\n0.4 0.5 0.6 1 0 100 0.5 1\n";
   const GrainReading read = read_text(map);
   ASSERT_EQ(read.list.grains.size(), 2u);
   EXPECT_EQ(read.notes[0], "MAP: .ang, phase 1 (Copper, m-3m): 2 points, 2 used, 0 not indexed");
   EXPECT_EQ(message_of<runtime::InputFileError>(map + "0.1 0.2 0.3 0 0 100 0.5 2\n"),
-            "MAP:6: phase '2' is not a phase of the header");
+            "MAP:7: phase '2' is not a phase of the header");
 }
 
 TEST(TexpoleGrainMap, CtfFindsItsColumnsByNameAndTakesTheM3mPhase) {
@@ -177,6 +177,7 @@ TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
       "Phase\tX\tY\tBands\tError\tEuler1\tEuler2\tEuler3\n1\t0\t0\t8\t0\t1\t2\t3\n";
   const std::string twoCubic =
       "# Phase 1\n# MaterialName Ni\n# Symmetry 43\n# Phase 2\n# MaterialName Cu\n# Symmetry 43\n"
+      "# hklFamilies 1 1 1 1 0 1\n"
       "0.1 0.2 0.3 0 0 1 1 1\n0.1 0.2 0.3 0 0 1 1 2\n";
   GrainReadOptions titanium, copper, nine, nickel;
   titanium.phase = "titanium";
@@ -219,26 +220,67 @@ TEST(TexpoleGrainMap, PhasesOtherThanOneM3mAreRefusedWithTheFilesPhases) {
   EXPECT_EQ(second.list.grains.size(), 1u);
 }
 
-TEST(TexpoleGrainMap, BodyCentredFamiliesAndRadianLookingListsAreWarned) {
+// An m-3m phase is twinned only where its header shows a face-centred lattice; any other is
+// refused with what the header shows, or with --assume-fcc taken with a note.
+TEST(TexpoleGrainMap, M3mPhasesNotShownFaceCentredAreRefusedUnlessAssumed) {
+  const auto ang = [](const std::string& families) {
+    return "# Phase 1\n# MaterialName Iron\n# Symmetry 43\n" + families + "0.1 0.2 0.3 0 0 1 1 1\n";
+  };
+  const auto ctf = [](const std::string& group) {
+    return "Channel Text File\nPhases\t1\n3;3;3\t90;90;90\tIron\t11\t" + group +
+           "\nPhase\tX\tY\tBands\tError\tEuler1\tEuler2\tEuler3\n1\t0\t0\t8\t0\t1\t2\t3\n";
+  };
   const std::string bcc =
-      "# Phase 1\n# MaterialName Iron\n# Symmetry 43\n# hklFamilies 1 1 0 1 0 1\n"
-      "# hklFamilies 2 0 0 1 0 1\n# hklFamilies 2 1 1 1 0 1\n0.1 0.2 0.3 0 0 1 1 1\n";
-  const GrainReading iron = read_text(bcc);
-  ASSERT_EQ(iron.notes.size(), 2u);
-  EXPECT_EQ(iron.notes[1],
-            "warning: MAP: phase 1 (Iron, m-3m) has the reflectors of a body-centred lattice, but "
-            "this suite twins on the fcc {111}<112> systems");
-  EXPECT_EQ(read_text(kAngHeader + kAngData).notes.size(), 1u);  // 111 and 200: fcc
-  // Indices at the ends of the integers: their parity, with no sum that overflows.
-  const std::string extreme = "# Phase 1\n# MaterialName Iron\n# Symmetry 43\n";
-  const std::string point = "0.1 0.2 0.3 0 0 1 1 1\n";
-  EXPECT_EQ(read_text(extreme + "# hklFamilies 2147483647 2147483647 2147483647 1 0 1\n" + point)
-                .notes.size(),
-            1u);
-  EXPECT_EQ(read_text(extreme + "# hklFamilies 2147483647 2147483647 -2147483648 1 0 1\n" + point)
-                .notes.size(),
-            2u);
+      "# hklFamilies 1 1 0 1 0 1\n# hklFamilies 2 0 0 1 0 1\n# hklFamilies 2 1 1 1 0 1\n";
+  const std::string refused =
+      ", and only face-centred cubic phases are twinned on the {111}<112> systems; if it is "
+      "face-centred all the same, say so with --assume-fcc";
+  struct Case {
+    std::string text;
+    std::string shows;  // empty: face-centred, taken
+  };
+  const Case cases[] = {
+      {ang("# hklFamilies 1 1 1 1 0 1\n# hklFamilies 2 0 0 1 0 1\n# hklFamilies 3 1 1 1 0 1\n"),
+       ""},
+      {ang("# hklFamilies -1 1 -1 1 0 1\n# hklFamilies 2 2 0 1 0 1\n"), ""},
+      {ang(bcc), "not face-centred (reflector {110}: a body-centred lattice)"},
+      {ang("# hklFamilies 1 1 1 1 0 1\n# hklFamilies 1 0 0 1 0 1\n"),
+       "not face-centred (reflector {100})"},
+      {ang(""), "lattice not shown (no reflector families listed)"},
+      {ctf("225"), ""},
+      {ctf("196"), ""},
+      {ctf("230"), "not face-centred (space group 230: a body-centred lattice)"},
+      {ctf("221"), "not face-centred (space group 221: a primitive lattice)"},
+      {ctf("0"), "lattice not shown (space group 0)"},
+      {ctf("11"),
+       "lattice not shown (space group 11, outside the cubic groups 195-230, which contradicts "
+       "its Laue group m-3m)"},
+      // Indices at the ends of the integers: their parity, with no sum that overflows.
+      {ang("# hklFamilies 2147483647 2147483647 2147483647 1 0 1\n"), ""},
+      {ang("# hklFamilies 2147483647 2147483647 -2147483648 1 0 1\n"),
+       "not face-centred (reflector {21474836472147483647-2147483648}: a body-centred "
+       "lattice)"},
+  };
+  GrainReadOptions assumed;
+  assumed.assumeFcc = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string phase = "MAP: phase 1 (Iron, m-3m): ";
+    EXPECT_EQ(message_of<runtime::UsageError>(c.text),
+              c.shows.empty() ? "(no error)" : phase + c.shows + refused);
+    const GrainReading read = read_text(c.text, assumed);
+    EXPECT_EQ(read.list.grains.size(), 1u);
+    ASSERT_EQ(read.notes.size(), c.shows.empty() ? 1u : 2u);
+    if (!c.shows.empty()) {
+      EXPECT_EQ(read.notes[1],
+                "note: " + phase + c.shows + "; twinned as face-centred, as --assume-fcc says");
+    }
+  }
+  EXPECT_EQ(message_of<runtime::UsageError>("1 2 3\n", assumed),
+            "--assume-fcc is for a map (.ang, .ctf), and MAP is not one");
+}
 
+TEST(TexpoleGrainMap, RadianLookingListsAreWarned) {
   std::string ten, nine;
   for (int i = 0; i < 10; ++i) ten += "0.5 1.5 " + std::to_string(0.6 * i) + "\n";
   nine = ten.substr(ten.find('\n') + 1);
@@ -322,6 +364,54 @@ TEST(TexpoleGrainMap, ColumnTableInRadiansIsTheSameGrainsAsInDegrees) {
   EXPECT_EQ(message_of<runtime::InputFileError>(wide + "1 2 3\n", commented),
             "MAP:1: --columns: the phi1 column 'phi1' is column 300, past the 256 columns a "
             "table's rows are read in");
+}
+
+// A table's phase column: rows of id 0 are not indexed (an exported map's unindexed points at
+// (180, 0, 0)), --phase V keeps rows of id V, and the summary counts them as a map's does.
+TEST(TexpoleGrainMap, ColumnTablePhaseColumnLeavesOutUnindexedRows) {
+  const std::string table =
+      "phi1 Phi phi2 phase x y\n180 0 0 0 0 0\n10 20 30 1 1 0\n40 50 60 2 2 0\n"
+      "180 0 0 0 3 0\n70 80 90 1 4 0\n";
+  GrainReadOptions named, numbered, kept, badKept;
+  named.columns = numbered.columns = kept.columns = badKept.columns = {"1", "2", "3"};
+  named.phaseColumn = kept.phaseColumn = badKept.phaseColumn = "Phase";
+  numbered.phaseColumn = "4";
+  kept.phase = "1";
+  badKept.phase = "Nickel";
+  const GrainReading all = read_text(table, named);
+  ASSERT_EQ(all.list.grains.size(), 3u);
+  EXPECT_EQ(all.list.grains[1].angles.phi1, 40.0);
+  EXPECT_EQ(all.notes[0],
+            "MAP: column table, phi1 1, Phi 2, phi2 3, phase 4 in degrees: 5 rows, 3 used, 2 not "
+            "indexed");
+  EXPECT_EQ(read_text(table, numbered).notes[0], all.notes[0]);
+  const GrainReading one = read_text(table, kept);
+  ASSERT_EQ(one.list.grains.size(), 2u);
+  EXPECT_EQ(one.list.grains[1].angles.phi1, 70.0);
+  EXPECT_EQ(one.notes[0],
+            "MAP: column table, phi1 1, Phi 2, phi2 3, phase 4 in degrees: 5 rows, 2 used, 2 not "
+            "indexed, 1 of other phases");
+
+  EXPECT_EQ(message_of<runtime::UsageError>(table, badKept),
+            "--phase Nickel: a column table's phase is its id, a whole number of its phase column");
+  EXPECT_EQ(message_of<runtime::InputFileError>(table + "1 2 3 1.5 0 0\n", named),
+            "MAP:7: phase '1.5' is not a whole number");
+  GrainReadOptions missing = named;
+  missing.phaseColumn = "grain";
+  EXPECT_EQ(message_of<runtime::InputFileError>(table, missing),
+            "MAP:1: --phase-column: no column is named 'grain' (the phase column); the names "
+            "are: phi1 Phi phi2 phase x y");
+  GrainReadOptions noColumn;
+  noColumn.columns = {"1", "2", "3"};
+  noColumn.phase = "1";
+  EXPECT_EQ(message_of<runtime::UsageError>(table, noColumn),
+            "--phase is for a map (.ang, .ctf), and MAP is not one");
+  GrainReadOptions list;
+  list.phaseColumn = "4";
+  EXPECT_EQ(message_of<runtime::UsageError>("1 2 3\n", list),
+            "--phase-column is for a column table, and MAP is not one");
+  EXPECT_EQ(message_of<runtime::UsageError>(kCtf, list),
+            "--phase-column is for a column table, and MAP is a .ctf map");
 }
 
 TEST(TexpoleGrainMap, EveryMalformedMapNamesTheFileAndLine) {

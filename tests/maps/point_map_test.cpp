@@ -35,7 +35,7 @@ std::string usage_message(const std::string& text, const GrainReadOptions& optio
 
 // Two phases on a hexagonal grid: nickel, a point not indexed, titanium, nickel of low CI.
 const std::string kHexAng =
-    "# Phase 1\n# MaterialName Nickel\n# Symmetry 43\n"
+    "# Phase 1\n# MaterialName Nickel\n# Symmetry 43\n# hklFamilies 2 2 0 1 0 1\n"
     "# Phase 2\n# MaterialName Titanium\n# Symmetry 62\n"
     "# GRID: HexGrid\n# XSTEP: 0.5\n# YSTEP: 0.433013\n#\n"
     "0.1 0.2 0.3 0.00 0.000000 100 0.8 1\n"

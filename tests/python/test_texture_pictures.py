@@ -148,9 +148,9 @@ def component_centres():
     return centres
 
 
-def test_components_count_the_rows(tmp_path):
+def test_overlapping_components_count_the_rows(tmp_path):
     folder = run_texpole(tmp_path / "copper", answers(4, 10, 1000, [0.15, 0.15, 0.15]))
-    _, data = run_twinplot(folder, "components")
+    _, data = run_twinplot(folder, "components", "--overlap")
     table = {line.split("\t")[0]: [float(x) for x in line.split("\t")[1:]]
              for line in data.splitlines() if not line.startswith("#")}
     grain, variant, weight, angles = rows_of(folder)

@@ -171,6 +171,56 @@ TEST(TexpoleGrainListRun, BadListEndsBeforeAnyPromptAndAnyFile) {
   }
 }
 
+// A map's m-3m phase whose header does not show a face-centred lattice ends the run before any
+// prompt, naming what the header shows; --assume-fcc twins it, noted on standard error and in
+// the run's header. A face-centred phase (palladium's reflectors) is twinned without a word.
+TEST(TexpoleGrainListRun, MapPhaseNotShownFaceCentredIsRefusedUnlessAssumed) {
+  struct Case {
+    const char* file;
+    const char* shows;  // nullptr: face-centred
+  };
+  const Case cases[] = {
+      {"ferrite.ang",
+       "phase 1 (Iron (Alpha), m-3m): not face-centred (reflector {110}: a "
+       "body-centred lattice)"},
+      {"four-phase.ctf",
+       "phase 4 (Pyrope, m-3m): lattice not shown (space group 11, outside "
+       "the cubic groups 195-230, which contradicts its Laue group m-3m)"},
+      {"palladium.ang", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string map = std::string(MAP_FIXTURES) + "/" + c.file;
+    TempDir dir;
+    const RunResult plain =
+        run_texpole(list_answers(kTension, 111), dir.path(), {"--grains", map, "--orientations"});
+    if (c.shows == nullptr) {
+      EXPECT_EQ(plain.status, 0);
+      EXPECT_EQ(plain.err.find("assume-fcc"), std::string::npos) << plain.err;
+      EXPECT_EQ(read_file(dir / "ORIENTATIONS.TXT").find("assume-fcc"), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(plain.status, 2);
+    EXPECT_EQ(plain.out, "");
+    EXPECT_NE(plain.err.find("texpole: " + map + ": " + c.shows + ", and only face-centred"),
+              std::string::npos)
+        << plain.err;
+    EXPECT_NE(plain.err.find("say so with --assume-fcc"), std::string::npos);
+    EXPECT_TRUE(list_files(dir.path()).empty());
+
+    const RunResult assumed = run_texpole(list_answers(kTension, 111), dir.path(),
+                                          {"--grains", map, "--orientations", "--assume-fcc"});
+    EXPECT_EQ(assumed.status, 0) << assumed.err;
+    EXPECT_NE(assumed.err.find("texpole: note: " + map + ": " + c.shows +
+                               "; twinned as face-centred, as --assume-fcc says\n"),
+              std::string::npos)
+        << assumed.err;
+    const std::string orientations = read_file(dir / "ORIENTATIONS.TXT");
+    EXPECT_NE(orientations.find("\n# run: map = yes\n"), std::string::npos);
+    EXPECT_NE(orientations.find("\n# run: assume-fcc = yes\n"), std::string::npos);
+  }
+}
+
 // The fields of a line, read as numbers (NaN as written).
 std::vector<double> numbers(const std::string& line) {
   std::istringstream in(line);

@@ -77,6 +77,18 @@ TEST(MeasuredTexture, EveryTexturePictureDrawsAList) {
       << folder.read("d.txt");
 }
 
+// A map of a phase that is not face-centred is drawn as it is: only a run that twins it needs an
+// fcc lattice (texpole refuses the same map).
+TEST(MeasuredTexture, AMapOfAnyCubicLatticeIsDrawn) {
+  FixtureFolder folder;
+  const std::string ferrite = TWIN_EXAMPLES "/../tests/maps/fixtures/ferrite.ang";
+  for (const std::string picture : {"odf", "components"}) {
+    const auto outcome = run_in(folder, picture + " '" + ferrite + "' -o " + picture + ".svg");
+    EXPECT_EQ(outcome.status, 0) << picture << ": " << outcome.err;
+    EXPECT_EQ(outcome.err.find("face-centred"), std::string::npos) << outcome.err;
+  }
+}
+
 // A part of a run asked of a measured texture, or a reading option of one given a run's folder:
 // a usage error naming the word, before anything is read or written.
 TEST(MeasuredTexture, WordsThatDoNotFitTheInputAreRefused) {

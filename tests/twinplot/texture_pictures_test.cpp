@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "canvas/label_placement.h"
 #include "fixture_files.h"
 #include "kernel/bunge.h"
 #include "orientation_fixtures.h"
@@ -55,8 +56,20 @@ void write_copper_and_stranger(const FixtureFolder& folder) {
 TEST(TexturePictures, ComponentsBeforeAndAfterOfAKnownFile) {
   FixtureFolder folder;
   write_copper_and_stranger(folder);
+  // Each orientation counted once: the twin on (1 1 1) is Copper's first twin orientation.
+  const Ran once = run(folder, {"components", "-o", (folder / "n.png").string(), "--data",
+                                (folder / "n.txt").string()});
+  ASSERT_EQ(once.status, 0) << once.err;
+  const auto rows = lines_of(folder.read("n.txt"));
+  ASSERT_EQ(rows.size(), 28u);  // a header, 13 centres, 13 rows and none
+  EXPECT_EQ(rows[13], "# centre of Copper twin 2 {721}<115>: (39.23, 17.72, 63.43)");
+  EXPECT_EQ(rows[17], "Copper\t50.000\t35.000");
+  EXPECT_EQ(rows[25], "Copper twin 1 {552}<115>\t0.000\t15.000");
+  EXPECT_EQ(rows[26], "Copper twin 2 {721}<115>\t0.000\t0.000");
+  EXPECT_EQ(rows[27], "none\t50.000\t50.000");
+  // --overlap: the table of earlier versions, every ball on its own.
   const Ran ran = run(folder, {"components", "-o", (folder / "c.png").string(), "--data",
-                               (folder / "c.txt").string()});
+                               (folder / "c.txt").string(), "--overlap"});
   ASSERT_EQ(ran.status, 0) << ran.err;
   const auto data = lines_of(folder.read("c.txt"));
   ASSERT_EQ(data.size(), 12u);
@@ -79,10 +92,9 @@ TEST(TexturePictures, OdfAndIpfDataAndTheirConsole) {
   const Ran odf = run(folder, {"odf", "-o", (folder / "o.png").string(), "--data",
                                (folder / "o.txt").string(), "--sections", "45,65"});
   ASSERT_EQ(odf.status, 0) << odf.err;
-  // Copper's peak is on the grid of the phi2 = 45 section, as is the stranger's at 30 in
-  // none of them: (90, 35, 45) to the grid's 2.5 degrees.
+  // Copper's peak, found off the grid of the sections: (90, 35.26, 45).
   EXPECT_EQ(lines_of(odf.out)[0].rfind("maximum f = ", 0), 0u) << odf.out;
-  EXPECT_NE(odf.out.find("at (90.0, 35.0, 45.0)"), std::string::npos) << odf.out;
+  EXPECT_NE(odf.out.find("at (90.0, 35.3, 45.0)"), std::string::npos) << odf.out;
   EXPECT_NE(odf.out.find("texture index J = "), std::string::npos);
   std::size_t header = 0, points = 0;
   for (const std::string& line : lines_of(folder.read("o.txt"))) {
@@ -201,7 +213,8 @@ TEST(TexturePictures, EveryWeightScaleGivesTheSameNumbers) {
   largest.write("ORIENTATIONS.TXT", {weights_scaled(largest.read("ORIENTATIONS.TXT"), 1e308)});
   const Ran components = run(largest, {"components", "-o", (largest / "c.png").string()});
   EXPECT_EQ(components.status, 0) << components.err;
-  EXPECT_NE(components.out.find("Copper            100.000    100.000"), std::string::npos)
+  EXPECT_NE(components.out.find("Copper                      100.000    100.000"),
+            std::string::npos)
       << components.out;
 }
 
@@ -284,6 +297,87 @@ TEST(TexturePictures, ComponentMarksWhereTheSectionsShowThem) {
       EXPECT_LE(std::abs(mark.angles.phi2 - section), 2.5) << mark.label;
       EXPECT_TRUE(mark.angles.phi1 >= 0.0 && mark.angles.phi1 <= 90.0) << mark.label;
       EXPECT_TRUE(mark.angles.Phi >= 0.0 && mark.angles.Phi <= 90.0) << mark.label;
+    }
+  }
+}
+
+// The fibres of a run's folder: before and after, the beta lines with the positions found; of a
+// list file read whole: one part, one f column; a part word with a file is refused.
+TEST(TexturePictures, FibresOfAFolderAndOfAList) {
+  FixtureFolder folder;
+  write_copper_and_stranger(folder);
+  const auto columns = [](const std::string& text, const std::string& fibre) {
+    std::size_t most = 0;
+    for (const std::string& line : lines_of(text)) {
+      if (line.rfind(fibre + " ", 0) != 0) continue;
+      std::istringstream in(line);
+      std::size_t count = 0;
+      for (std::string field; in >> field;) ++count;
+      most = std::max(most, count);
+    }
+    return most;
+  };
+  const Ran both = run(
+      folder, {"fibres", "-o", (folder / "f.png").string(), "--data", (folder / "f.txt").string()});
+  ASSERT_EQ(both.status, 0) << both.err;
+  const std::string data = folder.read("f.txt");
+  EXPECT_EQ(columns(data, "alpha"), 4u);
+  EXPECT_EQ(columns(data, "beta"), 8u);
+  EXPECT_EQ(columns(data, "tau"), 4u);
+  // Copper whole before, 0.7 of it after, at the start of the beta fibre.
+  const auto beta45 = data.find("beta 45.0 ");
+  ASSERT_NE(beta45, std::string::npos);
+  double before = 0.0, after = 0.0;
+  std::istringstream(data.substr(beta45 + 10)) >> before >> after;
+  EXPECT_NEAR(after / before, 0.7, 0.01);
+
+  folder.write("list.txt", {"90 35.26 45", "30 30 30"});
+  const std::string list = (folder / "list.txt").string();
+  twinplot_test::FixtureFolder other;
+  std::ostringstream out, err;
+  const int status = twinplot::run_twinplot(
+      {"fibres", list, "-o", (other / "l.png").string(), "--data", (other / "l.txt").string()}, out,
+      err);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_EQ(columns(other.read("l.txt"), "tau"), 3u);
+  EXPECT_EQ(columns(other.read("l.txt"), "beta"), 5u);
+  std::ostringstream out2, err2;
+  EXPECT_EQ(twinplot::run_twinplot({"fibres", list, "--before", "-o", (other / "x.png").string()},
+                                   out2, err2),
+            2);
+  EXPECT_NE(err2.str().find("is a measured texture, drawn as it is"), std::string::npos)
+      << err2.str();
+}
+
+// No label of a component mark covers a tick label, a title or another label, in the sections
+// of the default, of others, and of the sample without symmetry (phi1 to 360 degrees).
+TEST(TexturePictures, MarkLabelsCoverNoOtherText) {
+  const std::vector<texture::WeightedOrientation> one = {{1.0, {10.0, 20.0, 30.0}}};
+  const struct {
+    std::vector<double> sections;
+    texture::SampleSymmetry symmetry;
+  } cases[] = {{{0.0, 45.0, 65.0}, texture::SampleSymmetry::orthorhombic},
+               {{0.0, 30.0, 90.0}, texture::SampleSymmetry::orthorhombic},
+               {{20.0, 45.0, 70.0, 80.0}, texture::SampleSymmetry::orthorhombic},
+               {{0.0, 45.0, 65.0}, texture::SampleSymmetry::none}};
+  for (const auto& c : cases) {
+    twinplot::OdfFigure figure;
+    figure.estimate =
+        texture::estimate_odf(texture::fill_histogram(one, 10.0, c.symmetry, 1),
+                              texture::odf_kernel(10.0, texture::kOdfKernelCut), c.sections, 1);
+    const canvas::Picture picture = twinplot::draw_odf_figure(figure);
+    const auto labels = canvas::select(picture, canvas::ShapeKind::text, {"component-label"});
+    ASSERT_FALSE(labels.empty());
+    for (const canvas::Shape* label : labels) {
+      const canvas::TextBox box = canvas::text_box(*label);
+      EXPECT_TRUE(box.left >= 0.0 && box.right <= picture.width) << label->text;
+      for (const canvas::Shape& other : picture.shapes) {
+        if (other.kind != canvas::ShapeKind::text || &other == label) continue;
+        EXPECT_FALSE(canvas::boxes_overlap(box, canvas::text_box(other)))
+            << "'" << label->text << "' at (" << label->points[0][0] << ", " << label->points[0][1]
+            << ") covers '" << other.text << "' at (" << other.points[0][0] << ", "
+            << other.points[0][1] << "), sections " << c.sections.front() << "...";
+      }
     }
   }
 }
