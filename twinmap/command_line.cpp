@@ -46,15 +46,7 @@ constexpr std::string_view kSummaryFoot =
     "Points of another phase and points not indexed separate grains. A map without positions,\n"
     "or an option the command does not take, ends twinmap with status 2.\n";
 
-std::string indented(std::string_view text, std::string_view indent) {
-  std::string lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines += std::string(indent) + std::string(text.substr(0, end)) + "\n";
-    text = end == text.npos ? std::string_view() : text.substr(end + 1);
-  }
-  return lines;
-}
+using runtime::indented;
 
 std::string summary() {
   std::string text(kSummaryHead);
