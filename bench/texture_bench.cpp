@@ -6,7 +6,6 @@
 // time's %M of the child.
 //
 // texture_bench --texpole EXE --twinplot EXE --answers FILE --work DIR [--runs N] [--threads N]
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +17,9 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "bench/child_run.h"
+#include "bench/spread.h"
 
 namespace fs = std::filesystem;
 
@@ -43,33 +45,14 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& dir,
   const fs::path peak = dir / "bench.peak";
   std::vector<std::string> command = {kGnuTime, "-f", "%M", "-o", peak.string()};
   command.insert(command.end(), argv.begin(), argv.end());
-  std::fflush(stdout);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) fail("fork failed");
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    if (!freopen(stdinFile.c_str(), "r", stdin) || !freopen("bench.stdout", "w", stdout) ||
-        !freopen("bench.stderr", "w", stderr)) {
-      _exit(126);
-    }
-    std::vector<char*> args;
-    for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) fail("waitpid failed");
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::ifstream err(dir / "bench.stderr");
-    std::string line;
-    std::getline(err, line);
-    fail(argv[0] + " failed: " + line);
+  const bench::ChildRun child =
+      bench::run_child(command, dir, stdinFile, dir / "bench.stdout", dir / "bench.stderr");
+  if (!child.failure.empty()) fail(child.failure);
+  if (!bench::succeeded(child)) {
+    fail(argv[0] + " failed: " + bench::first_line(dir / "bench.stderr"));
   }
   Sample sample;
-  sample.seconds = std::chrono::duration<double>(end - start).count();
+  sample.seconds = child.seconds;
   double kib = 0.0;
   std::ifstream text(peak);
   if (!(text >> kib)) fail("no peak memory from /usr/bin/time");
@@ -77,16 +60,8 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& dir,
   return sample;
 }
 
-struct Spread {
-  double median = 0.0, min = 0.0, max = 0.0;
-};
-
-Spread spread(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  const double mid = n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-  return {mid, values.front(), values.back()};
-}
+using bench::Spread;
+using bench::spread;
 
 }  // namespace
 

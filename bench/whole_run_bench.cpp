@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
+#include "bench/spread.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -82,38 +85,15 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& root,
   if (use_gnu_time()) command = {kGnuTime, "-f", "%M", "-o", peak.string()};
   command.insert(command.end(), argv.begin(), argv.end());
 
-  std::fflush(stdout);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid < 0) fail("fork failed");
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    const int in = open(stdinFile.c_str(), O_RDONLY);
-    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || o < 0 || e < 0) _exit(126);
-    dup2(in, 0);
-    dup2(o, 1);
-    dup2(e, 2);
-    std::vector<char*> args;
-    for (const std::string& a : command) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(pid, &status, 0, &usage) != pid) fail("wait4 failed");
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::ifstream text(err);
-    std::string line;
-    std::getline(text, line);
-    fail(argv[0] + " failed (status " + std::to_string(status) + "): " + line);
+  const bench::ChildRun child = bench::run_child(command, dir, stdinFile, out, err);
+  if (!child.failure.empty()) fail(child.failure);
+  if (!bench::succeeded(child)) {
+    fail(argv[0] + " failed (status " + std::to_string(child.status) +
+         "): " + bench::first_line(err));
   }
   Sample sample;
-  sample.seconds = std::chrono::duration<double>(end - start).count();
-  double kib = static_cast<double>(usage.ru_maxrss);  // KiB
+  sample.seconds = child.seconds;
+  double kib = static_cast<double>(child.usage.ru_maxrss);  // KiB
   if (use_gnu_time()) {
     std::ifstream text(peak);
     if (!(text >> kib)) fail("no peak memory from " + std::string(kGnuTime));
@@ -140,18 +120,8 @@ Sample run_once(const std::vector<std::string>& argv, const fs::path& root,
   return sample;
 }
 
-// A figure over the runs: median and spread.
-struct Spread {
-  double median = 0.0, min = 0.0, max = 0.0;
-};
-
-Spread spread(std::vector<double> values) {
-  if (values.empty()) return {};
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  const double mid = n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
-  return {mid, values.front(), values.back()};
-}
+using bench::Spread;
+using bench::spread;
 
 // One command of a group and its runs.
 struct Contender {

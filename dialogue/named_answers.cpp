@@ -51,6 +51,20 @@ std::vector<runtime::AnswerLine> loading_answer_lines(const NamedLoading& loadin
   return lines;
 }
 
+std::vector<runtime::AnswerLine> fraction_answer_lines(const std::vector<double>& fractions) {
+  std::vector<runtime::AnswerLine> lines;
+  for (std::size_t i = 0; i < fractions.size(); ++i) {
+    lines.push_back({runtime::real_answer(fractions[i]),
+                     "volume fraction of variant " + std::to_string(i + 1)});
+  }
+  return lines;
+}
+
+std::string confirmed_answer_file(std::vector<runtime::AnswerLine> lines) {
+  lines.push_back({"Y", "final confirmation"});
+  return runtime::answer_file_text(lines);
+}
+
 std::optional<std::int32_t> read_named_texture(const runtime::Arguments& arguments,
                                                TextureChoices choices) {
   const std::optional<std::string> name = arguments.value("texture");

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dialogue/texture_menu.h"
@@ -29,6 +30,12 @@ std::optional<NamedLoading> read_named_loading(const runtime::Arguments& argumen
 // The answer lines of the deformation menu for the loading: the menu's answer, and for a tensor
 // its six components and the "Y" that confirms them.
 std::vector<runtime::AnswerLine> loading_answer_lines(const NamedLoading& loading);
+
+// The answer lines of the volume fraction entry: the fraction of each variant, in order.
+std::vector<runtime::AnswerLine> fraction_answer_lines(const std::vector<double>& fractions);
+
+// The text of the answer file of lines, ended by the "Y" of the final confirmation.
+std::string confirmed_answer_file(std::vector<runtime::AnswerLine> lines);
 
 // --texture NAME, a name of grains/texture_names.h that the menu offers.
 std::optional<std::int32_t> read_named_texture(const runtime::Arguments& arguments,

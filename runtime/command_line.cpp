@@ -158,4 +158,14 @@ std::string_view suite_version() {
   return TWIN_SUITE_VERSION;
 }
 
+std::string indented(std::string_view text, std::string_view indent) {
+  std::string lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines += std::string(indent) + std::string(text.substr(0, end)) + "\n";
+    text = end == text.npos ? std::string_view() : text.substr(end + 1);
+  }
+  return lines;
+}
+
 }  // namespace runtime

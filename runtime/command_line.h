@@ -93,6 +93,10 @@ std::string help_text(const ProgramInfo& info);
 // The text of --version: "<program> (<suite>) <version>".
 std::string version_text(const ProgramInfo& info);
 
+// Each line of text with indent before it, every line ended by '\n': the commands' usage and
+// description in a program's summary.
+std::string indented(std::string_view text, std::string_view indent);
+
 // The suite's version, from the build's project version.
 std::string_view suite_version();
 

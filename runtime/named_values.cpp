@@ -5,9 +5,8 @@
 #include <cmath>
 
 namespace runtime {
-namespace {
 
-std::optional<double> read_real(std::string_view text) {
+std::optional<double> real_of_text(std::string_view text) {
   double value = 0.0;
   const char* first = text.data();
   const char* last = first + text.size();
@@ -19,12 +18,10 @@ std::optional<double> read_real(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
 std::optional<double> real_value(const Arguments& arguments, std::string_view name) {
   const std::optional<std::string> text = arguments.value(name);
   if (!text) return std::nullopt;
-  const std::optional<double> value = read_real(*text);
+  const std::optional<double> value = real_of_text(*text);
   if (!value) {
     throw UsageError{"--" + std::string(name) + " wants a number, not '" + *text + "'"};
   }
@@ -39,7 +36,7 @@ std::optional<std::vector<double>> real_list(const Arguments& arguments, std::st
   bool good = true;
   for (std::size_t at = 0; good;) {
     const std::size_t comma = text->find(',', at);
-    const std::optional<double> value = read_real(
+    const std::optional<double> value = real_of_text(
         std::string_view(*text).substr(at, comma == std::string::npos ? comma : comma - at));
     good = value.has_value();
     if (good) values.push_back(*value);

@@ -12,6 +12,10 @@
 
 namespace runtime {
 
+// text as a finite decimal number, all of it (a leading '+' taken, as the dialogue takes it);
+// nothing otherwise.
+std::optional<double> real_of_text(std::string_view text);
+
 // A finite decimal number, the whole value.
 std::optional<double> real_value(const Arguments& arguments, std::string_view name);
 

@@ -2,6 +2,9 @@
 // effect: "N" at the final confirmation asks every question again.
 #include "strainsweep/dialogue.h"
 
+#include <utility>
+
+#include "dialogue/named_answers.h"
 #include "dialogue/questions.h"
 #include "dialogue/texture_menu.h"
 #include "grains/texture_names.h"
@@ -63,13 +66,11 @@ std::string answer_file(const NamedAnswers& named) {
   } else {
     lines.push_back({std::to_string(named.fractions.size()), "twin variants operating"});
     lines.push_back({"N", "the variants are not equal in volume fraction"});
-    for (std::size_t i = 0; i < named.fractions.size(); ++i) {
-      lines.push_back(
-          {real_answer(named.fractions[i]), "volume fraction of variant " + std::to_string(i + 1)});
-    }
+    const std::vector<runtime::AnswerLine> fractions =
+        dialogue::fraction_answer_lines(named.fractions);
+    lines.insert(lines.end(), fractions.begin(), fractions.end());
   }
-  lines.push_back({"Y", "final confirmation"});
-  return runtime::answer_file_text(lines);
+  return dialogue::confirmed_answer_file(std::move(lines));
 }
 
 }  // namespace strainsweep

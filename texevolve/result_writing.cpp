@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -15,7 +14,7 @@
 #include "runtime/channel.h"
 #include "runtime/command_line.h"
 #include "runtime/fatal_error.h"
-#include "runtime/fixed_format.h"
+#include "runtime/orientation_fields.h"
 #include "runtime/result_files.h"
 
 namespace texevolve {
@@ -39,27 +38,9 @@ constexpr std::string_view kEvolutionHeader =
     "# twin_shear: accumulated twin shear; twin_fraction: accumulated twin volume fraction; "
     "reoriented: volume fraction of reoriented grains\n";
 
-char* put_number(char* out, double value, int w) {
-  *out++ = ' ';
-  char* end = runtime::put_fixed(out, value, w, 6);
-  if (*out != '*') return end;
-  return std::to_chars(out, out + 320, value, std::chars_format::fixed, 6).ptr;
-}
-
-char* put_turn_angle(char* out, double degrees) {
-  char* end = put_number(out, degrees, 10);
-  if (std::memcmp(out, " 360.000000", 11) == 0) std::memcpy(out, "   0.000000", 11);
-  return end;
-}
-
-char* put_integer(char* out, std::int64_t value, int w) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  const int length = static_cast<int>(result.ptr - digits);
-  for (int i = length; i < w; ++i) *out++ = ' ';
-  std::memcpy(out, digits, static_cast<std::size_t>(length));
-  return out + length;
-}
+using runtime::put_orientation_integer;
+using runtime::put_orientation_number;
+using runtime::put_orientation_turn_angle;
 
 std::string temporary_name(std::string_view name) {
   return ".texevolve-" + std::string(name);
@@ -126,15 +107,15 @@ std::string orientation_rows(std::span<const taylor::GrainState> grains,
   char* out = text.data();
   for (std::size_t i = begin; i < end; ++i) {
     const taylor::GrainState& grain = grains[i];
-    out = put_integer(out, static_cast<std::int64_t>(i) + 1, 8);
-    out = put_integer(out, grain.reoriented ? 1 : 0, 3);
-    out = put_integer(out, grain.reoriented ? grain.twinSystem : 0, 3);
-    out = put_number(out, grain.twinTotal, 10);
-    out = put_number(out, weights[i], 9);
+    out = put_orientation_integer(out, static_cast<std::int64_t>(i) + 1, 8);
+    out = put_orientation_integer(out, grain.reoriented ? 1 : 0, 3);
+    out = put_orientation_integer(out, grain.reoriented ? grain.twinSystem : 0, 3);
+    out = put_orientation_number(out, grain.twinTotal, 10);
+    out = put_orientation_number(out, weights[i], 9);
     const kernel::BungeAngles angles = kernel::bunge_angles(grain.g);
-    out = put_turn_angle(out, angles.phi1);
-    out = put_number(out, angles.Phi, 10);
-    out = put_turn_angle(out, angles.phi2);
+    out = put_orientation_turn_angle(out, angles.phi1);
+    out = put_orientation_number(out, angles.Phi, 10);
+    out = put_orientation_turn_angle(out, angles.phi2);
     *out++ = '\n';
   }
   text.resize(static_cast<std::size_t>(out - text.data()));
@@ -152,14 +133,14 @@ std::string evolution_text(std::string_view runLines, const std::vector<Evolutio
   text += '\n';
   for (const EvolutionRow& row : rows) {
     char line[256];
-    char* out = put_integer(line, row.step, 6);
-    out = put_number(out, row.strain, 9);
-    out = put_number(out, row.taylorFactor, 9);
-    out = put_number(out, row.slipShare, 9);
-    out = put_number(out, row.twinShare, 9);
-    out = put_number(out, row.twinShear, 9);
-    out = put_number(out, row.twinFraction, 9);
-    out = put_number(out, row.reorientedFraction, 9);
+    char* out = put_orientation_integer(line, row.step, 6);
+    out = put_orientation_number(out, row.strain, 9);
+    out = put_orientation_number(out, row.taylorFactor, 9);
+    out = put_orientation_number(out, row.slipShare, 9);
+    out = put_orientation_number(out, row.twinShare, 9);
+    out = put_orientation_number(out, row.twinShear, 9);
+    out = put_orientation_number(out, row.twinFraction, 9);
+    out = put_orientation_number(out, row.reorientedFraction, 9);
     *out++ = '\n';
     text.append(line, static_cast<std::size_t>(out - line));
   }

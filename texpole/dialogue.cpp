@@ -2,6 +2,9 @@
 // final confirmation starts again from the deformation-type menu and asks everything again.
 #include "texpole/dialogue.h"
 
+#include <utility>
+
+#include "dialogue/named_answers.h"
 #include "dialogue/questions.h"
 #include "dialogue/texture_menu.h"
 #include "grains/texture_names.h"
@@ -62,12 +65,10 @@ std::string answer_file(const NamedAnswers& named, GrainSource source) {
       {std::to_string(named.poleFamily), "pole figure {" + std::to_string(named.poleFamily) + "}"});
   if (drawn) lines.push_back({std::to_string(named.grainCount), "number of grains"});
   lines.push_back({std::to_string(named.fractions.size()), "twin variants operating"});
-  for (std::size_t i = 0; i < named.fractions.size(); ++i) {
-    lines.push_back(
-        {real_answer(named.fractions[i]), "volume fraction of variant " + std::to_string(i + 1)});
-  }
-  lines.push_back({"Y", "final confirmation"});
-  return runtime::answer_file_text(lines);
+  const std::vector<runtime::AnswerLine> fractions =
+      dialogue::fraction_answer_lines(named.fractions);
+  lines.insert(lines.end(), fractions.begin(), fractions.end());
+  return dialogue::confirmed_answer_file(std::move(lines));
 }
 
 }  // namespace texpole

@@ -3,11 +3,10 @@
 // always splits on blanks into its eight columns.
 #include "texpole/orientation_file.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "kernel/bunge.h"
-#include "runtime/fixed_format.h"
+#include "runtime/orientation_fields.h"
 #include "runtime/result_files.h"
 #include "twinning/driving_force.h"
 #include "twinning/twin_constants.h"
@@ -29,7 +28,6 @@ constexpr std::string_view kHeader =
     "# twin orientations are proper: the grain's lattice turned 180 degrees about the twin "
     "plane normal\n";
 
-constexpr int kDecimals = 6;
 // A row with every field at its width (the numbers at most this wide) is this long.
 constexpr std::size_t kRowLength = 8 + 3 + 3 + 11 + 10 + 11 + 11 + 11 + 1;
 // Room for one row with its two wide numbers written in full (a double has at most 309 integer
@@ -39,40 +37,17 @@ constexpr std::size_t kRowRoom = kRowLength + 2 + 2 * 320;
 // number of grains, below 2^31) is at most 8 characters wider than its field.
 constexpr std::size_t kSchmidRowRoom = kRowLength + 2 + 8;
 
-// Right-aligned decimal of a non-negative integer in at least w characters.
-char* put_integer(char* out, std::int64_t value, int w) {
-  char digits[20];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  const int length = static_cast<int>(result.ptr - digits);
-  for (int i = length; i < w; ++i) *out++ = ' ';
-  std::memcpy(out, digits, static_cast<std::size_t>(length));
-  return out + length;
-}
-
-// One blank, then the value with six decimals right-aligned in w characters (9 or 10), by
-// runtime::put_fixed, or in full when it does not fit (where put_fixed writes asterisks).
-char* put_number(char* out, double value, int w) {
-  *out++ = ' ';
-  char* end = runtime::put_fixed(out, value, w, kDecimals);
-  if (*out != '*') return end;
-  return std::to_chars(out, out + 320, value, std::chars_format::fixed, kDecimals).ptr;
-}
-
-// An angle of a full turn: one that rounds to 360 is written as 0, so that the text keeps the
-// range [0, 360).
-char* put_turn_angle(char* out, double degrees) {
-  char* end = put_number(out, degrees, 10);
-  if (std::memcmp(out, " 360.000000", 11) == 0) std::memcpy(out, "   0.000000", 11);
-  return end;
-}
+using runtime::put_orientation_integer;
+using runtime::put_orientation_number;
+using runtime::put_orientation_turn_angle;
 
 // The three angle fields of g: always kAnglesLength characters.
 constexpr std::size_t kAnglesLength = 11 + 11 + 11;
 void put_angles(char* out, const kernel::Mat3& g) {
   const kernel::BungeAngles angles = kernel::bunge_angles(g);
-  out = put_turn_angle(out, angles.phi1);
-  out = put_number(out, angles.Phi, 10);
-  put_turn_angle(out, angles.phi2);
+  out = put_orientation_turn_angle(out, angles.phi1);
+  out = put_orientation_number(out, angles.Phi, 10);
+  put_orientation_turn_angle(out, angles.phi2);
 }
 
 // The variant and system fields of 0..12, each three characters: a blank and two digits.
@@ -84,8 +59,8 @@ char* put_row(char* out, std::string_view grain, int variant, int system, double
   out += grain.size();
   std::memcpy(out, kSmallNumbers + 3 * variant, 3);
   std::memcpy(out + 3, kSmallNumbers + 3 * system, 3);
-  out = put_number(out + 6, force, 10);
-  out = put_number(out, weight, 9);
+  out = put_orientation_number(out + 6, force, 10);
+  out = put_orientation_number(out, weight, 9);
   std::memcpy(out, angles, kAnglesLength);
   out[kAnglesLength] = '\n';
   return out + kAnglesLength + 1;
@@ -158,7 +133,8 @@ char* put_orientation_rows(char* out, std::int64_t grain, const kernel::Mat3& g,
 
   char grainField[24];
   const std::string_view grainText(
-      grainField, static_cast<std::size_t>(put_integer(grainField, grain, 8) - grainField));
+      grainField,
+      static_cast<std::size_t>(put_orientation_integer(grainField, grain, 8) - grainField));
   out = put_row(out, grainText, 0, 0, 0.0, weights[0] * grainWeight, angles[0]);
   for (int n = 1; n <= 12; ++n) {
     const int system = order[n - 1];

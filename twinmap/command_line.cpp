@@ -3,11 +3,10 @@
 #include "twinmap/command_line.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "maps/column_table.h"
 #include "runtime/chunk_pipeline.h"
+#include "runtime/named_values.h"
 #include "twinmap/commands.h"
 
 namespace twinmap {
@@ -46,15 +45,7 @@ constexpr std::string_view kSummaryFoot =
     "Points of another phase and points not indexed separate grains. A map without positions,\n"
     "or an option the command does not take, ends twinmap with status 2.\n";
 
-std::string indented(std::string_view text, std::string_view indent) {
-  std::string lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines += std::string(indent) + std::string(text.substr(0, end)) + "\n";
-    text = end == text.npos ? std::string_view() : text.substr(end + 1);
-  }
-  return lines;
-}
+using runtime::indented;
 
 std::string summary() {
   std::string text(kSummaryHead);
@@ -69,14 +60,9 @@ std::string summary() {
 }
 
 double parse_double(const std::string& option, const std::string& text, const char* what) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const char* begin = text.data() + (text.size() > 1 && text[0] == '+' ? 1 : 0);
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-    usage_error(option + " needs " + what + ", not '" + text + "'");
-  }
-  return value;
+  const std::optional<double> value = runtime::real_of_text(text);
+  if (!value) usage_error(option + " needs " + what + ", not '" + text + "'");
+  return *value;
 }
 
 std::vector<std::string> comma_list(const std::string& text) {

@@ -65,16 +65,7 @@ constexpr std::string_view kSummaryFoot =
 // The column at which "writes <default output>" ends in the list of commands.
 constexpr std::size_t kCommandLineEnd = 82;
 
-// Each text line with the indent before it.
-std::string indented(std::string_view text, std::string_view indent) {
-  std::string lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines += std::string(indent) + std::string(text.substr(0, end)) + "\n";
-    text = end == text.npos ? std::string_view() : text.substr(end + 1);
-  }
-  return lines;
-}
+using runtime::indented;
 
 std::string summary() {
   std::string text(kSummaryHead);

@@ -11,23 +11,11 @@ g, whose columns are RD, TD, ND in crystal axes (right-handed RD, TD, ND frame).
 """
 import math
 import random
+import sys
+from pathlib import Path
 
-
-def unit(v):
-    length = math.sqrt(sum(x * x for x in v))
-    return [x / length for x in v]
-
-
-def cross(a, b):
-    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
-
-
-def component(rd, nd):
-    """g of the component with crystal direction rd along RD and plane normal nd along ND: its
-    columns are RD, TD = ND x RD and ND in crystal axes."""
-    rd, nd = unit(rd), unit(nd)
-    td = cross(nd, rd)
-    return [[rd[i], td[i], nd[i]] for i in range(3)]
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from sheet_components import component, product  # noqa: E402
 
 
 def axis_angle(axis, angle):
@@ -38,10 +26,6 @@ def axis_angle(axis, angle):
     return [[t * x * x + c, t * x * y - s * z, t * x * z + s * y],
             [t * x * y + s * z, t * y * y + c, t * y * z - s * x],
             [t * x * z - s * y, t * y * z + s * x, t * z * z + c]]
-
-
-def product(a, b):
-    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
 
 
 def random_axis(rng):

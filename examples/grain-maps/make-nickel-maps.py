@@ -18,23 +18,10 @@ import random
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from sheet_components import component, product, unit  # noqa: E402
+
 COLUMNS, ROWS, STEP = 16, 12, 2.0
-
-
-def unit(v):
-    length = math.sqrt(sum(x * x for x in v))
-    return [x / length for x in v]
-
-
-def cross(a, b):
-    return [a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]]
-
-
-def component(rd, nd):
-    """g (sample to crystal) of the component: its columns are RD, TD = ND x RD, ND in crystal axes."""
-    rd, nd = unit(rd), unit(nd)
-    td = cross(nd, rd)
-    return [[rd[i], td[i], nd[i]] for i in range(3)]
 
 
 def rotation(axis, angle):
@@ -43,10 +30,6 @@ def rotation(axis, angle):
     return [[t * x * x + c, t * x * y - s * z, t * x * z + s * y],
             [t * x * y + s * z, t * y * y + c, t * y * z - s * x],
             [t * x * z - s * y, t * y * z + s * x, t * z * z + c]]
-
-
-def product(a, b):
-    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
 
 
 def bunge(g):

@@ -17,17 +17,11 @@
 
 namespace {
 
+using test_support::answer_lines;
 using test_support::list_files;
 using test_support::read_file;
 using test_support::run_program;
 using test_support::TempDir;
-
-// Answers one per line from a blank-separated list.
-std::string lines(const std::string& words) {
-  std::string text;
-  for (char c : words) text += c == ' ' ? '\n' : c;
-  return text + "\n";
-}
 
 struct Case {
   const char* what;
@@ -60,7 +54,7 @@ const Case kTexpoleCases[] = {
 TEST(OutputMatch, TexpoleFilesAndConsole) {
   for (const Case& c : kTexpoleCases) {
     SCOPED_TRACE(c.what);
-    const std::string input = lines(c.answers);
+    const std::string input = answer_lines(c.answers);
     TempDir dir;
     const auto result = run_program(TEXPOLE_EXE, input, dir.path());
     ASSERT_EQ(result.status, 0) << result.err;
@@ -107,7 +101,7 @@ const Case kStrainsweepCases[] = {
 TEST(OutputMatch, StrainsweepRowsAndConsole) {
   for (const Case& c : kStrainsweepCases) {
     SCOPED_TRACE(c.what);
-    const std::string input = lines(c.answers);
+    const std::string input = answer_lines(c.answers);
     TempDir dir;
     const auto result = run_program(STRAINSWEEP_EXE, input, dir.path());
     ASSERT_EQ(result.status, 0) << result.err;

@@ -22,17 +22,11 @@
 
 namespace {
 
+using test_support::answer_lines;
 using test_support::read_file;
 using test_support::run_program;
 using test_support::RunOptions;
 using test_support::TempDir;
-
-// Answers one per line from a blank-separated list.
-std::string lines(const std::string& words) {
-  std::string text;
-  for (char c : words) text += c == ' ' ? '\n' : c;
-  return text + "\n";
-}
 
 // Every file of a folder by name, and what the run printed.
 struct RunOutput {
@@ -134,7 +128,7 @@ RunOutput run_texpole(const TexpoleCase& c, int threads, std::size_t chunkGrains
   if (c.list != nullptr) list = maps::parse_grain_list(c.list, "grains.txt");
   {
     CurrentFolder folder(dir.path());
-    runtime::Console console(lines(c.answers), &output.console);
+    runtime::Console console(answer_lines(c.answers), &output.console);
     texpole::RunSettings settings;
     const bool confirmed = texpole::run_dialogue(
         console, settings, list ? texpole::GrainSource::List : texpole::GrainSource::Texture);
@@ -197,7 +191,7 @@ RunOutput run_strainsweep(const StrainsweepCase& c, int threads, std::size_t chu
   RunOutput output;
   {
     const int dirFd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
-    runtime::Console console(lines(c.answers), &output.console);
+    runtime::Console console(answer_lines(c.answers), &output.console);
     runtime::Channel strainFile;
     strainsweep::RunSettings settings;
     const bool confirmed = strainsweep::run_dialogue(console, settings, strainFile, dirFd);
@@ -238,18 +232,18 @@ TEST(ThreadIdentity, ProgramsGiveTheSameBytesForEveryThreadsOption) {
   const Run runs[] = {
       {"texpole --orientations",
        TEXPOLE_EXE,
-       lines("1 4 10 1 110 300 3 0.1 0.1 0.1 Y"),
+       answer_lines("1 4 10 1 110 300 3 0.1 0.1 0.1 Y"),
        {"--orientations"}},
       {"texpole --grains --orientations",
        TEXPOLE_EXE,
-       lines("1 1 111 3 0.1 0.1 0.1 Y"),
+       answer_lines("1 1 111 3 0.1 0.1 0.1 Y"),
        {"--grains", (listDir / "grains.txt").string(), "--orientations"}},
       {"texpole --grains MAP.ctf --rd y --nd z --orientations",
        TEXPOLE_EXE,
-       lines("1 1 111 3 0.1 0.1 0.1 Y"),
+       answer_lines("1 1 111 3 0.1 0.1 0.1 Y"),
        {"--grains", std::string(EXAMPLES_DIR) + "/grain-maps/nickel-map.ctf", "--rd", "y", "--nd",
         "z", "--orientations"}},
-      {"strainsweep", STRAINSWEEP_EXE, lines("1 4 20 1 300 3 Y 0.3 Y"), {}},
+      {"strainsweep", STRAINSWEEP_EXE, answer_lines("1 4 20 1 300 3 Y 0.3 Y"), {}},
   };
   for (const Run& run : runs) {
     SCOPED_TRACE(run.what);

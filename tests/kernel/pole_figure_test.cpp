@@ -90,41 +90,43 @@ TEST(Mpog2, CubeGrainPlotsItsSixCubePoles) {
   }
 }
 
+// A Brass grain, d = [1 1 -2] along RD on (1 -1 0), turned by 25 degrees at most with fixed
+// draws: G of the ideal, R of the turn and y = R d.
+struct ScatteredBrass {
+  Vec3 d{{1, 1, -2}}, n{{1, -1, 0}};
+  Mat3 G, R;
+  Vec3 y;
+  ScatteredBrass() {
+    orientation_matrix(d, n, G);
+    scattered_rotation_from_draws(R, y, d, 25.0, 0.9, 0.3, 0.7, 0.95);
+  }
+};
+
 TEST(Mpog2, TheRotatedLoadingAxisPlotsOnSampleAxisOne) {
   // y = R d is the crystal direction along sample axis 1 whatever R is:
   // G R^-1 R d = G d = (1, 0, 0).
-  Vec3 d{{1, 1, -2}}, n{{1, -1, 0}};
-  Mat3 G;
-  orientation_matrix(d, n, G);
-  Mat3 R;
-  Vec3 y;
-  scattered_rotation_from_draws(R, y, d, 25.0, 0.9, 0.3, 0.7, 0.95);
+  ScatteredBrass b;
   double X = 9, Y = 9;
-  straightforward::grain_pole_point(y, R, G, X, Y);
+  straightforward::grain_pole_point(b.y, b.R, b.G, X, Y);
   EXPECT_NEAR(X, 1.0, 1e-15);
   EXPECT_NEAR(Y, 0.0, 1e-15);
 }
 
 TEST(Tpog2, PlotsPoleThroughEachVariantsOwnTwinMatrix) {
-  Vec3 d{{1, 1, -2}}, n{{1, -1, 0}};
-  Mat3 G;
-  orientation_matrix(d, n, G);
-  Mat3 R;
-  Vec3 y;
-  scattered_rotation_from_draws(R, y, d, 25.0, 0.9, 0.3, 0.7, 0.95);
+  ScatteredBrass b;
   TwinMatrices TW;
   for (int k = 0; k < 12; ++k) {
-    scattered_rotation_from_draws(TW[k], y, d, 60.0, 0.1 + 0.07 * k, 0.8, 0.35, 0.9 - 0.05 * k);
+    scattered_rotation_from_draws(TW[k], b.y, b.d, 60.0, 0.1 + 0.07 * k, 0.8, 0.35, 0.9 - 0.05 * k);
   }
   const Vec3 p = unit(Vec3{{1, 1, 1}});
   std::array<double, 12> X{}, Y{};
-  straightforward::variant_pole_points(TW, p, R, G, X, Y);
+  straightforward::variant_pole_points(TW, p, b.R, b.G, X, Y);
   for (int k = 0; k < 12; ++k) {
     SCOPED_TRACE(k + 1);
     // TW_n carries p into the grain's crystal frame; the grain's own rule does the rest.
     Vec3 inGrain = matrix_vector(TW[k], p);
     double gx = 9, gy = 9;
-    straightforward::grain_pole_point(inGrain, R, G, gx, gy);
+    straightforward::grain_pole_point(inGrain, b.R, b.G, gx, gy);
     EXPECT_NEAR(X[k], gx, 1e-15);
     EXPECT_NEAR(Y[k], gy, 1e-15);
   }

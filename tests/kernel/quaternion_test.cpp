@@ -10,17 +10,12 @@
 #include <random>
 
 #include "kernel/bunge.h"
+#include "tests/support/random_quaternion.h"
 
 namespace {
 
 using kernel::Quaternion;
-
-Quaternion random_quaternion(std::mt19937& engine) {
-  std::normal_distribution<double> normal;
-  Quaternion q{normal(engine), normal(engine), normal(engine), normal(engine)};
-  const double length = std::sqrt(kernel::dot4(q, q));
-  return {q.w / length, q.x / length, q.y / length, q.z / length};
-}
+using test_support::random_quaternion;
 
 TEST(Quaternion, MatrixRoundTripAndProductFollowTheMatrices) {
   std::mt19937 engine(7);

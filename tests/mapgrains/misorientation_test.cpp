@@ -8,18 +8,13 @@
 #include <random>
 
 #include "map_fixtures.h"
+#include "tests/support/random_quaternion.h"
 
 namespace {
 
 using kernel::Quaternion;
 using mapfixtures::rotation_deg;
-
-Quaternion random_orientation(std::mt19937& engine) {
-  std::normal_distribution<double> normal;
-  Quaternion q{normal(engine), normal(engine), normal(engine), normal(engine)};
-  const double length = std::sqrt(kernel::dot4(q, q));
-  return {q.w / length, q.x / length, q.y / length, q.z / length};
-}
+using test_support::random_quaternion;
 
 TEST(Sigma3Deviation, MatchesTheDistancesOfKnownMisorientations) {
   struct Case {
@@ -37,7 +32,7 @@ TEST(Sigma3Deviation, MatchesTheDistancesOfKnownMisorientations) {
   std::mt19937 engine(3);
   for (const Case& c : cases) {
     // m = p q^-1 on a random q, in either order.
-    const Quaternion q = random_orientation(engine);
+    const Quaternion q = random_quaternion(engine);
     const Quaternion p = kernel::product(rotation_deg(c.angle, c.x, c.y, c.z), q);
     EXPECT_NEAR(mapgrains::sigma3_deviation_deg(p, q), c.deviation, 1e-6) << c.angle << " " << c.x;
     EXPECT_NEAR(mapgrains::sigma3_deviation_deg(q, p), c.deviation, 1e-6) << c.angle << " " << c.x;
@@ -48,7 +43,7 @@ TEST(TwinPlane, TheTwinOnEachPlaneIsSigma3AndFoundOnItsPlaneUnderNoise) {
   std::mt19937 engine(5);
   std::normal_distribution<double> noise(0.0, 1.0);
   for (int i = 0; i < 50; ++i) {
-    const Quaternion parent = random_orientation(engine);
+    const Quaternion parent = random_quaternion(engine);
     for (int plane = 0; plane < 4; ++plane) {
       const Quaternion twin = mapgrains::twin_on_plane(parent, plane);
       EXPECT_NEAR(mapgrains::sigma3_deviation_deg(parent, twin), 0.0, 1e-6);
@@ -67,7 +62,7 @@ TEST(TwinPlane, TheTwinOnEachPlaneIsSigma3AndFoundOnItsPlaneUnderNoise) {
 TEST(SymmetricFrame, BringsAnEquivalentNextToTheReference) {
   std::mt19937 engine(9);
   for (int i = 0; i < 100; ++i) {
-    const Quaternion q = random_orientation(engine);
+    const Quaternion q = random_quaternion(engine);
     const Quaternion near = kernel::product(q, rotation_deg(3.0, 1, 2, 3));
     const Quaternion far =
         kernel::product(kernel::cubic_rotations()[static_cast<std::size_t>(1 + i % 23)], near);

@@ -15,6 +15,7 @@
 #include "runtime/console.h"
 #include "strainsweep/strain_file.h"
 #include "strainsweep/sweep_range_prompt.h"
+#include "tests/support/dialogue_script.h"
 #include "tests/support/program_runner.h"
 
 namespace strainsweep {
@@ -45,15 +46,12 @@ struct Driven {
 using Files = std::vector<std::string>;
 
 TEST(StrainsweepDialogue, FillsEveryFieldAfterYes) {
-  const Driven d(
-      "3\n1\n2\n3\n5\n6\n9\nY\n"  // stress tensor, confirmed
-      "1\n3\n1\n"                 // Cube, maximum 3, interval 1
-      "250\n2\nN\n0.25\n0.5\nY\n");
+  const Driven d(std::string(test_support::kTensorAnswers) +  // stress tensor, confirmed
+                 "1\n3\n1\n"                                  // Cube, maximum 3, interval 1
+                 "250\n2\nN\n0.25\n0.5\nY\n");
   ASSERT_TRUE(d.confirmed);
   const RunSettings& s = d.settings;
-  EXPECT_EQ(s.loadingCode, 2);
-  const double tensor[9] = {1, 2, 3, 2, 5, 6, 3, 6, 9};
-  for (int k = 0; k < 9; ++k) EXPECT_EQ(s.stressTensor.a[k], tensor[k]) << "TENSOR(" << k + 1;
+  test_support::expect_answered_tensor(s);
   EXPECT_EQ(s.textureChoice, 1);
   EXPECT_TRUE(s.textured);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(s.idealDirection.v[i], i == 0 ? 1.0 : 0.0);

@@ -3,12 +3,26 @@
 // so that a changed text in the programs shows as a difference).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace test_support {
+
+// The deformation menu's stress tensor, TENSOR(1), (2), (3), (5), (6), (9) = 1, 2, 3, 5, 6, 9,
+// confirmed: the answers, and the checks of the settings they give (the symmetric tensor, row by
+// row, and the stress-tensor loading).
+inline constexpr std::string_view kTensorAnswers = "3\n1\n2\n3\n5\n6\n9\nY\n";
+
+template <class Settings>
+void expect_answered_tensor(const Settings& s) {
+  EXPECT_EQ(s.loadingCode, 2);
+  const double tensor[9] = {1, 2, 3, 2, 5, 6, 3, 6, 9};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(s.stressTensor.a[k], tensor[k]) << "TENSOR(" << k + 1;
+}
 
 class DialogueScript {
  public:

@@ -226,6 +226,13 @@ inline RunResult run_program(const std::string& exe, const std::string& input, c
   return finish_program(running);
 }
 
+// Answers one per line from a blank-separated list: "1 0 Y" is "1\n0\nY\n".
+inline std::string answer_lines(const std::string& words) {
+  std::string text;
+  for (char c : words) text += c == ' ' ? '\n' : c;
+  return text + "\n";
+}
+
 // The names in dir, sorted.
 inline std::vector<std::string> list_files(const fs::path& dir) {
   std::vector<std::string> names;

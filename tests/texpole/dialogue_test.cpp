@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/console.h"
+#include "tests/support/dialogue_script.h"
 
 namespace texpole {
 namespace {
@@ -35,15 +36,12 @@ void expect_vec(const kernel::Vec3& v, double x, double y, double z) {
 }
 
 TEST(TexpoleDialogue, FillsEveryFieldAfterYes) {
-  const Driven d = drive(
-      "3\n1\n2\n3\n5\n6\n9\nY\n"  // stress tensor, confirmed
-      "4\n12.5\n2\n111\n"         // Copper, scatter, 45 section, {111}
-      "1000\n3\n0.1\n0.2\n0.3\nY\n");
+  const Driven d = drive(std::string(test_support::kTensorAnswers) +  // stress tensor, confirmed
+                         "4\n12.5\n2\n111\n"  // Copper, scatter, 45 section, {111}
+                         "1000\n3\n0.1\n0.2\n0.3\nY\n");
   ASSERT_TRUE(d.confirmed);
   const RunSettings& s = d.settings;
-  EXPECT_EQ(s.loadingCode, 2);
-  const double tensor[9] = {1, 2, 3, 2, 5, 6, 3, 6, 9};
-  for (int k = 0; k < 9; ++k) EXPECT_EQ(s.stressTensor.a[k], tensor[k]) << "TENSOR(" << k + 1;
+  test_support::expect_answered_tensor(s);
   EXPECT_EQ(s.textureChoice, 4);
   EXPECT_TRUE(s.textured);
   const double r3 = std::sqrt(3.0), r6 = std::sqrt(6.0);

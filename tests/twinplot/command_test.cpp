@@ -13,15 +13,12 @@
 
 namespace {
 
+using twinplot_test::contains;
 using twinplot_test::FixtureFolder;
 using twinplot_test::Outcome;
 using twinplot_test::run_in;
 using twinplot_test::strain_record;
 using twinplot_test::triple_record;
-
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 TEST(TwinplotCommand, WritesTheDefaultNameAndNeverReplacesWithoutForce) {
   FixtureFolder folder;

@@ -21,15 +21,12 @@
 
 namespace {
 
+using twinplot_test::contains;
 using twinplot_test::FixtureFolder;
 using twinplot_test::Outcome;
 using twinplot_test::run_in;
 using twinplot_test::strain_record;
 using twinplot_test::triple_record;
-
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 // The names in the folder but the runner's own .stdout and .stderr.
 std::vector<std::string> names_in(const FixtureFolder& folder) {

@@ -20,4 +20,9 @@ struct Outcome {
 Outcome run_in(const FixtureFolder& folder, const std::string& arguments,
                const std::string& limits = "");
 
+// Whether text (a run's output or error) holds part.
+inline bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
 }  // namespace twinplot_test
