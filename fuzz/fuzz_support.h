@@ -86,16 +86,16 @@ class InWorkFolder {
   int started_in_ = -1;
 };
 
-// One input of a target that reads a result file: its first byte picks the kind of file, the
-// rest is the file's text; read(kind, text) runs in the work folder, and a reading error
-// (runtime::PlotError) must name its file.
+// One input of a target that reads a result file: its first byte picks the kind of file (its
+// low seven bits, so the kind is never negative), the rest is the file's text; read(kind, text)
+// runs in the work folder, and a reading error (runtime::PlotError) must name its file.
 template <class Read>
 void read_result_file(const std::uint8_t* data, std::size_t size, Read&& read) {
   if (size == 0) return;
   const InWorkFolder folder;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
-    read(static_cast<char>(data[0]), text);
+    read(static_cast<char>(data[0] & 0x7f), text);
   } catch (const runtime::PlotError& error) {
     require(std::string(error.what()).find(':') != std::string::npos,
             "a reading error names its file");

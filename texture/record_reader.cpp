@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "runtime/plot_error.h"
@@ -53,6 +55,10 @@ std::string expected(int fieldCount) {
 }  // namespace
 
 Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlock) {
+  if (fieldCount < 1 || fieldCount > kMaxRecordFields) {
+    throw std::invalid_argument("parse_record: a record has 1 to " +
+                                std::to_string(kMaxRecordFields) + " fields");
+  }
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   Record record;
   int fields = 0;

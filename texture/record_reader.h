@@ -26,7 +26,8 @@ struct Record {
 std::vector<Record> read_records(const std::filesystem::path& file, int fieldCount);
 
 // One line of such a file as a record (line left 0), for the streaming reader: throws
-// LineFault{why, lineInBlock} for a line that is not a record of fieldCount numbers.
+// LineFault{why, lineInBlock} for a line that is not a record of fieldCount numbers;
+// std::invalid_argument for a fieldCount outside 1 to kMaxRecordFields.
 Record parse_record(std::string_view line, int fieldCount, std::size_t lineInBlock);
 
 // A line of blanks, tabs and a carriage return only, or none: no record, and no fault (as
