@@ -68,8 +68,9 @@ Arguments parse_arguments(const ProgramInfo& info, std::span<const char* const> 
   Arguments arguments;
   const auto keep = [&](GivenWord word) {
     // An option given twice is a mistake of one of the two: neither is taken over the other.
-    const OptionSpec* spec = word.name.empty() ? nullptr : find_option(info, word.name);
-    if (!word.name.empty() && arguments.has(word.name) && !(spec != nullptr && spec->repeatable)) {
+    const OptionSpec* declared = word.name.empty() ? nullptr : find_option(info, word.name);
+    if (!word.name.empty() && arguments.has(word.name) &&
+        !(declared != nullptr && declared->repeatable)) {
       throw UsageError{"--" + word.name + " is given twice"};
     }
     arguments.given_.push_back(std::move(word));

@@ -98,8 +98,8 @@ std::string picture_names() {
 
 // "--variant" of a word that picks a part, as "give one of ..." names it.
 std::string part_word(const PictureOption& option) {
-  std::string word = "--" + std::string(option.spec.name);
-  if (!option.spec.valueName.empty()) word += " " + std::string(option.spec.valueName);
+  std::string word = "--" + std::string(option.declared.name);
+  if (!option.declared.valueName.empty()) word += " " + std::string(option.declared.valueName);
   return word;
 }
 
@@ -170,11 +170,11 @@ std::string picture_help(const PictureRow& row) {
                                     ? "replace the picture (and the --data file) if it exists"
                                     : "replace the picture if it exists");
   for (const PictureOption& option : row.options) {
-    std::string left = "--" + std::string(option.spec.name);
-    if (!option.spec.valueName.empty()) left += " " + std::string(option.spec.valueName);
+    std::string left = "--" + std::string(option.declared.name);
+    if (!option.declared.valueName.empty()) left += " " + std::string(option.declared.valueName);
     const std::string shown = shown_default(option);
-    lines.emplace_back(
-        left, std::string(option.spec.help) + (shown.empty() ? "" : " (default " + shown + ")"));
+    lines.emplace_back(left, std::string(option.declared.help) +
+                                 (shown.empty() ? "" : " (default " + shown + ")"));
   }
   lines.emplace_back("--threads N", "read the files on N threads (default the cores up to 8)");
   std::size_t width = 0;
@@ -211,7 +211,7 @@ Command parse_command_line(const std::vector<std::string>& args) {
   const PictureRow& row = *command.picture;
   Given& given = command.given;
   for (const PictureOption& option : row.options)
-    given.set(option.spec.name, option.fallback, false);
+    given.set(option.declared.name, option.fallback, false);
 
   std::vector<const char*> words;
   for (std::size_t i = 1; i < args.size(); ++i) words.push_back(args[i].c_str());

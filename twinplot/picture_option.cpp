@@ -338,7 +338,7 @@ PictureOption component() {
       std::vector<std::string>(),
       {},
       read_component};
-  option.spec.repeatable = true;
+  option.declared.repeatable = true;
   return option;
 }
 

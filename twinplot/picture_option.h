@@ -22,8 +22,8 @@ using OptionValue =
 // One option of a picture. An option of the same name may differ from picture to picture (the
 // range of --halfwidth, its default, whether --variant picks a part).
 struct PictureOption {
-  runtime::OptionSpec spec;  // its name, value name and line in the command's help
-  OptionValue fallback;      // the value when it is not given
+  runtime::OptionSpec declared;  // its name, value name and line in the command's help
+  OptionValue fallback;          // the value when it is not given
   // The default as the command's help shows it; empty: the fallback, unless it is a flag, 0 or
   // empty.
   std::string_view shownValue;

@@ -349,7 +349,7 @@ const std::vector<PictureRow>& rows() {
 
 const PictureOption* PictureRow::option(std::string_view name) const {
   for (const PictureOption& option : options) {
-    if (option.spec.name == name) return &option;
+    if (option.declared.name == name) return &option;
   }
   return nullptr;
 }

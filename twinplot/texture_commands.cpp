@@ -122,7 +122,8 @@ TextureInput picture_input(const Given& given) {
   reading.twinned = false;    // drawn as measured, whatever the lattice of its phase
   std::string readingOption;  // the first reading option given
   for (const PictureOption& option : option::reading()) {
-    if (given.given(option.spec.name) && readingOption.empty()) readingOption = option.spec.name;
+    if (given.given(option.declared.name) && readingOption.empty())
+      readingOption = option.declared.name;
   }
   if (given.given("phase")) reading.phase = given.text("phase");
   if (given.given("min-ci")) reading.minCi = given.number("min-ci");

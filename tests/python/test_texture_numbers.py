@@ -5,19 +5,19 @@ kernel sum; the fibres against the kernel sum along their paths.
 
 TEXPOLE_EXE and TWINPLOT_EXE name the programs under test."""
 
-import os
-import subprocess
+import sys
 from math import atan, degrees, exp, lgamma, log, pi, sqrt
 from pathlib import Path
 
 import pytest
 
+sys.path.insert(0, str(Path(__file__).parent))
+from texture_runs import run_texpole, run_twinplot  # noqa: E402
+
 np = pytest.importorskip("numpy")
 Rotation = pytest.importorskip("scipy.spatial.transform").Rotation
 optimize = pytest.importorskip("scipy.optimize")
 
-TEXPOLE = os.environ.get("TEXPOLE_EXE", "texpole")
-TWINPLOT = os.environ.get("TWINPLOT_EXE", "twinplot")
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 CUBIC = Rotation.create_group("O")
 SHEET = Rotation.create_group("D2")
@@ -30,22 +30,6 @@ NORMALS = np.array([[1, 1, 1], [1, -1, -1], [-1, 1, -1], [-1, -1, 1]]) / sqrt(3.
 def drawn_answers(texture, scatter, grains, fractions):
     lines = ["1", str(texture), str(scatter), "1", "111", str(grains), str(len(fractions))]
     return "\n".join(lines + [str(f) for f in fractions] + ["Y"]) + "\n"
-
-
-def run_texpole(folder, text, arguments=()):
-    folder.mkdir()
-    result = subprocess.run([TEXPOLE, "--orientations", *arguments], input=text.encode(),
-                            cwd=folder, capture_output=True, check=False)
-    assert result.returncode == 0, result.stderr.decode()
-    return folder
-
-
-def run_twinplot(folder, *arguments):
-    result = subprocess.run([TWINPLOT, *arguments, str(folder), "-o", str(folder / "p.png"),
-                             "--data", str(folder / "d.txt"), "--force"],
-                            capture_output=True, check=False)
-    assert result.returncode == 0, result.stderr.decode()
-    return result.stdout.decode(), (folder / "d.txt").read_text()
 
 
 RUNS = {

@@ -4,18 +4,18 @@ component fractions counted row by row against `twinplot components --data`, on 
 
 TEXPOLE_EXE and TWINPLOT_EXE name the programs under test."""
 
-import os
-import subprocess
+import sys
 from math import gamma, lgamma, log, pi, sqrt, exp
 from pathlib import Path
 
 import pytest
 
+sys.path.insert(0, str(Path(__file__).parent))
+from texture_runs import run_texpole, run_twinplot  # noqa: E402
+
 np = pytest.importorskip("numpy")
 Rotation = pytest.importorskip("scipy.spatial.transform").Rotation
 
-TEXPOLE = os.environ.get("TEXPOLE_EXE", "texpole")
-TWINPLOT = os.environ.get("TWINPLOT_EXE", "twinplot")
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 
 
@@ -23,22 +23,6 @@ def answers(texture, scatter, grains, fractions):
     lines = ["1", str(texture)] + ([str(scatter)] if texture != 0 else [])
     lines += ["1", "111", str(grains), str(len(fractions))] + [str(f) for f in fractions] + ["Y"]
     return "\n".join(lines) + "\n"
-
-
-def run_texpole(folder, text, arguments=()):
-    folder.mkdir()
-    result = subprocess.run([TEXPOLE, "--orientations", *arguments], input=text.encode(),
-                            cwd=folder, capture_output=True, check=False)
-    assert result.returncode == 0, result.stderr.decode()
-    return folder
-
-
-def run_twinplot(folder, *arguments):
-    result = subprocess.run([TWINPLOT, *arguments, str(folder), "-o", str(folder / "p.png"),
-                             "--data", str(folder / "d.txt"), "--force"],
-                            capture_output=True, check=False)
-    assert result.returncode == 0, result.stderr.decode()
-    return result.stdout.decode(), (folder / "d.txt").read_text()
 
 
 def rows_of(folder):

@@ -8,11 +8,12 @@ from the equations, not through twinmap.
 
 TWINMAP_EXE names the program under test."""
 
-import importlib.util
 import math
 import os
 import re
+import runpy
 import subprocess
+import types
 from pathlib import Path
 
 import pytest
@@ -26,10 +27,8 @@ CUBE = Rotation.create_group("O").as_matrix()
 
 
 def maker():
-    spec = importlib.util.spec_from_file_location("make_twin_map", MAKER)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    # The maker's file name is not a module name: its functions are taken from a run of it.
+    return types.SimpleNamespace(**runpy.run_path(str(MAKER)))
 
 
 def run(*args, cwd):

@@ -132,8 +132,8 @@ TEST(TwinplotCommandLine, ACommandsHelpNamesItsOwnOptionsOnly) {
     EXPECT_LT(lines, 25u) << help;
     for (const twinplot::PictureRow& other : twinplot::picture_rows()) {
       for (const twinplot::PictureOption& option : other.options) {
-        const std::string word = "  --" + std::string(option.spec.name) + " ";
-        EXPECT_EQ(help.find(word) != std::string::npos, row.option(option.spec.name) != nullptr)
+        const std::string word = "  --" + std::string(option.declared.name) + " ";
+        EXPECT_EQ(help.find(word) != std::string::npos, row.option(option.declared.name) != nullptr)
             << word;
       }
     }
